@@ -1,0 +1,243 @@
+#include "platform.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QHostAddress>
+#include <QProcess>
+#include <QSettings>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+QString env(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+// Base names of tools that must never run on a build host by accident.
+const QStringList& dangerousTools()
+{
+    static const QStringList names = {// power
+                                      "poweroff", "reboot", "halt", "shutdown", "init", "telinit",
+                                      // kernel modules
+                                      "rmmod", "insmod", "modprobe",
+                                      // killing processes
+                                      "kill", "killall", "pkill",
+                                      // storage
+                                      "mount", "umount", "mke2fs", "mkfs", "mkfs.ext2", "mkfs.ext3",
+                                      "mkfs.ext4", "mkfs.vfat", "fdisk", "dd",
+                                      // Wi-Fi
+                                      "wpa_cli", "wpa_supplicant", "udhcpc", "iwconfig", "iwlist", "ifconfig",
+                                      "ip", "scan_ap.sh", "get_mac.sh"};
+    return names;
+}
+
+// Parses "80=18080,8080=18081" into a map; malformed entries are skipped.
+QHash<quint16, quint16> portMap(const char* variable)
+{
+    QHash<quint16, quint16> map;
+    const QStringList entries = env(variable).split(',', Qt::SkipEmptyParts);
+    for (const QString& entry : entries) {
+        const QStringList pair = entry.split('=');
+        if (pair.size() != 2)
+            continue;
+        bool okFrom = false;
+        bool okTo = false;
+        const uint from = pair[0].trimmed().toUInt(&okFrom);
+        const uint to = pair[1].trimmed().toUInt(&okTo);
+        if (okFrom && okTo && from > 0 && from <= 65535 && to > 0 && to <= 65535)
+            map.insert(quint16(from), quint16(to));
+    }
+    return map;
+}
+
+}  // namespace
+
+// ---- paths -------------------------------------------------------------
+
+QString sysroot()
+{
+    return env("OMBRA_SYSROOT");
+}
+
+bool hasSysroot()
+{
+    return !sysroot().isEmpty();
+}
+
+QString path(const QString& boardPath)
+{
+    const QString root = sysroot();
+    if (root.isEmpty() || !boardPath.startsWith('/'))
+        return boardPath;
+    // Resolve "." and ".." as the kernel does at "/": a board path can never
+    // climb out of the sysroot.
+    QStringList parts;
+    for (const QString& part : boardPath.split('/', Qt::SkipEmptyParts)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts << part;
+    }
+    return QDir::cleanPath(root) + '/' + parts.join('/');
+}
+
+QByteArray nativePath(const QString& boardPath)
+{
+    return QFile::encodeName(path(boardPath));
+}
+
+void applySettingsPath()
+{
+    const QString dir = path("/root/.config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+}
+
+// ---- tools -------------------------------------------------------------
+
+bool isDangerousTool(const QString& program)
+{
+    const QString base = QFileInfo(program).fileName();
+    if (dangerousTools().contains(base))
+        return true;
+    return base.startsWith("mkfs");
+}
+
+Tool resolveTool(const QString& program, const QStringList& arguments)
+{
+    Tool tool;
+    tool.arguments = arguments;
+    const QString base = QFileInfo(program).fileName();
+    if (base.isEmpty()) {
+        tool.why = "empty tool name";
+        return tool;
+    }
+    const QString tools = env("OMBRA_TOOLS");
+    if (!tools.isEmpty()) {
+        const QString candidate = QDir(tools).filePath(base);
+        const QFileInfo info(candidate);
+        if (!info.exists() || !info.isExecutable()) {
+            tool.why = QString("tool %1 is not in %2").arg(base, tools);
+            return tool;
+        }
+        tool.allowed = true;
+        tool.program = candidate;
+        return tool;
+    }
+    if (hasSysroot() && isDangerousTool(program)) {
+        tool.why = QString("tool %1 refused: a sysroot is set and no tools folder").arg(base);
+        return tool;
+    }
+    // Board scripts live below the board's folders; everything else is a
+    // system tool found on PATH or given by its absolute path.
+    tool.program =
+        (program.startsWith("/root/") || program.startsWith("/mnt/") || program.startsWith("/tmp/"))
+            ? path(program)
+            : program;
+    tool.allowed = true;
+    return tool;
+}
+
+bool startTool(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    const Tool tool = resolveTool(program, arguments);
+    if (!tool.allowed) {
+        qWarning().noquote() << "platform: " << tool.why;
+        return false;
+    }
+    process.setProgram(tool.program);
+    process.setArguments(tool.arguments);
+    process.start();
+    return true;
+}
+
+ToolResult runTool(const QString& program, const QStringList& arguments, int timeoutMs,
+                   const QByteArray& input)
+{
+    ToolResult result;
+    QProcess process;
+    if (!startTool(process, program, arguments))
+        return result;
+    if (!process.waitForStarted(timeoutMs)) {
+        return result;
+    }
+    result.started = true;
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished(1000);
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        result.exitCode = process.exitCode();
+    }
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// ---- camera endpoint ---------------------------------------------------
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare("localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    if (!address.setAddress(host))
+        return false;
+    return address.isLoopback();
+}
+
+Endpoint cameraEndpoint(quint16 cameraPort)
+{
+    Endpoint endpoint;
+    const QString configured = env("OMBRA_CAMERA_HOST");
+    endpoint.host = configured.isEmpty() ? QString(kCameraAddress) : configured;
+    endpoint.port = portMap("OMBRA_CAMERA_PORTS").value(cameraPort, cameraPort);
+    if (hasSysroot() && !isLoopbackHost(endpoint.host)) {
+        endpoint.why = QString("camera host %1 refused: a sysroot is set and the host is not loopback")
+                           .arg(endpoint.host);
+        return endpoint;
+    }
+    endpoint.allowed = true;
+    return endpoint;
+}
+
+quint16 localPort(quint16 port)
+{
+    return portMap("OMBRA_LOCAL_PORTS").value(port, port);
+}
+
+QString mapCameraUrl(const QString& url)
+{
+    QUrl parsed(url);
+    if (!parsed.isValid() || parsed.host() != QLatin1String(kCameraAddress))
+        return url;
+    const QString scheme = parsed.scheme();
+    const int defaultPort = scheme == "https" ? 443 : 80;
+    const Endpoint endpoint = cameraEndpoint(quint16(parsed.port(defaultPort)));
+    if (!endpoint.allowed)
+        return QString();
+    // Keep the text as it was (double slashes and all) and replace only the
+    // authority, so the path the camera sees is byte for byte the same.
+    const int authorityStart = url.indexOf("://");
+    if (authorityStart < 0)
+        return url;
+    const int hostStart = authorityStart + 3;
+    int authorityEnd = url.indexOf('/', hostStart);
+    if (authorityEnd < 0)
+        authorityEnd = url.size();
+    return url.left(hostStart) + endpoint.host + ':' + QString::number(endpoint.port) + url.mid(authorityEnd);
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// The one place that turns a board path, a tool name or the camera's address
+// into something real.
+//
+// On the board every path and tool is what it says.  On a build host the
+// environment points the layer elsewhere:
+//
+//   OMBRA_SYSROOT       board paths resolve below this folder; settings files
+//                       land in <root>/root/.config/ombra-k/.
+//   OMBRA_TOOLS         external commands run from this folder by base name;
+//                       a command missing there fails as a missing tool would.
+//   OMBRA_CAMERA_HOST   where the camera is reached (default 10.5.5.9).
+//   OMBRA_CAMERA_PORTS  camera port map, "80=18080,8080=18081,...".
+//   OMBRA_LOCAL_PORTS   map of the remote's own listening ports, same form.
+//
+// With a sysroot set, dangerous tools (power, reboot, modules, kill, mount,
+// format, Wi-Fi) are refused unless a tools folder is set, and the camera
+// endpoint refuses every host outside 127.0.0.0/8.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QProcess;
+
+namespace platform {
+
+// ---- paths -------------------------------------------------------------
+
+// The sysroot folder, or an empty text on the board.
+QString sysroot();
+bool hasSysroot();
+
+// Resolves an absolute board path ("/sys/class/gpio_sw/PB6/data") to the
+// file to open.  Relative paths are returned unchanged.
+QString path(const QString& boardPath);
+// Same, as the bytes the C library wants.
+QByteArray nativePath(const QString& boardPath);
+
+// Points the default QSettings of this process at <root>/root/.config (the
+// board's /root/.config).  Call after the organisation and application names
+// are set, and again after changing OMBRA_SYSROOT.
+void applySettingsPath();
+
+// ---- tools -------------------------------------------------------------
+
+struct Tool {
+    bool allowed = false;  // false: refused or missing; see why
+    QString program;       // what is actually started
+    QStringList arguments;
+    QString why;  // reason when not allowed
+};
+
+// True for tools that power the device off, reboot it, load or unload
+// modules, kill processes, mount or format storage, or drive Wi-Fi.
+bool isDangerousTool(const QString& program);
+
+// Maps a tool name ("sync", "/usr/sbin/wpa_cli", "/root/scripts/x.sh") and
+// its arguments to what is started.
+Tool resolveTool(const QString& program, const QStringList& arguments);
+
+struct ToolResult {
+    bool started = false;   // false: refused, missing or failed to start
+    bool timedOut = false;  // killed after the time-out
+    int exitCode = -1;      // exit code when it finished normally
+    QByteArray out;         // standard output
+    QByteArray err;         // standard error
+    bool ok() const { return started && !timedOut && exitCode == 0; }
+};
+
+// Runs a tool to its end (or the time-out, after which it is killed) and
+// returns what it did.  Blocks the calling thread.
+ToolResult runTool(const QString& program, const QStringList& arguments, int timeoutMs = 30000,
+                   const QByteArray& input = QByteArray());
+
+// Prepares and starts a tool on a caller-owned QProcess.  Returns false
+// (and starts nothing) when the tool is refused or missing.
+bool startTool(QProcess& process, const QString& program, const QStringList& arguments);
+
+// ---- camera endpoint ---------------------------------------------------
+
+// The camera's address as request texts carry it.
+inline constexpr const char* kCameraAddress = "10.5.5.9";
+
+struct Endpoint {
+    bool allowed = false;
+    QString host;
+    quint16 port = 0;
+    QString why;
+};
+
+// Where a connection to the camera's port goes.
+Endpoint cameraEndpoint(quint16 cameraPort);
+
+// The port the remote itself listens on in place of the given one.
+quint16 localPort(quint16 port);
+
+// Rewrites a URL aimed at the camera ("http://10.5.5.9:8080/...",
+// "udp://10.5.5.9:8554") to the configured endpoint.  Other URLs come back
+// unchanged.  Returns an empty text when the endpoint is refused.
+QString mapCameraUrl(const QString& url);
+
+// True when the host is a loopback address (127.0.0.0/8 or "localhost").
+bool isLoopbackHost(const QString& host);
+
+}  // namespace platform

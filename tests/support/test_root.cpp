@@ -1,0 +1,220 @@
+#include "test_root.h"
+
+#include "platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QUdpSocket>
+
+#ifndef OMBRA_FAKE_TOOL
+#error "OMBRA_FAKE_TOOL must name the recording fake tool"
+#endif
+
+namespace {
+
+QString portText(const QHash<quint16, quint16>& map)
+{
+    QStringList parts;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        parts << QString("%1=%2").arg(it.key()).arg(it.value());
+    return parts.join(',');
+}
+
+QString unescape(const QString& field)
+{
+    QString out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c == '\\' && i + 1 < field.size()) {
+            const QChar n = field[++i];
+            out += n == 't' ? QChar('\t') : n == 'n' ? QChar('\n') : n;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList TestRoot::defaultTools()
+{
+    return {"poweroff", "reboot", "sync",    "rmmod",  "insmod",   "killall",    "mke2fs",
+            "mount",    "umount", "wpa_cli", "udhcpc", "iwconfig", "scan_ap.sh", "set_cpu_speed.sh",
+            "a10s_disp"};
+}
+
+TestRoot::TestRoot(const QStringList& tools)
+{
+    m_savedRoot = qgetenv("OMBRA_SYSROOT");
+    m_savedTools = qgetenv("OMBRA_TOOLS");
+    m_savedHost = qgetenv("OMBRA_CAMERA_HOST");
+    m_savedPorts = qgetenv("OMBRA_CAMERA_PORTS");
+    m_savedLocal = qgetenv("OMBRA_LOCAL_PORTS");
+    QDir(m_dir.path()).mkpath("sysroot");
+    QDir(m_dir.path()).mkpath("tools");
+    qputenv("OMBRA_SYSROOT", QFile::encodeName(root()));
+    qputenv("OMBRA_TOOLS", QFile::encodeName(toolsDir()));
+    qunsetenv("OMBRA_CAMERA_HOST");
+    qunsetenv("OMBRA_CAMERA_PORTS");
+    qunsetenv("OMBRA_LOCAL_PORTS");
+    for (const QString& tool : tools)
+        addTool(tool);
+    platform::applySettingsPath();
+}
+
+TestRoot::~TestRoot()
+{
+    auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("OMBRA_SYSROOT", m_savedRoot);
+    restore("OMBRA_TOOLS", m_savedTools);
+    restore("OMBRA_CAMERA_HOST", m_savedHost);
+    restore("OMBRA_CAMERA_PORTS", m_savedPorts);
+    restore("OMBRA_LOCAL_PORTS", m_savedLocal);
+    platform::applySettingsPath();
+}
+
+bool TestRoot::isValid() const
+{
+    return m_dir.isValid();
+}
+QString TestRoot::root() const
+{
+    return m_dir.filePath("sysroot");
+}
+QString TestRoot::toolsDir() const
+{
+    return m_dir.filePath("tools");
+}
+QString TestRoot::path(const QString& boardPath) const
+{
+    return root() + QDir::cleanPath(boardPath);
+}
+
+bool TestRoot::writeFile(const QString& boardPath, const QByteArray& data) const
+{
+    const QString file = path(boardPath);
+    QDir().mkpath(QFileInfo(file).path());
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(data) == data.size();
+}
+
+QByteArray TestRoot::readFile(const QString& boardPath) const
+{
+    QFile f(path(boardPath));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool TestRoot::exists(const QString& boardPath) const
+{
+    return QFileInfo::exists(path(boardPath));
+}
+
+void TestRoot::addTool(const QString& name) const
+{
+    const QString link = QDir(toolsDir()).filePath(name);
+    QFile::remove(link);
+    QFile::link(QStringLiteral(OMBRA_FAKE_TOOL), link);
+}
+
+void TestRoot::removeTool(const QString& name) const
+{
+    QFile::remove(QDir(toolsDir()).filePath(name));
+}
+
+void TestRoot::setToolExit(const QString& name, int code) const
+{
+    QFile f(QDir(toolsDir()).filePath(name + ".exit"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QByteArray::number(code));
+}
+
+void TestRoot::setToolOutput(const QString& name, const QByteArray& out) const
+{
+    QFile f(QDir(toolsDir()).filePath(name + ".out"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(out);
+}
+
+void TestRoot::setToolResponder(const QString& name, const QByteArray& script) const
+{
+    const QString file = QDir(toolsDir()).filePath(name + ".responder");
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write("#!/usr/bin/env bash\n");
+        f.write(script);
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+}
+
+QList<QStringList> TestRoot::toolCalls() const
+{
+    QList<QStringList> calls;
+    QFile f(QDir(toolsDir()).filePath("calls.log"));
+    if (!f.open(QIODevice::ReadOnly))
+        return calls;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        QStringList call;
+        for (const QByteArray& field : line.split('\t'))
+            call << unescape(QString::fromUtf8(field));
+        calls << call;
+    }
+    return calls;
+}
+
+QList<QStringList> TestRoot::toolCalls(const QString& name) const
+{
+    QList<QStringList> calls;
+    for (QStringList call : toolCalls()) {
+        if (call.value(0) == name) {
+            call.removeFirst();
+            calls << call;
+        }
+    }
+    return calls;
+}
+
+void TestRoot::clearToolCalls() const
+{
+    QFile::remove(QDir(toolsDir()).filePath("calls.log"));
+}
+
+void TestRoot::pointCamera(const QHash<quint16, quint16>& cameraPorts,
+                           const QHash<quint16, quint16>& localPorts)
+{
+    qputenv("OMBRA_CAMERA_HOST", "127.0.0.1");
+    qputenv("OMBRA_CAMERA_PORTS", portText(cameraPorts).toLatin1());
+    qputenv("OMBRA_LOCAL_PORTS", portText(localPorts).toLatin1());
+}
+
+quint16 freeTcpPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress(QHostAddress::LocalHost), 0))
+        return 0;
+    return server.serverPort();
+}
+
+quint16 freeUdpPort()
+{
+    QUdpSocket socket;
+    if (!socket.bind(QHostAddress(QHostAddress::LocalHost), 0))
+        return 0;
+    return socket.localPort();
+}
