@@ -54,7 +54,9 @@ TestRoot::TestRoot(const QStringList& tools)
     m_savedHost = qgetenv("OMBRA_CAMERA_HOST");
     m_savedPorts = qgetenv("OMBRA_CAMERA_PORTS");
     m_savedLocal = qgetenv("OMBRA_LOCAL_PORTS");
-    QDir(m_dir.path()).mkpath("sysroot");
+    // The folders every board has.
+    for (const char* dir : {"tmp", "root", "dev", "etc/wpa_supplicant", "mnt/disk1", "sys/class/gpio_sw"})
+        QDir(m_dir.path()).mkpath(QString("sysroot/") + dir);
     QDir(m_dir.path()).mkpath("tools");
     qputenv("OMBRA_SYSROOT", QFile::encodeName(root()));
     qputenv("OMBRA_TOOLS", QFile::encodeName(toolsDir()));

@@ -27,7 +27,9 @@ public:
 
     // The file behind a board path ("/sys/class/gpio_sw/PB6/data").
     QString path(const QString& boardPath) const;
-    // Writes a board file, creating its folders.
+    // Writes a board file, creating its folders.  The sysroot starts with
+    // /tmp, /root, /dev, /etc/wpa_supplicant, /mnt/disk1 and
+    // /sys/class/gpio_sw.
     bool writeFile(const QString& boardPath, const QByteArray& data) const;
     QByteArray readFile(const QString& boardPath) const;
     bool exists(const QString& boardPath) const;

@@ -1,0 +1,311 @@
+// Battery monitor in the variant of the program this executable is built
+// for.  /dev/mem is a sparse file with the converter's register block at its
+// physical offset; the USB line is a plain file.
+#include "sunxi_lradc.h"
+#include "test_root.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kUsb = "/sys/class/gpio_sw/PG0/data";
+const off_t kData = off_t(sunxi_lradc::kRegisterBase) + 0x10;
+const off_t kControl = off_t(sunxi_lradc::kRegisterBase);
+
+// One step of a level-decision table: USB line and mean reading.
+struct Step {
+    char usb;
+    int mean;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QVector<Step>)
+
+class tst_sunxi_lradc : public QObject {
+    Q_OBJECT
+
+private:
+    QScopedPointer<TestRoot> m_board;
+
+    QString memFile() const { return m_board->path("/dev/mem"); }
+
+    // A memory file covering the register block's two pages, the data
+    // register holding the reading.
+    void makeMemory(quint8 reading, off_t size = 0)
+    {
+        m_board->writeFile("/dev/mem", QByteArray());
+        const long page = sysconf(_SC_PAGESIZE);
+        if (size == 0)
+            size = (off_t(sunxi_lradc::kRegisterBase) & ~off_t(page - 1)) + 2 * page;
+        QVERIFY(::truncate(QFile::encodeName(memFile()).constData(), size) == 0);
+        setReading(reading);
+    }
+
+    void setReading(quint8 reading)
+    {
+        const int fd = ::open(QFile::encodeName(memFile()).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        const quint32 word = 0xA500 | reading;  // only the low 8 bits count
+        QCOMPARE(::pwrite(fd, &word, 4, kData), ssize_t(4));
+        ::close(fd);
+    }
+
+    quint32 control() const
+    {
+        quint32 word = 0;
+        const int fd = ::open(QFile::encodeName(memFile()).constData(), O_RDONLY);
+        if (fd >= 0) {
+            if (::pread(fd, &word, 4, kControl) != 4)
+                word = 0;
+            ::close(fd);
+        }
+        return word;
+    }
+
+    static QList<int> levels(const QSignalSpy& spy)
+    {
+        QList<int> out;
+        for (const QList<QVariant>& args : spy)
+            out << args.at(0).toInt();
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_board.reset(new TestRoot);
+        m_board->writeFile(kUsb, "0");
+    }
+    void cleanup() { m_board.reset(); }
+
+    void startsTheConverterAndScans()
+    {
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QVERIFY(monitor.is_mapped());
+        QVERIFY(monitor.is_scanning());
+        QCOMPARE(control(), quint32(0x0140004D));
+#if defined(OMBRA_VARIANT_TESTER)
+        QCOMPARE(monitor.level, 0);
+#else
+        QCOMPARE(monitor.level, 3);
+#endif
+        QTimer* timer = monitor.findChild<QTimer*>();
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), sunxi_lradc::kScanMs);
+    }
+
+    void noMemoryDeviceMeansNoScan()
+    {
+        sunxi_lradc monitor;
+        QVERIFY(!monitor.is_mapped());
+        QVERIFY(!monitor.is_scanning());
+        QSignalSpy spy(&monitor, &sunxi_lradc::lradc_state_change);
+        monitor.lradc_scan_handler();
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void memoryFileTooShortIsAMappingFailure()
+    {
+        makeMemory(55, off_t(sunxi_lradc::kRegisterBase) - 4096);
+        sunxi_lradc monitor;  // must not die of SIGBUS
+        QVERIFY(!monitor.is_mapped());
+        QVERIFY(!monitor.is_scanning());
+    }
+
+    void ringAveragesTheLast16Readings()
+    {
+        makeMemory(56);
+        sunxi_lradc monitor;
+        QSignalSpy spy(&monitor, &sunxi_lradc::lradc_state_change);
+        setReading(40);
+        for (int i = 0; i < 12 && monitor.is_scanning(); ++i)
+            monitor.lradc_scan_handler();
+            // The mean falls 56 -> 55 -> 54 -> 53 -> 52 -> 51 -> 50 -> 49 -> 48
+            // -> 47 -> 46 -> 45 by one a scan.
+#if defined(OMBRA_VARIANT_A)
+        QCOMPARE(levels(spy), (QList<int>{2, 1, 0, -1}));
+#elif defined(OMBRA_VARIANT_B)
+        QCOMPARE(levels(spy), (QList<int>{2, 1, 0, -1}));
+#elif defined(OMBRA_VARIANT_TESTER)
+        QCOMPARE(levels(spy), QList<int>{0});  // the empty report
+#else
+        QCOMPARE(levels(spy), QList<int>{-1});
+#endif
+        QVERIFY(!monitor.is_scanning());
+    }
+
+    void levelDecision_data()
+    {
+        QTest::addColumn<QVector<Step>>("steps");
+        QTest::addColumn<QList<int>>("reports");
+        QTest::addColumn<bool>("stopped");
+#if defined(OMBRA_VARIANT_A)
+        QTest::newRow("55 is level 3 already") << QVector<Step>{{ '0', 55 }} << QList<int>{} << false;
+        QTest::newRow("52 reported once") << QVector<Step>{{'0', 52}, { '0', 52 }} << QList<int>{2} << false;
+        QTest::newRow("51 52 51") << QVector<Step>{{'0', 51},
+                                                   {'0', 52},
+                                                   { '0',
+                                                     51 }}
+                                  << QList<int>{1, 2, 1} << false;
+        QTest::newRow("band edges") << QVector<Step>{{'0', 48}, {'0', 50}, {'0', 51},
+                                                     {'0', 53}, {'0', 54}, { '0', 60 }}
+                                    << QList<int>{0, 1, 2, 3} << false;
+        QTest::newRow("47 is empty") << QVector<Step>{{ '0', 47 }} << QList<int>{-1} << true;
+        QTest::newRow("61 changes nothing") << QVector<Step>{{'0', 52},
+                                                             {'0', 61},
+                                                             { '0',
+                                                               200 }}
+                                            << QList<int>{2} << false;
+        QTest::newRow("charging lowers 51 to 49") << QVector<Step>{{ '1', 51 }} << QList<int>{0} << false;
+        QTest::newRow("charging at 47 is still empty") << QVector<Step>{{
+            '1',
+            47
+        }} << QList<int>{-1} << true;
+        QTest::newRow("charging at 50 is not lowered") << QVector<Step>{{
+            '1',
+            50
+        }} << QList<int>{0} << false;
+        QTest::newRow("charging at 62 counts as 60") << QVector<Step>{{'0', 52},
+                                                                      { '1',
+                                                                        62 }}
+                                                     << QList<int>{2, 3} << false;
+#elif defined(OMBRA_VARIANT_B)
+        QTest::newRow("52 reported once") << QVector<Step>{{'0', 52}, { '0', 52 }} << QList<int>{2} << false;
+        QTest::newRow("band edges") << QVector<Step>{{'0', 46},
+                                                     {'0', 49},
+                                                     {'0', 52},
+                                                     {'0', 56},
+                                                     { '0',
+                                                       60 }}
+                                    << QList<int>{0, 1, 2, 3} << false;
+        QTest::newRow("45 is empty") << QVector<Step>{{ '0', 45 }} << QList<int>{-1} << true;
+        QTest::newRow("frozen while charging") << QVector<Step>{{'1', 40},
+                                                                { '1',
+                                                                  52 }}
+                                               << QList<int>{} << false;
+        QTest::newRow("resumes after unplugging") << QVector<Step>{{'1', 52},
+                                                                   { '0',
+                                                                     52 }}
+                                                  << QList<int>{2} << false;
+#elif defined(OMBRA_VARIANT_TESTER)
+        auto steady = [](int mean, int n) { return QVector<Step>(n, Step{'0', mean}); };
+        QTest::newRow("24 scans are not enough") << steady(52, 24) << QList<int>{} << false;
+        QTest::newRow("fixed after 25 scans, once") << steady(52, 40) << QList<int>{2} << false;
+        QTest::newRow("fixed level never changes")
+            << steady(52, 25) + steady(58, 30) << QList<int>{2} << false;
+        QTest::newRow("empty reports 0") << QVector<Step>{{ '0', 45 }} << QList<int>{0} << true;
+        QTest::newRow("nothing counted while charging")
+            << QVector<Step>(30, Step{'1', 52}) << QList<int>{} << false;
+#else
+        auto steady = [](int mean, int n) { return QVector<Step>(n, Step{'0', mean}); };
+        QTest::newRow("no signal when fixed") << steady(52, 60) << QList<int>{} << true;
+        QTest::newRow("empty reports -1") << QVector<Step>{{'0', 45}} << QList<int>{-1} << true;
+        QTest::newRow("49 scans are not enough") << steady(56, 49) << QList<int>{} << false;
+#endif
+    }
+
+    void levelDecision()
+    {
+        QFETCH(QVector<Step>, steps);
+        QFETCH(QList<int>, reports);
+        QFETCH(bool, stopped);
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QSignalSpy spy(&monitor, &sunxi_lradc::lradc_state_change);
+        for (const Step& step : steps) {
+            m_board->writeFile(kUsb, QByteArray(1, step.usb));
+            monitor.lradc_calc_level(quint8(step.mean));
+        }
+        QCOMPARE(levels(spy), reports);
+        QCOMPARE(!monitor.is_scanning(), stopped);
+    }
+
+#if defined(OMBRA_VARIANT_TESTER)
+    void readyFlagSetWhenFixed()
+    {
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QVERIFY(!monitor.ready);
+        for (int i = 0; i < 25; ++i)
+            monitor.lradc_calc_level(49);
+        QVERIFY(monitor.ready);
+        QCOMPARE(monitor.level, 1);
+    }
+#endif
+
+#if defined(OMBRA_VARIANT_UPDATER)
+    void fixesTheFirstBandToCollect50()
+    {
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QTest::ignoreMessage(QtDebugMsg, "battery level 2!!!");
+        for (int i = 0; i < 100 && monitor.is_scanning(); ++i)
+            monitor.lradc_calc_level(i % 2 ? 56 : 52);
+        QCOMPARE(monitor.level, 2);
+        QVERIFY(!monitor.is_scanning());
+    }
+
+    void logsEveryMean()
+    {
+        makeMemory(52);
+        sunxi_lradc monitor;
+        for (int i = 0; i < 3; ++i)
+            monitor.lradc_scan_handler();
+        QCOMPARE(m_board->readFile("/tmp/bat_adc.txt"), QByteArray("52\n52\n52\n"));
+    }
+
+    void usbConnectState()
+    {
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QSignalSpy off(&monitor, &sunxi_lradc::signalPowerOff);
+        m_board->writeFile(kUsb, "0");
+        QTest::ignoreMessage(QtDebugMsg, "USB CONNECT No!!");
+        monitor.usbconnectstate();
+        QCOMPARE(off.count(), 0);
+        m_board->writeFile(kUsb, "1");
+        QTest::ignoreMessage(QtDebugMsg, "USB CONNECT OK!!");
+        monitor.usbconnectstate();
+        QCOMPARE(off.count(), 1);
+    }
+#else
+    void usbChanges_data()
+    {
+        QTest::addColumn<QByteArray>("lines");  // the USB line at each scan
+        QTest::addColumn<QByteArray>("reports");
+        QTest::newRow("present at start is reported") << QByteArray("11") << QByteArray("1");
+        QTest::newRow("absent at start is not") << QByteArray("00") << QByteArray();
+        QTest::newRow("plug and unplug") << QByteArray("0110") << QByteArray("10");
+    }
+
+    void usbChanges()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QByteArray, reports);
+        makeMemory(55);
+        sunxi_lradc monitor;
+        QByteArray seen;
+        connect(&monitor, &sunxi_lradc::sig_usb_state, this, [&](char c) { seen += c; });
+        for (char c : lines) {
+            m_board->writeFile(kUsb, QByteArray(1, c));
+            monitor.lradc_scan_handler();
+        }
+        QCOMPARE(seen, reports);
+    }
+#endif
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    tst_sunxi_lradc test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sunxi_lradc.moc"
