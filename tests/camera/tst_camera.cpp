@@ -762,11 +762,17 @@ void tst_camera::timerRestartResumesPolling()
 {
     Stepper s(kHero4Silver);
     QVERIFY(!A::pollGate(s.cam));
+    s.cam.setCmdQueueData("OPERATION,STOP");
+    s.cam.setCmdQueueData("DELETE,LASTDELETE");
     s.cam.timerRestart(0);
     QVERIFY(A::pollGate(s.cam));
     QCOMPARE(A::identified(s.cam), 1);
+    // No re-identification: the model and the queued commands are kept.
     QCOMPARE(s.cam.getCurrentModel(), QString("GOPRO4 SILVER"));
-    QCOMPARE(s.run(1), QStringList({"H4 STATUS", "sleep 300"}));
+    QCOMPARE(A::queue(s.cam), QStringList({"OPERATION,STOP", "DELETE,LASTDELETE"}));
+    QCOMPARE(s.run(3),
+             QStringList({"H4 " + kCmd4 + "shutter?p=0", "sleep 300", "H4 " + kCmd4 + "storage/delete/last",
+                          "sleep 300", "H4 STATUS", "sleep 300"}));
 }
 
 void tst_camera::routingByFamily()
