@@ -1,0 +1,38 @@
+// Ways a test can make the simulated camera misbehave on one of its ports.
+#pragma once
+
+#include <QByteArray>
+
+namespace camera_sim {
+
+struct Fault {
+    enum Kind {
+        Refuse,    // stop listening: connections are refused until the fault is cleared
+        Stall,     // take the request and never answer; the connection stays open
+        CutReply,  // send the first part of the reply, then close the connection
+        Garbage,   // answer with bytes that are no HTTP, then close
+        Reply500,  // answer "500 Internal Server Error" in the camera's own form
+        PowerOff,  // the camera goes off (HERO4: to sleep) before it handles the request
+    };
+
+    Kind kind = Stall;
+    // Requests whose path starts with this; empty for every request.
+    QByteArray pathPrefix;
+    // How many requests it hits; -1 until cleared.
+    int count = -1;
+    // CutReply: bytes of the reply sent before the cut; -1 for half of it.
+    int cutAfterBytes = -1;
+    // Garbage: the bytes sent; empty for a fixed non-HTTP text.
+    QByteArray garbage;
+
+    static Fault make(Kind kind, int count = -1, const QByteArray& pathPrefix = QByteArray())
+    {
+        Fault f;
+        f.kind = kind;
+        f.count = count;
+        f.pathPrefix = pathPrefix;
+        return f;
+    }
+};
+
+}  // namespace camera_sim
