@@ -1,0 +1,544 @@
+// Joining, leaving and remembering networks: the connect road of remote_ui_a.
+#include "wifi.h"
+
+#if defined(OMBRA_VARIANT_A)
+
+#include "platform.h"
+#include "wifi_internal.h"
+#include "wifi_sequence.h"
+#include "wifi_text.h"
+
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+using wifi_internal::kWpaCli;
+
+namespace {
+
+const char* const kBackupPath = "/etc/wpa_supplicant/wpa_supplicant.backup";
+const char* const kSsidAlive = "/root/ssid_alive";
+const char* const kWifiModule = "/lib/modules/3.0.8/esp8089.ko";
+
+// The disconnection polls the state once a second until DISCONNECTED, but
+// not for ever: as many polls as the connect road allows.
+constexpr int kDisconnectPolls = 10;
+
+QStringList onWlan0(const QStringList& arguments)
+{
+    return QStringList{"-i", "wlan0"} + arguments;
+}
+
+wifi_sequence::Step wpaStep(const QStringList& arguments)
+{
+    return {kWpaCli, onWlan0(arguments)};
+}
+
+// The configuration holds every key: readable by its owner only, whatever
+// mode the supplicant gave it when it saved.
+void restrictToOwner(const QString& boardPath)
+{
+    const QString file = platform::path(boardPath);
+    if (QFileInfo::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Writes all of data to fd; false on any error.
+bool writeAll(int fd, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- the connect road ------------------------------------------------------
+
+int wifi::connectWifi(int waitSec)
+{
+    if (!isSsidInConf(m_ssid)) {
+        WIFI_LOG << "new ssid...";
+        m_newSsid = true;
+        m_wpaId = makeWpaId();
+        m_connectSsid = m_ssid;
+        m_connectPassword = m_password;
+    } else {
+        WIFI_LOG << "known ssid...";
+        m_newSsid = false;
+        m_wpaId = getWpaId(m_ssid);
+        m_connectSsid = m_ssid;
+    }
+    m_connectWaitSec = waitSec;
+    resetWifi();
+    return -1;
+}
+
+int wifi::resetWifi()
+{
+    auto* sequence = new wifi_sequence(this);
+    sequence->waitUnitMs = m_waitUnitMs;
+    sequence->steps = {{"rmmod", {"esp8089"}}, {"insmod", {platform::path(kWifiModule)}}};
+    sequence->tailWaits = 1;
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), this,
+            SLOT(resetWifiResult(int, QProcess::ExitStatus)));
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), sequence, SLOT(deleteLater()));
+    sequence->start();
+    return 0;
+}
+
+int wifi::resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (exitStatus == QProcess::CrashExit) {
+        WIFI_LOG << "CrashExit...";
+        return -1;
+    }
+    if (exitCode != 0) {
+        WIFI_LOG << "Can not reset wifi device!!!";
+        return 1;
+    }
+    WIFI_LOG << "WiFi reset success!";
+    doConnect(m_connectWaitSec);
+    return 0;
+}
+
+int wifi::doConnect(int waitSec)
+{
+    WIFI_LOG << "connect with ssid... \"" << m_connectSsid << '"';
+    if (m_wpaId < 0) {
+        // Without a network id of its own the attempt would configure some
+        // other network: end it here.
+        const int code = m_newSsid ? 102 : 100;
+        WIFI_LOG << "no network id for \"" << m_connectSsid << "\"";
+        QMetaObject::invokeMethod(
+            this, [this, code] { emit wifiConnectFAIL(code); }, Qt::QueuedConnection);
+        return code;
+    }
+    const QString id = QString::number(m_wpaId);
+    auto* sequence = new wifi_sequence(this);
+    sequence->waitUnitMs = m_waitUnitMs;
+    sequence->leadWaits = 1;
+    if (m_newSsid) {
+        // The supplicant takes the name and the passphrase as quoted strings.
+        sequence->steps = {
+            wpaStep({"set_network", id, "ssid", '"' + m_connectSsid + '"'}),
+            wpaStep({"set_network", id, "key_mgmt", "WPA-PSK"}),
+            wpaStep({"set_network", id, "proto", "RSN"}),
+            wpaStep({"set_network", id, "pairwise", "CCMP"}),
+            wpaStep({"set_network", id, "psk", '"' + m_connectPassword + '"'}),
+        };
+    }
+    sequence->steps += QVector<wifi_sequence::Step>{
+        wpaStep({"select_network", id}),
+        wpaStep({"enable_network", id}),
+        wpaStep({"reassociate"}),
+    };
+    sequence->stopOnFailure = true;
+    sequence->pollUntil = QStringList{"COMPLETED", "4WAY_HANDSHAKE"};
+    sequence->maxPolls = waitSec;
+    sequence->printState = true;
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), this,
+            SLOT(getResultDoConnnect(int, QProcess::ExitStatus)));
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), sequence, SLOT(deleteLater()));
+    sequence->start();
+    return 0;
+}
+
+int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (exitStatus == QProcess::CrashExit) {
+        WIFI_LOG << "CrashExit...";
+        emit wifiConnectFAIL(300);
+        return 300;
+    }
+    if (exitCode != 0) {
+        WIFI_LOG << "WPA_NG by series of command";
+        emit wifiConnectFAIL(100);
+        return 100;
+    }
+    const QString state = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(0);
+    if (state == "COMPLETED") {
+        WIFI_LOG << "result OK : \"" << state << '"';
+        saveWpaInfoToConf();
+        touchSsidAlive();
+        leaseIP(5);
+        return 1;
+    }
+    if (state == "4WAY_HANDSHAKE") {
+        // Taken as a refused key: the network is forgotten, remembered or not.
+        WIFI_LOG << "result NG : " << state;
+        WIFI_LOG << "removeWpaId : " << m_wpaId;
+        removeWpaId(m_wpaId);
+        saveWpaInfoToConf();
+        removeSsidAlive();
+        emit wifiConnectFAIL(11);
+        return 11;
+    }
+    int code = 30;
+    if (state == "SCANNING")
+        code = 12;
+    else if (state == "DISCONNECTED")
+        code = 13;
+    if (code == 30)
+        WIFI_LOG << "result ERROR : " << state;
+    else
+        WIFI_LOG << "result NG : " << state;
+    if (m_newSsid) {
+        WIFI_LOG << "new SSID, removeWpaId : " << m_wpaId;
+        removeWpaId(m_wpaId);
+    }
+    saveWpaInfoToConf();
+    emit wifiConnectFAIL(code);
+    return code;
+}
+
+// ---- address -----------------------------------------------------------------
+
+void wifi::leaseIP(int tries)
+{
+    releaseIP();
+    WIFI_LOG << "udhcpc...";
+    wifi_internal::startAsync(this, "udhcpc", {"-i", "wlan0", "-T", "1", "-t", QString::number(tries), "-n"},
+                              SLOT(finishToStdoutUdhcpc(int, QProcess::ExitStatus)));
+}
+
+int wifi::finishToStdoutUdhcpc(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (exitStatus == QProcess::CrashExit) {
+        WIFI_LOG << "CrashExit...";
+        emit wifiConnectFAIL(300);
+        return 300;
+    }
+    if (exitCode == 0) {
+        WIFI_LOG << "Ombra player is ready to communicate to camera!!!";
+        WIFI_LOG << "WPA_OK";
+        emit wifiConnectOK();
+        return 0;
+    }
+    WIFI_LOG << "WPA_NG_UDHCPC";
+    emit wifiConnectFAIL(110);
+    return 110;
+}
+
+int wifi::releaseIP()
+{
+    WIFI_LOG << "release ip instantly...";
+    platform::runTool("killall", {"-SIGUSR2", "udhcpc"}, 3000);
+    WIFI_LOG << "release ip instantly...";
+    platform::runTool("killall", {"-9", "udhcpc"}, 3000);
+    return 0;
+}
+
+// ---- disconnection -----------------------------------------------------------
+
+int wifi::disconnectWifi()
+{
+    releaseIP();
+    auto* sequence = new wifi_sequence(this);
+    sequence->waitUnitMs = m_waitUnitMs;
+    sequence->steps = {wpaStep({"disconnect"})};
+    sequence->stopOnFailure = false;
+    sequence->pollUntil = QStringList{"DISCONNECTED"};
+    sequence->maxPolls = kDisconnectPolls;
+    sequence->unreachedExitCode = 1;
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), this,
+            SLOT(disconnectWifiResult(int, QProcess::ExitStatus)));
+    connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), sequence, SLOT(deleteLater()));
+    sequence->start();
+    return 0;
+}
+
+int wifi::disconnectWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (exitStatus == QProcess::CrashExit) {
+        WIFI_LOG << "CrashExit...";
+        return -1;
+    }
+    if (exitCode != 0) {
+        WIFI_LOG << "WiFi disconnection not confirmed";
+        return 1;
+    }
+    WIFI_LOG << "WiFi disconnection success!";
+    if (m_wifiStatus >= 0) {
+        m_wifiStatus = -1;
+        emit onChangeWifiStatus(99);
+    }
+    return 0;
+}
+
+// ---- configuration and marker ------------------------------------------------
+
+int wifi::saveWpaInfoToConf()
+{
+    WIFI_LOG << "save wpa info to wpa_supplicant.conf...";
+    platform::runTool(kWpaCli, onWlan0({"save"}), 3000);
+    restrictToOwner(m_confPath);
+    WIFI_LOG << "/bin/sync...";
+    platform::runTool("/bin/sync", {}, 3000);
+    copyConfToBackup();
+    WIFI_LOG << "/bin/sync...";
+    platform::runTool("/bin/sync", {}, 3000);
+    return 0;
+}
+
+bool wifi::copyConfToBackup()
+{
+    QFile conf(platform::path(m_confPath));
+    if (!conf.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = conf.readAll();
+    // The first copy is kept: an existing backup (or anything planted in its
+    // place) is never replaced.
+    const QByteArray backup = platform::nativePath(kBackupPath);
+    const int fd = ::open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, data);
+    ::close(fd);
+    if (!ok)
+        ::unlink(backup.constData());  // a half copy must not become the kept one
+    return ok;
+}
+
+bool wifi::createMarker()
+{
+    const int fd = ::open(platform::nativePath(kSsidAlive).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    ::futimens(fd, nullptr);
+    ::close(fd);
+    return true;
+}
+
+int wifi::touchSsidAlive()
+{
+    WIFI_LOG << "touch /root/ssid_alive...";
+    createMarker();
+    return 0;
+}
+
+int wifi::removeSsidAlive()
+{
+    WIFI_LOG << "rm /root/ssid_alive...";
+    ::unlink(platform::nativePath(kSsidAlive).constData());
+    return 0;
+}
+
+// ---- network ids -------------------------------------------------------------
+
+int wifi::makeWpaId()
+{
+    WIFI_LOG << "make network id...";
+    const platform::ToolResult result = platform::runTool(kWpaCli, onWlan0({"add_network"}), 3000);
+    bool ok = false;
+    const int id = wifi_text::outputLines(result.out).value(0).trimmed().toInt(&ok);
+    return ok && id >= 0 ? id : -1;
+}
+
+int wifi::getWpaId(const QString& ssid)
+{
+    WIFI_LOG << "get network id from given SSID...";
+    const platform::ToolResult result = platform::runTool(kWpaCli, onWlan0({"list"}), 3000);
+    return wifi_text::networkId(result.out, ssid);
+}
+
+int wifi::removeWpaId(int id)
+{
+    WIFI_LOG << "remove network id... " << id;
+    if (id < 0)
+        return 0;  // nothing was added
+    platform::runTool(kWpaCli, onWlan0({"remove", QString::number(id)}), 3000);
+    return 0;
+}
+
+int wifi::removeIdNew()
+{
+    return removeWpaId(m_wpaId);
+}
+
+bool wifi::isSsidInConf(const QString& ssid)
+{
+    QString text;
+    if (!readConf(&text)) {
+        WIFI_LOG << "can not open \"" << m_confPath << '"';
+        return false;
+    }
+    return wifi_text::confHasNetwork(wifi_text::parseConf(text), ssid);
+}
+
+bool wifi::isNewSsid2(const QString& ssid)
+{
+    const bool isNew = !isSsidInConf(ssid);
+    WIFI_LOG << (isNew ? "new ssid..." : "known ssid...");
+    return isNew;
+}
+
+void wifi::setSsidStateNewOrKnown(const QString& ssid)
+{
+    m_newSsid = !isSsidInConf(ssid);
+    WIFI_LOG << (m_newSsid ? "set ssid state as new ssid..." : "set ssid state as known ssid...");
+}
+
+// ---- the step-by-step setup --------------------------------------------------
+
+void wifi::setWifiAP()
+{
+    WIFI_LOG << "remove all";
+    startChainStep({"remove", "all"}, SLOT(finishToStdoutRemoveAll(int, QProcess::ExitStatus)));
+}
+
+void wifi::startChainStep(const QStringList& arguments, const char* slot)
+{
+    WIFI_LOG << "arguments:" << wifi_text::loggable(arguments).join(' ');
+    wifi_internal::startAsync(this, kWpaCli, arguments, slot);
+}
+
+int wifi::chainFailed(int exitCode, QProcess::ExitStatus exitStatus, int code, const char* text)
+{
+    if (exitStatus == QProcess::CrashExit) {
+        WIFI_LOG << "CrashExit...";
+        emit wifiConnectFAIL(300);
+        return 300;
+    }
+    if (exitCode != 0) {
+        WIFI_LOG << text;
+        emit wifiConnectFAIL(code);
+        return code;
+    }
+    return 0;
+}
+
+QString wifi::chainReply() const
+{
+    // The first line names the interface; the second is the reply.
+    const QString reply = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(1);
+    WIFI_LOG << "result : \"" << reply << '"';
+    return reply;
+}
+
+int wifi::finishToStdoutRemoveAll(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 101, "WPA_NG_REMOVE_ALL"))
+        return failed;
+    chainReply();
+    startChainStep({"add_network"}, SLOT(finishToStdoutAddNetwork(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutAddNetwork(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 102, "WPA_NG_ADD_NETWORK"))
+        return failed;
+    bool ok = false;
+    const int id = chainReply().trimmed().toInt(&ok);
+    if (!ok || id < 0) {
+        // No id of its own: going on would overwrite another network.
+        WIFI_LOG << "WPA_NG_ADD_NETWORK";
+        emit wifiConnectFAIL(102);
+        return 102;
+    }
+    m_wpaId = id;
+    startChainStep({"set_network", QString::number(m_wpaId), "ssid", '"' + m_ssid + '"'},
+                   SLOT(finishToStdoutSetNetworkSSID(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSetNetworkSSID(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 103, "WPA_NG_SET_NETWORK_SSID"))
+        return failed;
+    chainReply();
+    startChainStep({"set_network", QString::number(m_wpaId), "key_mgmt", "WPA-PSK"},
+                   SLOT(finishToStdoutSetNetworkKeyMgmt(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSetNetworkKeyMgmt(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 104, "WPA_NG_SET_NETWORK_KEYMGMT"))
+        return failed;
+    chainReply();
+    startChainStep({"set_network", QString::number(m_wpaId), "proto", "RSN"},
+                   SLOT(finishToStdoutSetNetworkProto(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSetNetworkProto(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 105, "WPA_NG_SET_NETWORK_PROTO"))
+        return failed;
+    chainReply();
+    startChainStep({"set_network", QString::number(m_wpaId), "pairwise", "CCMP"},
+                   SLOT(finishToStdoutSetNetworkPairwise(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSetNetworkPairwise(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 106, "WPA_NG_SET_NETWORK_PAIRWISE"))
+        return failed;
+    chainReply();
+    startChainStep({"set_network", QString::number(m_wpaId), "psk", '"' + m_password + '"'},
+                   SLOT(finishToStdoutSetNetworkPsk(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSetNetworkPsk(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 107, "WPA_NG_SET_NETWORK_PSK"))
+        return failed;
+    if (chainReply().contains("FAIL")) {
+        WIFI_LOG << "FAIL!. Stopping adding network process";
+        emit wifiConnectFAIL(107);
+        return 107;
+    }
+    startChainStep({"enable_network", QString::number(m_wpaId)},
+                   SLOT(finishToStdoutEnableNetwork(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutEnableNetwork(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 108, "WPA_NG_ENABLE_NETWORK"))
+        return failed;
+    chainReply();
+    startChainStep({"save"}, SLOT(finishToStdoutSave(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+int wifi::finishToStdoutSave(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (const int failed = chainFailed(exitCode, exitStatus, 109, "WPA_NG_SAVE"))
+        return failed;
+    chainReply();
+    restrictToOwner(m_confPath);
+    if (!createMarker()) {
+        WIFI_LOG << "fail: touch " << kSsidAlive;
+        emit wifiConnectFAIL(109);
+        return 109;
+    }
+    if (!platform::runTool("/bin/sync", {}, -1).ok()) {
+        WIFI_LOG << "fail: /bin/sync";
+        emit wifiConnectFAIL(109);
+        return 109;
+    }
+    const bool killed = platform::runTool("killall", {"udhcpc"}, -1).ok();
+    WIFI_LOG << (killed ? "success:" : "fail:") << " killall udhcpc";
+    WIFI_LOG << "udhcpc...";
+    wifi_internal::startAsync(this, "udhcpc", {"-i", "wlan0", "-T", "1", "-t", "15", "-n"},
+                              SLOT(finishToStdoutUdhcpc(int, QProcess::ExitStatus)));
+    return 200;
+}
+
+#endif

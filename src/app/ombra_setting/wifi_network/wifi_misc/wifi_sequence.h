@@ -1,0 +1,81 @@
+// Asynchronous runs of the Wi-Fi tools without a shell.
+//
+// wifi_sequence runs tool calls one after another, each on its own QProcess
+// started through the platform layer, and can then poll the supplicant's
+// state once per wait unit: the work of a line such as
+//   sleep 1 && a && b; state=<read>; while <not reached>; do sleep 1; state=<read>; done; echo $state
+// with the same order, waits and judgement, but with every argument handed
+// over as it is, so no network name or key can turn into shell syntax.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class wifi_sequence : public QObject {
+    Q_OBJECT
+public:
+    struct Step {
+        QString program;
+        QStringList arguments;
+    };
+
+    explicit wifi_sequence(QObject* parent);
+
+    // Starts a tool on a new QProcess (child of parent) whose
+    // finished(int, QProcess::ExitStatus) comes exactly once: a tool that is
+    // refused, missing or cannot be started finishes with exit code 127, as
+    // the shell reports a command it cannot run.
+    static QProcess* startProcess(QObject* parent, const QString& program, const QStringList& arguments);
+
+    // Wait units before the first step ("sleep 1 && ...").
+    int leadWaits = 0;
+    QVector<Step> steps;
+    // True: a failed step skips the steps after it, the tail wait and the
+    // poll loop ("a && b"); the state is still read once.  False: failures
+    // are ignored ("a; b").
+    bool stopOnFailure = true;
+    // Wait units after the steps when none failed ("... && sleep 1").
+    int tailWaits = 0;
+    // States that end the poll; empty: no state is read at all.
+    QStringList pollUntil;
+    // Further reads after the first one, one wait unit apart.
+    int maxPolls = 0;
+    // Exit code when the polls run out without reaching a state of pollUntil.
+    int unreachedExitCode = 0;
+    // The last state read (with a line end) becomes the output.
+    bool printState = false;
+    // Length of one wait unit (one second on the board).
+    int waitUnitMs = 1000;
+
+    void start();
+
+    QByteArray readAllStandardOutput() const { return m_output; }
+    // Exit code of the first step that failed, 0 when none did.
+    int failedStepCode() const { return m_failedCode; }
+
+signals:
+    // Exit code 0 or the code of the failing step (or unreachedExitCode); a
+    // step that crashed ends the run at once with QProcess::CrashExit.
+    void finished(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    void wait(int units, void (wifi_sequence::*next)());
+    void runStep();
+    void stepFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void afterSteps();
+    void readState();
+    void stateRead(int exitCode, QProcess::ExitStatus exitStatus);
+    void finish(int exitCode, QProcess::ExitStatus exitStatus);
+
+    int m_step = 0;
+    int m_polls = 0;
+    int m_failedCode = 0;
+    bool m_broken = false;
+    bool m_done = false;
+    QString m_state;
+    QByteArray m_output;
+};

@@ -1,0 +1,238 @@
+#include "wifi_text.h"
+
+#include <QRegularExpression>
+
+namespace wifi_text {
+
+QStringList outputLines(const QByteArray& output)
+{
+    QStringList lines = QString::fromUtf8(output).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+ScanLine splitScanLine(const QString& line)
+{
+    const QStringList parts = line.split('"');
+    ScanLine scan;
+    scan.bssid = parts.value(0);
+    scan.signal = parts.value(1);
+    scan.ssid = parts.value(3);
+    return scan;
+}
+
+bool hasPrefix(const QString& bssid, const QStringList& prefixes)
+{
+    const QString head = bssid.left(8);
+    for (const QString& prefix : prefixes) {
+        if (head == prefix)
+            return true;
+    }
+    return false;
+}
+
+int toIntOrZero(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int linkLevel(int quality)
+{
+    if (quality <= 0)
+        return 0;
+    if (quality < 70)
+        return quality / 14 + 1;
+    return quality / 14;
+}
+
+QString qualityField(const QByteArray& iwconfigOutput)
+{
+    static const QRegularExpression separators("[=/]");
+    for (const QString& line : outputLines(iwconfigOutput)) {
+        if (line.contains("quality", Qt::CaseInsensitive))
+            return line.split(separators).value(1);
+    }
+    return QString();
+}
+
+QString wpaState(const QByteArray& statusOutput)
+{
+    // The key must stand at the start of the line: a network may be named
+    // "wpa_state" too.
+    for (const QString& line : outputLines(statusOutput)) {
+        if (line.startsWith("wpa_state="))
+            return line.section('=', 1, 1).trimmed();
+    }
+    return QString();
+}
+
+QString statusSsid(const QByteArray& statusOutput)
+{
+    for (const QString& line : outputLines(statusOutput)) {
+        if (line.startsWith("ssid="))
+            return line.mid(5);
+    }
+    return QString();
+}
+
+QList<ListRow> listRows(const QByteArray& listOutput)
+{
+    QList<ListRow> rows;
+    for (const QString& line : outputLines(listOutput)) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() < 2)
+            continue;  // the heading and anything else that is not a row
+        rows.append({fields.value(0), fields.value(1), fields.value(3)});
+    }
+    return rows;
+}
+
+QString escapedSsid(const QString& ssid)
+{
+    QString out;
+    for (const char byte : ssid.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case 0x1b:
+                out += "\\e";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c >= 32 && c <= 126)
+                    out += QChar(c);
+                else
+                    out += QString("\\x%1").arg(c, 2, 16, QChar('0'));
+        }
+    }
+    return out;
+}
+
+int networkId(const QByteArray& listOutput, const QString& ssid)
+{
+    const QString escaped = escapedSsid(ssid);
+    for (const ListRow& row : listRows(listOutput)) {
+        if (row.ssid != ssid && row.ssid != escaped)
+            continue;
+        bool ok = false;
+        const int id = row.id.trimmed().toInt(&ok);
+        return ok && id >= 0 ? id : -1;
+    }
+    return -1;
+}
+
+namespace {
+
+// A quoted value runs from its first to its last double quote; the null
+// text means the value is not quoted.
+QString quoted(const QString& value)
+{
+    if (!value.startsWith('"'))
+        return QString();
+    const int end = value.lastIndexOf('"');
+    if (end <= 0)
+        return QString();
+    return value.mid(1, end - 1);
+}
+
+QString hexText(const QString& value)
+{
+    static const QRegularExpression hex("^(?:[0-9A-Fa-f]{2})+$");
+    if (!hex.match(value).hasMatch())
+        return QString();
+    return QString::fromUtf8(QByteArray::fromHex(value.toLatin1()));
+}
+
+}  // namespace
+
+QList<ConfNetwork> parseConf(const QString& text)
+{
+    QList<ConfNetwork> networks;
+    bool inBlock = false;
+    ConfNetwork current;
+    bool hasSsid = false;
+    for (const QString& raw : text.split('\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (!inBlock) {
+            if (line == "network={") {
+                inBlock = true;
+                current = ConfNetwork();
+                hasSsid = false;
+            }
+            continue;
+        }
+        if (line == "}") {
+            if (hasSsid)
+                networks.append(current);
+            inBlock = false;
+            continue;
+        }
+        const int eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (key == "ssid") {
+            const QString q = quoted(value);
+            current.ssid = q.isNull() ? hexText(value) : q;
+            hasSsid = !current.ssid.isNull();
+        } else if (key == "psk") {
+            const QString q = quoted(value);
+            current.hasPassphrase = !q.isNull();
+            current.passphrase = q;
+        }
+    }
+    return networks;
+}
+
+bool confHasNetwork(const QList<ConfNetwork>& networks, const QString& ssid)
+{
+    for (const ConfNetwork& network : networks) {
+        if (network.ssid == ssid)
+            return true;
+    }
+    return false;
+}
+
+QString confPassphrase(const QList<ConfNetwork>& networks, const QString& ssid)
+{
+    for (const ConfNetwork& network : networks) {
+        if (network.ssid == ssid && network.hasPassphrase)
+            return network.passphrase;
+    }
+    return QString();
+}
+
+QStringList loggable(const QStringList& arguments)
+{
+    QStringList out = arguments;
+    for (int i = 0; i + 1 < out.size(); ++i) {
+        if (out[i] == "psk")
+            out[i + 1] = "<hidden>";
+    }
+    return out;
+}
+
+}  // namespace wifi_text

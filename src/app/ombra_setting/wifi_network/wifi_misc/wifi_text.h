@@ -1,0 +1,89 @@
+// Readers for what the Wi-Fi tools print and for the wpa_supplicant
+// configuration.  Plain functions, so that the Wi-Fi manager never hands a
+// network name to a shell or a pattern language and tests can feed them text
+// directly.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wifi_text {
+
+// The lines of a tool's output as a line reader sees them: the line ends are
+// dropped ("\n" and "\r\n"), and a last line end does not start another line.
+QStringList outputLines(const QByteArray& output);
+
+// One line of the scan script, cut at every double quote (empty parts kept):
+// part 0 is the BSSID, part 1 the signal value, part 3 the SSID.  Parts the
+// line lacks read as empty text.
+struct ScanLine {
+    QString bssid;
+    QString signal;
+    QString ssid;
+};
+ScanLine splitScanLine(const QString& line);
+
+// True when the first eight characters of bssid equal one of the prefixes
+// (case-sensitive).
+bool hasPrefix(const QString& bssid, const QStringList& prefixes);
+
+// Decimal integer of a text, 0 when it is not a number.
+int toIntOrZero(const QString& text);
+
+// Link level of a quality value: 0 for 0 or less, q / 14 + 1 below 70,
+// q / 14 from 70 on.
+int linkLevel(int quality);
+
+// The second field, cut at "=" and "/", of the first line of an iwconfig
+// report that holds "quality" in any case; empty when there is no such line.
+QString qualityField(const QByteArray& iwconfigOutput);
+
+// Value of the first line whose key is "wpa_state" of a status report (the
+// text after the first "=", up to the next one), trimmed; empty when there
+// is none.
+QString wpaState(const QByteArray& statusOutput);
+
+// Value of the line whose key is exactly "ssid" (not "bssid") of a status
+// report; empty when there is none.
+QString statusSsid(const QByteArray& statusOutput);
+
+// A network list ("network id / ssid / bssid / flags" and tab-separated
+// rows).  Rows are cut at tabs only, so names with blanks stay whole.
+struct ListRow {
+    QString id;
+    QString ssid;
+    QString flags;
+};
+QList<ListRow> listRows(const QByteArray& listOutput);
+
+// Id of the row whose SSID equals ssid exactly, or -1 when no row does or its
+// id is not a number.  The supplicant may print the name escaped (\" and \\,
+// \xNN for bytes outside printable ASCII); either form matches.
+int networkId(const QByteArray& listOutput, const QString& ssid);
+
+// The name as the supplicant prints it in its escaped form.
+QString escapedSsid(const QString& ssid);
+
+// One network={...} block of the wpa_supplicant configuration.
+struct ConfNetwork {
+    QString ssid;
+    bool hasPassphrase = false;  // psk="..." (a raw 64-digit key is no passphrase)
+    QString passphrase;
+};
+// Parses the configuration text the way the supplicant reads it: quoted
+// values run to the last double quote of their line, an unquoted ssid is
+// hexadecimal, lines starting with "#" are comments.
+QList<ConfNetwork> parseConf(const QString& text);
+
+// True when a block's SSID equals ssid exactly.
+bool confHasNetwork(const QList<ConfNetwork>& networks, const QString& ssid);
+// The passphrase of the first block whose SSID equals ssid exactly and that
+// has one; empty otherwise.
+QString confPassphrase(const QList<ConfNetwork>& networks, const QString& ssid);
+
+// An argument list fit for the debug log: the value after "psk" is hidden.
+QStringList loggable(const QStringList& arguments);
+
+}  // namespace wifi_text

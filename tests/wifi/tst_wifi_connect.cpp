@@ -1,0 +1,185 @@
+// Joining networks in remote_ui_a: the calls made and the failures on the
+// way, against a scripted fake wpa_cli.
+#include "wifi_board.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_wifi_connect : public WifiBoardTest {
+    Q_OBJECT
+
+private slots:
+    void init() { setUpBoard(); }
+    void cleanup() { tearDownBoard(); }
+
+    void argumentSequence_data();
+    void argumentSequence();
+    void failures_data();
+    void failures();
+    void driverReloadFailureEndsSilently_data();
+    void driverReloadFailureEndsSilently();
+    void keysNeverLogged();
+};
+
+// ---- the connect road --------------------------------------------------------
+
+void tst_wifi_connect::argumentSequence_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<QByteArray>("list");
+
+    const QString hostileSsid = "Cam\"; reboot; $(touch pwned) `id` 'x' \\";
+    const QString hostileKey = "pa\"ss; $(rm -rf /) 'q' `id` \\n";
+    QTest::newRow("new network") << "GP1"
+                                 << "secret12" << false << QByteArray();
+    QTest::newRow("new network, hostile texts") << hostileSsid << hostileKey << false << QByteArray();
+    QTest::newRow("remembered network")
+        << "GP1"
+        << "" << true << QByteArray(kListHead) + "0\tGP10\tany\t\n4\tGP1\tany\t[DISABLED]";
+    QTest::newRow("remembered network, hostile name")
+        << hostileSsid << "" << true
+        << QByteArray(kListHead) + "0\tCam\tany\t\n4\t" + hostileSsid.toUtf8() + "\tany\t[DISABLED]";
+    QTest::newRow("remembered network listed escaped")
+        << "My \"Cam\" \\1"
+        << "" << true << QByteArray(kListHead) + "0\tMy \tany\t\n4\tMy \\\"Cam\\\" \\\\1\tany\t[DISABLED]";
+}
+
+void tst_wifi_connect::argumentSequence()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, password);
+    QFETCH(bool, remembered);
+    QFETCH(QByteArray, list);
+    if (remembered) {
+        QVERIFY(m_root->writeFile(kConfPath, confWith({"Cam", ssid + "-other", ssid})));
+        writeToolFile("reply.list", list);
+    } else {
+        QVERIFY(m_root->writeFile(kConfPath, confWith({ssid + "-other"})));
+    }
+    m_wifi->m_ssid = ssid;
+    m_wifi->m_password = password;
+    QCOMPARE(m_wifi->connectWifi(10), -1);
+    QCOMPARE(outcome(), 0);
+
+    const QString id = remembered ? "4" : "3";
+    QList<QStringList> expected;
+    expected << (remembered ? wpa({"list"}) : wpa({"add_network"}));
+    expected << QStringList{"rmmod", "esp8089"};
+    expected << QStringList{"insmod", m_root->path("/lib/modules/3.0.8/esp8089.ko")};
+    if (!remembered) {
+        // Name and key reach wpa_cli as single arguments, in double quotes.
+        expected << wpa({"set_network", id, "ssid", '"' + ssid + '"'})
+                 << wpa({"set_network", id, "key_mgmt", "WPA-PSK"})
+                 << wpa({"set_network", id, "proto", "RSN"}) << wpa({"set_network", id, "pairwise", "CCMP"})
+                 << wpa({"set_network", id, "psk", '"' + password + '"'});
+    }
+    expected << wpa({"select_network", id}) << wpa({"enable_network", id}) << wpa({"reassociate"})
+             << wpa({"status"}) << wpa({"save"}) << QStringList{"sync"} << QStringList{"sync"}
+             << QStringList{"killall", "-SIGUSR2", "udhcpc"} << QStringList{"killall", "-9", "udhcpc"}
+             << QStringList{"udhcpc", "-i", "wlan0", "-T", "1", "-t", "5", "-n"};
+    QCOMPARE(m_root->toolCalls(), expected);
+    QVERIFY(m_root->exists("/root/ssid_alive"));
+    QVERIFY(!QFileInfo::exists(QDir(m_root->toolsDir()).filePath("pwned")));
+    QVERIFY(!m_root->exists("/pwned"));
+    QCOMPARE(m_wifi->m_newSsid, !remembered);
+    QCOMPARE(m_wifi->m_wpaId, id.toInt());
+    QCOMPARE(m_wifi->m_connectSsid, ssid);
+}
+
+void tst_wifi_connect::failures_data()
+{
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<QString>("toolFile");  // a steering file of the fake wpa_cli
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QStringList>("notCalled");  // wpa_cli commands that must not run
+
+    // A failing step skips the rest; the state is read once and judged.
+    QTest::newRow("step fails") << false << "fail.select_network" << QByteArray() << 12 << 1
+                                << QStringList{"enable_network", "reassociate", "remove_unused"};
+    QTest::newRow("step crashes") << false << "crash.reassociate" << QByteArray() << 300 << 0
+                                  << QStringList{"status", "save"};
+    QTest::newRow("state read crashes")
+        << true << "crash.status" << QByteArray() << 300 << 1 << QStringList{"save", "remove"};
+    // No id of its own: network 0 (someone else's) is left alone.
+    QTest::newRow("add_network gives no id")
+        << false << "reply.add_network" << QByteArray("FAIL") << 102 << 0
+        << QStringList{"set_network", "select_network", "remove", "save"};
+    QTest::newRow("remembered network not listed")
+        << true << "reply.list" << QByteArray(kListHead) + "0\tGP10\tany\t" << 100 << 0
+        << QStringList{"select_network", "remove", "save"};
+}
+
+void tst_wifi_connect::failures()
+{
+    QFETCH(bool, remembered);
+    QFETCH(QString, toolFile);
+    QFETCH(QByteArray, content);
+    QFETCH(int, code);
+    QFETCH(int, reads);
+    QFETCH(QStringList, notCalled);
+    QVERIFY(m_root->writeFile(kConfPath, confWith(remembered ? QStringList{"GP1"} : QStringList{"GP2"})));
+    writeToolFile("reply.list", QByteArray(kListHead) + "4\tGP1\tany\t");
+    setStates({"SCANNING"});
+    writeToolFile(toolFile, content);
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
+    m_wifi->connectWifi(10);
+    QCOMPARE(outcome(), code);
+    QCOMPARE(statusReads(), reads);
+    for (const QStringList& call : m_root->toolCalls("wpa_cli"))
+        QVERIFY2(!notCalled.contains(call.value(2)), qPrintable(call.join(' ')));
+    QVERIFY(m_root->toolCalls("udhcpc").isEmpty());
+}
+
+void tst_wifi_connect::driverReloadFailureEndsSilently_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("rmmod") << "rmmod";
+    QTest::newRow("insmod") << "insmod";
+}
+
+void tst_wifi_connect::driverReloadFailureEndsSilently()
+{
+    QFETCH(QString, tool);
+    m_root->setToolExit(tool, 1);
+    m_wifi->m_ssid = "GP1";
+    m_wifi->connectWifi(10);
+    QVERIFY(QTest::qWaitFor([this, tool] { return !m_root->toolCalls(tool).isEmpty(); }, 10000));
+    QVERIFY(waitIdle());
+    QCOMPARE(m_ok->count() + m_fail->count(), 0);
+    QCOMPARE(m_root->toolCalls("insmod").size(), tool == "rmmod" ? 0 : 1);
+    for (const QStringList& call : m_root->toolCalls("wpa_cli"))
+        QVERIFY2(call.value(2) == "add_network", qPrintable(call.join(' ')));
+}
+
+void tst_wifi_connect::keysNeverLogged()
+{
+    const QString key = "TopSecret-Key-42";
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = key;
+    m_wifi->connectWifi(10);
+    const int connected = outcome();
+    m_fail->clear();
+    m_ok->clear();
+    m_wifi->setWifiAP();
+    const int chained = outcome();
+    qInstallMessageHandler(previous);
+    QCOMPARE(connected, 0);
+    QCOMPARE(chained, 0);
+    QVERIFY(m_root->toolCalls().contains(wpa({"set_network", "3", "psk", '"' + key + '"'})));
+    QVERIFY(!g_messages.isEmpty());
+    for (const QString& message : qAsConst(g_messages))
+        QVERIFY2(!message.contains(key), qPrintable(message));
+}
+
+QTEST_GUILESS_MAIN(tst_wifi_connect)
+#include "tst_wifi_connect.moc"
