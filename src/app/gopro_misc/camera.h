@@ -234,6 +234,19 @@ public:
     // True for the three HERO4 model texts.
     bool isHero4Family() const;
 
+    // ---- reply decoding and clock: begin ------------------------------------
+    // Writes what a HERO3-family reply (hexadecimal text) carries into the
+    // status table; the URL tells which reply it is.
+    void setCamstatus(QString url, QByteArray reply);
+    // The bytes as one unsigned 16-bit hexadecimal (decimal) number; 0 when
+    // empty, not a number or out of range.
+    static quint16 getByteToUshort(QByteArray bytes);
+    static int getByteToint(QByteArray bytes);
+    // Reads an HTTP "Date" value into the web date record and, when its
+    // minute moved on, into the clock record.
+    void getHeadWebDatePassing(QByteArray date);
+    // ---- reply decoding and clock: end --------------------------------------
+
     // ---- request primitives -----------------------------------------------
     // "http://10.5.5.9/" + base + command + tail.
     static QString protocol_handler(const QString& base, const QString& command, const QString& tail);
@@ -315,6 +328,335 @@ public:
     QString setCameraBeepsound(const QString& cmd) const;
     QString setCameraQuickCapture(const QString& cmd) const;
     QString setCameraAutoOff(const QString& cmd) const;
+
+    // ==== setting values, accessors, texts and availability rules ==========
+    // Everything in this block only reads the status table: nothing here
+    // changes state, and all of it may be called from any thread.
+    //
+    // How the HERO3 decoder stores the bit fields of the status bytes (the
+    // getters below read them so): each field shifted down to bit 0, as its
+    // plain value.  Byte 18: bit 0 -> TAP_HERO3_FLAG_BIT0, bit 2 ->
+    // TAP_UPSIDE_DOWN, bit 3 -> TAP_ONE_BUTTON, bit 4 -> TAP_OSD, bit 5 ->
+    // TAP_VIDEO_FORMAT, bit 6 -> TAP_HERO3_FLAG_BIT6 (each 0 or 1).  Byte 30:
+    // bit 3 -> TAP_CARD_ERROR, bit 6 -> TAP_HERO3_LOWLIGHT, bit 7 ->
+    // TAP_HERO3_COLOR (each 0 or 1), and the whole byte -> TAP_HERO3_PROTUNE
+    // (Protune is on while its bit 1 is set).  Byte 52: bits 0-1 ->
+    // TAP_HERO3_ISO, bits 2-3 -> TAP_HERO3_SHARPNESS (each 0 to 3).
+
+    // ---- HERO4 value tables (camera_values_hero4.cpp) ----------------------
+    // Text to code: 99 for a text the table does not hold (the video
+    // resolution: 65535).  Code to text: the text of the code last reported,
+    // "undefined" for a code the table does not hold.  The photo and
+    // multi-shot resolutions offer four values on a BLACK or SILVER and two on
+    // every other model.
+    unsigned gopro4_video_res_to_uint(QString text) const;
+    QString gopro4_video_res_to_string() const;
+    unsigned gopro4_video_fps_to_uint(QString text) const;
+    QString gopro4_video_fps_to_string() const;
+    unsigned gopro4_video_fov_to_uint(QString text) const;
+    QString gopro4_video_fov_to_string() const;
+    unsigned gopro4_video_plus_photo_interval_to_uint(QString text) const;
+    QString gopro4_video_plus_photo_interval_to_string() const;
+    unsigned gopro4_video_plus_timelapse_interval_to_uint(QString text) const;
+    QString gopro4_video_plus_timelapse_interval_to_string() const;
+    unsigned gopro4_video_looping_to_uint(QString text) const;
+    QString gopro4_video_looping_to_string() const;
+    unsigned gopro4_video_low_light_to_uint(QString text) const;
+    QString gopro4_video_low_light_to_string() const;
+    unsigned gopro4_video_spot_meter_to_uint(QString text) const;
+    QString gopro4_video_spot_meter_to_string() const;
+    unsigned gopro4_video_protune_to_uint(QString text) const;
+    QString gopro4_video_protune_to_string() const;
+    unsigned gopro4_video_protune_white_balance_to_uint(QString text) const;
+    QString gopro4_video_protune_white_balance_to_string() const;
+    unsigned gopro4_video_protune_color_to_uint(QString text) const;
+    QString gopro4_video_protune_color_to_string() const;
+    unsigned gopro4_video_protune_iso_limit_to_uint(QString text) const;
+    QString gopro4_video_protune_iso_limit_to_string() const;
+    unsigned gopro4_video_protune_sharpness_to_uint(QString text) const;
+    QString gopro4_video_protune_sharpness_to_string() const;
+    unsigned gopro4_video_protune_ev_comp_to_uint(QString text) const;
+    QString gopro4_video_protune_ev_comp_to_string() const;
+    unsigned gopro4_photo_res_to_uint(QString text) const;
+    QString gopro4_photo_res_to_string() const;
+    unsigned gopro4_photo_continuous_to_uint(QString text) const;
+    QString gopro4_photo_continuous_interval_to_string() const;
+    unsigned gopro4_photo_night_shutter_to_uint(QString text) const;
+    QString gopro4_photo_night_shutter_to_string() const;
+    unsigned gopro4_photo_spot_meter_to_uint(QString text) const;
+    QString gopro4_photo_spot_meter_to_string() const;
+    unsigned gopro4_photo_protune_to_uint(QString text) const;
+    QString gopro4_photo_protune_to_string() const;
+    unsigned gopro4_photo_protune_white_balance_to_uint(QString text) const;
+    QString gopro4_photo_protune_white_balance_to_string() const;
+    unsigned gopro4_photo_protune_color_to_uint(QString text) const;
+    QString gopro4_photo_protune_color_to_string() const;
+    unsigned gopro4_photo_protune_iso_limit_to_uint(QString text) const;
+    QString gopro4_photo_protune_iso_limit_to_string() const;
+    unsigned gopro4_photo_protune_sharpness_to_uint(QString text) const;
+    QString gopro4_photo_protune_sharpness_to_string() const;
+    unsigned gopro4_photo_protune_ev_comp_to_uint(QString text) const;
+    QString gopro4_photo_protune_ev_comp_to_string() const;
+    unsigned gopro4_multi_timelapse_interval_to_uint(QString text) const;
+    QString gopro4_multi_timelapse_interval_to_string() const;
+    unsigned gopro4_multi_burst_rate_to_uint(QString text) const;
+    QString gopro4_multi_burst_rate_to_string() const;
+    unsigned gopro4_multi_photo_res_to_uint(QString text) const;
+    QString gopro4_multi_photo_res_to_string() const;
+    unsigned gopro4_multi_nightlapse_shutter_to_uint(QString text) const;
+    QString gopro4_multi_nightlapse_shutter_to_string() const;
+    unsigned gopro4_multi_nightlapse_interval_to_uint(QString text) const;
+    QString gopro4_multi_nightlapse_interval_to_string() const;
+    unsigned gopro4_multi_spot_meter_to_uint(QString text) const;
+    QString gopro4_multi_spot_meter_to_string() const;
+    unsigned gopro4_multi_protune_to_uint(QString text) const;
+    QString gopro4_multi_protune_to_string() const;
+    unsigned gopro4_multi_protune_white_balance_to_uint(QString text) const;
+    QString gopro4_multi_protune_white_balance_to_string() const;
+    unsigned gopro4_multi_protune_color_to_uint(QString text) const;
+    QString gopro4_multi_protune_color_to_string() const;
+    unsigned gopro4_multi_protune_iso_limit_to_uint(QString text) const;
+    QString gopro4_multi_protune_iso_limit_to_string() const;
+#if !defined(OMBRA_VARIANT_A)
+    QString gopro4_multi_protune_iso_limit_multi_to_string() const;
+#endif
+    unsigned gopro4_multi_protune_sharpness_to_uint(QString text) const;
+    QString gopro4_multi_protune_sharpness_to_string() const;
+    unsigned gopro4_multi_protune_ev_comp_to_uint(QString text) const;
+    QString gopro4_multi_protune_ev_comp_to_string() const;
+
+    // ---- HERO3-family value tables, one set per model (camera_values_hero3.cpp)
+    // Text to code: 65535 for a text the model's table does not hold.  Code
+    // to text: as for the HERO4 tables.
+    quint16 gopro3plus_black_video_res_to_ushort(QString text) const;
+    QString gopro3plus_black_video_res_to_string() const;
+    quint16 gopro3plus_black_video_fps_to_ushort(QString text) const;
+    QString gopro3plus_black_video_fps_to_string() const;
+    quint16 gopro3plus_black_video_fov_to_ushort(QString text) const;
+    QString gopro3plus_black_video_fov_to_string() const;
+    quint16 gopro3plus_black_photo_res_to_ushort(QString text) const;
+    QString gopro3plus_black_photo_res_to_string() const;
+    quint16 gopro3plus_black_photo_sps_to_ushort(QString text) const;
+    QString gopro3plus_black_photo_sps_to_string() const;
+    quint16 gopro3plus_black_burst_mode_to_ushort(QString text) const;
+    QString gopro3plus_black_burst_mode_to_string() const;
+    quint16 gopro3plus_black_timelapse_mode_to_ushort(QString text) const;
+    QString gopro3plus_black_timelapse_mode_to_string() const;
+
+    quint16 gopro3plus_silver_video_res_to_ushort(QString text) const;
+    QString gopro3plus_silver_video_res_to_string() const;
+    quint16 gopro3plus_silver_video_fps_to_ushort(QString text) const;
+    QString gopro3plus_silver_video_fps_to_string() const;
+    quint16 gopro3plus_silver_video_fov_to_ushort(QString text) const;
+    QString gopro3plus_silver_video_fov_to_string() const;
+    quint16 gopro3plus_silver_photo_res_to_ushort(QString text) const;
+    QString gopro3plus_silver_photo_res_to_string() const;
+    quint16 gopro3plus_silver_burst_mode_to_ushort(QString text) const;
+    QString gopro3plus_silver_burst_mode_to_string() const;
+    quint16 gopro3plus_silver_timelapse_mode_to_ushort(QString text) const;
+    QString gopro3plus_silver_timelapse_mode_to_string() const;
+
+    quint16 gopro3_black_video_res_to_ushort(QString text) const;
+    QString gopro3_black_video_res_to_string() const;
+    quint16 gopro3_black_video_fps_to_ushort(QString text) const;
+    QString gopro3_black_video_fps_to_string() const;
+    quint16 gopro3_black_video_fov_to_ushort(QString text) const;
+    QString gopro3_black_video_fov_to_string() const;
+    quint16 gopro3_black_photo_res_to_ushort(QString text) const;
+    QString gopro3_black_photo_res_to_string() const;
+    quint16 gopro3_black_photo_sps_to_ushort(QString text) const;
+    QString gopro3_black_photo_sps_to_string() const;
+    quint16 gopro3_black_burst_mode_to_ushort(QString text) const;
+    QString gopro3_black_burst_mode_to_string() const;
+    quint16 gopro3_black_timelapse_mode_to_ushort(QString text) const;
+    QString gopro3_black_timelapse_mode_to_string() const;
+
+    quint16 gopro3_silver_video_res_to_ushort(QString text) const;
+    QString gopro3_silver_video_res_to_string() const;
+    quint16 gopro3_silver_video_fps_to_ushort(QString text) const;
+    QString gopro3_silver_video_fps_to_string() const;
+    quint16 gopro3_silver_video_fov_to_ushort(QString text) const;
+    QString gopro3_silver_video_fov_to_string() const;
+    quint16 gopro3_silver_photo_res_to_ushort(QString text) const;
+    QString gopro3_silver_photo_res_to_string() const;
+    quint16 gopro3_silver_burst_mode_to_ushort(QString text) const;
+    QString gopro3_silver_burst_mode_to_string() const;
+    quint16 gopro3_silver_timelapse_mode_to_ushort(QString text) const;
+    QString gopro3_silver_timelapse_mode_to_string() const;
+
+    // A WHITE shows its photo resolution and burst rate but takes neither,
+    // and has no field of view.
+    quint16 gopro3_white_video_res_ushort(QString text) const;
+    QString gopro3_white_video_res_to_string() const;
+    quint16 gopro3_white_video_fps_to_ushort(QString text) const;
+    QString gopro3_white_video_fps_to_string() const;
+    QString gopro3_white_photo_res_to_string() const;
+    QString gopro3_white_burst_mode_to_string() const;
+    quint16 gopro3_white_timelapse_mode_to_ushort(QString text) const;
+    QString gopro3_white_timelapse_mode_to_string() const;
+
+    // ---- current-setting accessors (camera_getters.cpp) --------------------
+    // A getter answers the text of the current value in the connected model's
+    // table ("undefined" for a code the table lacks) and an empty text for a
+    // model without the setting or no camera.  A setter changes nothing: it
+    // answers the code a value text has on the connected model (99 or 65535
+    // for a text the table lacks, as the table says; 65535 for a model
+    // without the setting).
+    QString getCurrentVideoRes() const;
+    QString getCurrentVideoFps() const;
+    QString getCurrentVideoFov() const;
+    QString getCurrentVideoInterval() const;
+    QString getCurrentVideoTimelapse() const;
+    QString getCurrentVideoLooping() const;
+    QString getCurrentVideoLowlight() const;
+    QString getCurrentVideoSpot() const;
+    QString getCurrentVideoProtune() const;
+    QString getCurrentVideoWb() const;
+    QString getCurrentVideoColor() const;
+    QString getCurrentVideoIso() const;
+    QString getCurrentVideoSharpness() const;
+    QString getCurrentVideoEv() const;
+    QString getCurrentPhotoRes() const;
+    QString getCurrentPhotoSps() const;
+    QString getCurrentPhotoShutter() const;
+    QString getCurrentPhotoSpot() const;
+    QString getCurrentPhotoProtune() const;
+    QString getCurrentPhotoWb() const;
+    QString getCurrentPhotoColor() const;
+    QString getCurrentPhotoIso() const;
+    QString getCurrentPhotoSharpness() const;
+    QString getCurrentPhotoEv() const;
+    QString getCurrentMultiTimelapse() const;
+    QString getCurrentMultiBurst() const;
+    QString getCurrentMultiRes() const;
+    QString getCurrentMultiNightShutter() const;
+    QString getCurrentMultiNightInterval() const;
+    QString getCurrentMultiSpot() const;
+    QString getCurrentMultiProtune() const;
+    QString getCurrentMultiWb() const;
+    QString getCurrentMultiColor() const;
+    QString getCurrentMultiIso() const;
+    QString getCurrentMultiSharpness() const;
+    QString getCurrentMultiEv() const;
+
+    quint16 setCurrentVideoRes(QString text) const;
+    quint16 setCurrentVideoFps(QString text) const;
+    quint16 setCurrentVideoFov(QString text) const;
+    quint16 setCurrentVideoInterval(QString text) const;
+    quint16 setCurrentVideoTimelapse(QString text) const;
+    quint16 setCurrentVideoLooping(QString text) const;
+    quint16 setCurrentVideoLowlight(QString text) const;
+    quint16 setCurrentVideoSpot(QString text) const;
+    quint16 setCurrentVideoProtune(QString text) const;
+    quint16 setCurrentVideoWb(QString text) const;
+    quint16 setCurrentVideoColor(QString text) const;
+    quint16 setCurrentVideoIso(QString text) const;
+    quint16 setCurrentVideoSharpness(QString text) const;
+    quint16 setCurrentVideoEv(QString text) const;
+    quint16 setCurrentPhotoRes(QString text) const;
+    quint16 setCurrentPhotoSps(QString text) const;
+    quint16 setCurrentPhotoShutter(QString text) const;
+    quint16 setCurrentPhotoSpot(QString text) const;
+    quint16 setCurrentPhotoProtune(QString text) const;
+    quint16 setCurrentPhotoWb(QString text) const;
+    quint16 setCurrentPhotoColor(QString text) const;
+    quint16 setCurrentPhotoIso(QString text) const;
+    quint16 setCurrentPhotoSharpness(QString text) const;
+    quint16 setCurrentPhotoEv(QString text) const;
+    quint16 setCurrentMultiTimelapse(QString text) const;
+    quint16 setCurrentMultiBurst(QString text) const;
+    quint16 setCurrentMultiRes(QString text) const;
+    quint16 setCurrentMultiNightInterval(QString text) const;
+    quint16 setCurrentMultiNightShutter(QString text) const;
+
+    // ---- status texts (camera_texts.cpp) -----------------------------------
+    // A code the getter does not list reads "X", except where noted.
+    QString getCurrentVideoSubMode() const;
+    QString getCurrentPhotoSubMode() const;
+    QString getCurrentMultiSubMode() const;
+    // The sub-mode of the current mode; empty for a code the mode lacks.
+    QString getCurrentSubMode() const;
+    QString getCurrentDefaultMode() const;
+    QString getCurrentDefaultSubMode() const;
+    QString getCurrentUpsideDown() const;
+    QString getCurrentBeepVolume() const;
+    QString getCurrentCvbs() const;
+    QString getCurrentOsd() const;
+    QString getCurrentLed() const;
+    QString getCurrentcameraAutoOff() const;
+    QString getCurrentQuickCapture() const;
+    QString getCurrentCamPowerOn() const;
+    QString getCurrentOneButtonMode() const;
+    // HERO3-family capture options.
+    QString getCurrentSpotmeter() const;
+    QString getcurrentLowLight() const;
+    QString getCurrentLoopingVideo() const;
+    QString getCurrentSimultaneous() const;
+    QString getCurrentWhiteBalance() const;
+    QString getCurrentColor() const;
+    QString getCurrentIso() const;
+    QString getCurrentSharpness() const;
+    QString getCurrentEv() const;
+    // "ON" or "OFF" from the HERO3 Protune byte; never "X".
+    QString getCurrentProtune() const;
+    // "O" while recording, else "X".
+    QString getIsRecording() const;
+    // Card state: 0 and 1 are what the screens test; 5 and 6 pass through.
+    int getIsSdcardIn() const;
+#if !defined(OMBRA_VARIANT_A)
+    QString getCurrentPairingMode() const;
+#endif
+    // The camera's firmware version, "01.02".
+    QString getCurrentVersion() const;
+
+    // ---- preview-window and settings-list texts (camera_texts.cpp) ---------
+    // Places joined with " / " or " - "; empty for a model without the
+    // window and with no camera.
+    QString getCurrentVideoWindow() const;
+    QString getCurrentPhotoWindow() const;
+    QString getCurrentMultiWindow() const;
+    QString getCurrentBurstWindow() const;
+    QString getCurrentTimelapseWindow() const;
+    QString getCurrentVideoSettings_RES() const;
+    QString getCurrentVideoSettings_FPS() const;
+    QString getCurrentVideoSettings_FOV() const;
+#if defined(OMBRA_VARIANT_A)
+    QString getCurrentVideoSettings_INTERVAL() const;
+#else
+    QString getCurrentVideoSettings_PHOTO_INTERVAL() const;
+#endif
+    QString getCurrentVideoSettings_LOOPING() const;
+    QString getCurrentVideoSettings_PROTUNE() const;
+    QString getCurrentContinuousSettings() const;
+    QString getCurrentPhotoSettings() const;
+    QString getCurrentPhotoSettings_RES() const;
+    QString getCurrentPhotoSettings_NIGHT() const;
+    QString getCurrentPhotoSettings_PROTUNE() const;
+    QString getCurrentBurstSettings() const;
+    QString getCurrentMultiBurstSettings() const;
+    QString getCurrentTimelapseSettings() const;
+    QString getCurrentMultiTimelapseSettings() const;
+    QString getCurrentMultiSettings_RES() const;
+    QString getCurrentMultiSettings_PROTUNE() const;
+
+    // ---- availability rules (camera_availability.cpp) ----------------------
+    // remote_ui_a's shared-state object answers the first four by asking
+    // these.
+    bool is_gopro_hero4() const;
+    bool is_available_hero3_low_light() const;
+#if defined(OMBRA_VARIANT_A)
+    bool is_available_hero3_protune() const;
+#endif
+    bool is_available_hero4_low_light() const;
+    // Whether the camera gives a live preview at this resolution and rate.
+    bool isPreviewOK(QString resolution, QString frameRate) const;
+    // Whether the current mode is one with a live preview.
+    bool isPreviewOK() const;
+    // 0 when no live preview is possible while the camera records, else -1.
+    int getCurrentStreaming(int, int) const;
+    // True while a HERO4 is busy in its own menu without recording.
+    bool get_hero4_sidekey_menu() const;
+    // ==== end of setting values, accessors, texts and availability rules ===
 
     // ---- public members ---------------------------------------------------
     int m_fw_major = 0;

@@ -3,7 +3,7 @@
 int ValueTable::code(const QString& text, int missing) const
 {
     for (const ValueText& row : *this) {
-        if (text == QString::fromUtf8(row.text))
+        if (text == QString::fromUtf8(row.accepted ? row.accepted : row.text))
             return row.code;
     }
     return missing;

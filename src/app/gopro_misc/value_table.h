@@ -11,6 +11,10 @@
 struct ValueText {
     const char* text;  // UTF-8, compared whole and case-sensitively
     int code;
+    // The text a screen sends for this code where it differs from the text
+    // shown (a few camera settings are written one way and read another);
+    // null when the shown text is also the one accepted.
+    const char* accepted = nullptr;
 };
 
 class ValueTable {
@@ -21,8 +25,8 @@ public:
     {
     }
 
-    // The code of the first row whose text equals `text` exactly, or
-    // `missing` when no row does.
+    // The code of the first row whose accepted text equals `text` exactly,
+    // or `missing` when no row does.
     int code(const QString& text, int missing) const;
     // The text of the first row with `code`, or `fallback`.
     QString text(int code, const QString& fallback) const;
