@@ -3,6 +3,8 @@
 #include "hero3_service.h"
 #include "hero4_service.h"
 #include "http_server.h"
+#include "media_card.h"
+#include "media_service.h"
 #include "wake_listener.h"
 
 #include <QStringList>
@@ -25,6 +27,7 @@ CameraSimulator::CameraSimulator(const SimOptions& options, QObject* parent)
         m_state->setFirmware(options.firmware);
     m_state->setPassword(options.password);
     m_state->setPoweredOn(options.poweredOn);
+    m_media = new MediaCard(m_state, this);
     connect(m_log, &RequestLog::received, this, &CameraSimulator::requestReceived);
 }
 
@@ -62,6 +65,7 @@ bool CameraSimulator::start(QString* error)
     installHero3Service(m_state, http, web);
     if (m_model->family == Family::Hero4)
         installHero4Service(m_state, http);
+    installMediaService(m_media, m_state, http, web);
 
     m_wake = new WakeListener(kWakePort, m_state, m_log, this);
     m_wake->setAddress(m_options.wakeAddress);

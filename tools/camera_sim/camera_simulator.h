@@ -29,6 +29,7 @@ class QThread;
 namespace camera_sim {
 
 class HttpServer;
+class MediaCard;
 class WakeListener;
 
 struct SimOptions {
@@ -64,6 +65,8 @@ public:
     CameraState* state() const { return m_state; }
     SimClock* clock() const { return m_clock.get(); }
     RequestLog* log() const { return m_log; }
+    // The card the media server shows (thread-safe like state()).
+    MediaCard* mediaCard() const { return m_media; }
     QHostAddress address() const { return m_options.address; }
 
     // The server of one of the camera's TCP ports, or nullptr.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<SimClock> m_clock;
     RequestLog* m_log;
     CameraState* m_state;
+    MediaCard* m_media;
     QMap<int, HttpServer*> m_servers;
     WakeListener* m_wake = nullptr;
     QMap<int, quint16> m_ports;

@@ -623,6 +623,26 @@ void CameraState::addMedia(const MediaFile& file)
     notify();
 }
 
+bool CameraState::removeMedia(const QString& folder, const QString& name)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        settleLocked();
+        const auto it = std::find_if(m_media.begin(), m_media.end(), [&](const MediaFile& f) {
+            return f.folder == folder && f.name == name;
+        });
+        if (it == m_media.end())
+            return false;
+        if (it->video)
+            m_remainingVideo += int(it->durationMs / kMsPerMinute);
+        else
+            ++m_remainingPhotos;
+        m_media.erase(it);
+    }
+    notify();
+    return true;
+}
+
 int CameraState::battery() const
 {
     QMutexLocker lock(&m_mutex);

@@ -129,6 +129,9 @@ public:
     int photoCount() const;
     QList<MediaFile> media() const;
     void addMedia(const MediaFile& file);
+    // Removes one file from the card (its room comes back); false when the
+    // card holds no such file.
+    bool removeMedia(const QString& folder, const QString& name);
     int battery() const;
     void setBattery(int level);
 

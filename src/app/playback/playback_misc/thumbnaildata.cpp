@@ -1,0 +1,317 @@
+#include "thumbnaildata.h"
+
+#include "media_names.h"
+#include "platform.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QFile>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+namespace {
+
+const QString kListRoot = QStringLiteral("//gp/gpMediaList");
+const QString kVideoBase = QStringLiteral("http://10.5.5.9:8080/videos/DCIM/");
+const QString kMetadataBase = QStringLiteral("http://10.5.5.9:8080//gp/gpMediaMetadata?p=");
+constexpr quint16 kWebPort = 8080;
+
+#if defined(OMBRA_VARIANT_B)
+// Exists while the media list is being read.
+const QString kMarkerFile = QStringLiteral("/tmp/kv_player_thumbnail");
+#endif
+
+QString fileKind(const QString& file)
+{
+    return file.right(3);
+}
+
+}  // namespace
+
+thumbnaildata::thumbnaildata(QObject* parent)
+    : QThread(parent), m_delete_manager(new QNetworkAccessManager), m_list_path(kListRoot)
+{
+    // The camera is reached directly on its own network, never via a proxy.
+    m_delete_manager->setProxy(QNetworkProxy::NoProxy);
+    connect(this, &thumbnaildata::sig_to_get_data, this, &thumbnaildata::slot_to_get_data);
+    connect(this, &thumbnaildata::sig_to_get_another_page, this, &thumbnaildata::slot_to_get_another_page);
+    connect(this, &thumbnaildata::sig_to_get_back_page, this, &thumbnaildata::slot_to_get_back_page);
+    connect(this, &thumbnaildata::sig_to_get_reload_page, this, &thumbnaildata::slot_to_get_reload_page);
+}
+
+thumbnaildata::~thumbnaildata()
+{
+    delete m_delete_manager;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeAll();
+    }
+    wait();
+}
+
+void thumbnaildata::setCommandThread()
+{
+    if (isRunning()) {
+        qDebug() << "Already task is running!!";
+        return;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = false;
+    }
+    start(QThread::LowPriority);
+}
+
+void thumbnaildata::setcurrState(int state, QString text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_state = state;
+    m_state_text = std::move(text);
+}
+
+int thumbnaildata::getcurrState()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_state;
+}
+
+void thumbnaildata::setselIndex(int page)
+{
+    m_sel_page = page;
+}
+
+void thumbnaildata::run()
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_stop) {
+        switch (m_state) {
+            case 1:
+            case 4:
+            case 6:
+                qDebug() << "run" << m_state;
+                emit sig_to_get_data(m_state);
+                break;
+            case 5:
+                emit sig_to_get_back_page();
+                break;
+            case 2:
+            case 3:
+                emit sig_to_get_another_page(m_state);
+                break;
+            default:
+                break;
+        }
+        m_state = 0;
+        // Sleeps a full second unless the destructor asks to stop.
+        QDeadlineTimer deadline(kPollMs);
+        while (!m_stop && !deadline.hasExpired())
+            m_wake.wait(&m_mutex, deadline);
+    }
+}
+
+pageDoc* thumbnaildata::currentLevel() const
+{
+    return m_depth >= 0 && m_depth < kMaxLevels ? m_levels[m_depth] : nullptr;
+}
+
+void thumbnaildata::replaceLevel(int depth, pageDoc* level)
+{
+    delete m_levels[depth];
+    m_levels[depth] = level;
+}
+
+QByteArray thumbnaildata::fetchList(const QString& path)
+{
+    QByteArray reply;
+#if defined(OMBRA_VARIANT_B)
+    const QString marker = platform::path(kMarkerFile);
+    {
+        QFile file(marker);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
+    }
+#endif
+    const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
+    if (!endpoint.allowed) {
+        qWarning() << "thumbnaildata:" << endpoint.why;
+    } else {
+        QTcpSocket socket;
+        socket.connectToHost(endpoint.host, endpoint.port);
+        if (socket.waitForConnected(kConnectTimeoutMs)) {
+            const QByteArray request = "GET " + path.toLatin1() + " HTTP/1.0\r\n\r\n";
+            qDebug() << "cmd=>" << QString::fromLatin1(request);
+            socket.write(request);
+            bool tooLarge = false;
+            for (;;) {
+                const bool more = socket.waitForReadyRead(kListSilenceMs);
+                reply += socket.readAll();
+                if (reply.size() > m_max_list_bytes) {
+                    tooLarge = true;
+                    break;
+                }
+                if (!more)
+                    break;
+            }
+            if (tooLarge) {
+                qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
+                reply.clear();
+            }
+            socket.abort();
+        } else {
+            qDebug() << "thumbnaildata: no connection to the camera:" << socket.errorString();
+        }
+    }
+#if defined(OMBRA_VARIANT_B)
+    QFile::remove(marker);
+#endif
+    return reply;
+}
+
+void thumbnaildata::slot_to_get_data(int state)
+{
+    if (!m_state_text.isEmpty()) {
+        // The text becomes part of the request path: only a folder name in
+        // the camera's own form is taken.
+        if (!media::isCameraFolderName(m_state_text)) {
+            qWarning() << "thumbnaildata::slot_to_get_data: folder name refused";
+            m_state_text.clear();
+            return;
+        }
+    }
+    if (state == 4 && m_depth + 1 >= kMaxLevels) {
+        qWarning() << "thumbnaildata::slot_to_get_data: no folder level past" << kMaxLevels;
+        m_state_text.clear();
+        return;
+    }
+    if (!m_state_text.isEmpty())
+        m_list_path += m_state_text + QLatin1Char('/');
+    qDebug() << "thumbnaildata::slot_to_get_data" << m_list_path << state;
+
+    const QByteArray reply = fetchList(m_list_path);
+    qDebug() << "thumbnaildata::slot_to_get_data: reply of" << reply.size() << "bytes";
+
+    switch (state) {
+        case 1: {
+            auto* level = new pageDoc(m_depth, 255, m_depth + 1, 0, QString(), reply, 0, this);
+            replaceLevel(m_depth, level);
+            qDebug() << "thumbnaildata::slot_to_get_data: level" << m_depth << "loaded";
+            emit sig_get_folders(1, level);
+            break;
+        }
+        case 4: {
+            ++m_depth;
+            auto* level = new pageDoc(m_depth, m_depth - 1, m_depth + 1, 0, m_state_text, reply, 0, this);
+            replaceLevel(m_depth, level);
+            m_state_text.clear();
+            qDebug() << "thumbnaildata::slot_to_get_data: folder level" << m_depth << "opened";
+            emit sig_get_folders(4, level);
+            break;
+        }
+        case 6: {
+            // A rebuilt level keeps its folder, so that going back from it
+            // still finds where the folder starts in the path.
+            QString folder = m_state_text;
+            if (folder.isEmpty() && m_levels[m_depth])
+                folder = m_levels[m_depth]->m_folder;
+            auto* level = new pageDoc(m_depth, m_depth - 1, m_depth + 1, m_sel_page, folder, reply, 0, this);
+            replaceLevel(m_depth, level);
+            m_state_text.clear();
+            qDebug() << "thumbnaildata::slot_to_get_data: level" << m_depth << "rebuilt at page"
+                     << m_sel_page;
+            emit sig_get_folders(6, level);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void thumbnaildata::slot_to_get_another_page(int state)
+{
+    pageDoc* level = currentLevel();
+    if (!level) {
+        qDebug() << "thumbnaildata::slot_to_get_another_page: no level loaded";
+        return;
+    }
+    if (state == 2)
+        level->loadPrevPage();
+    else
+        level->loadNextPage();
+    emit sig_get_folders(state, level);
+}
+
+void thumbnaildata::slot_to_get_back_page()
+{
+    if (m_depth < 1)
+        return;
+    pageDoc* level = m_levels[m_depth];
+    const QString folder = level ? level->m_folder : QString();
+    if (!folder.isEmpty()) {
+        const int at = m_list_path.lastIndexOf(folder + QLatin1Char('/'));
+        if (at >= 0)
+            m_list_path = m_list_path.left(at);
+    }
+    replaceLevel(m_depth, nullptr);
+    --m_depth;
+    qDebug() << "thumbnaildata::slot_to_get_back_page: back to level" << m_depth;
+    emit sig_get_folders(0, m_levels[m_depth]);
+}
+
+void thumbnaildata::slot_to_get_reload_page() {}
+
+void thumbnaildata::delAll()
+{
+    qDebug() << "thumbnaildata delALL m_depth=" << m_depth;
+    for (int i = m_depth; i >= 0; --i) {
+        qDebug() << "i[" << i << "]";
+#if defined(OMBRA_VARIANT_B)
+        if (m_levels[i])
+            qDebug() << "thumbnaildata delALL: level" << i << "deleted";
+#endif
+        replaceLevel(i, nullptr);
+    }
+    m_state_text.clear();
+    m_list_path = kListRoot;
+    m_depth = 0;
+}
+
+QString thumbnaildata::getcurrURL(QString folder, QString file)
+{
+    if (!media::isCameraFolderName(folder) || !media::isCameraFileName(file))
+        return QString();
+    const QString kind = fileKind(file);
+    if (kind == QLatin1String("MP4"))
+        return kVideoBase + folder + QLatin1Char('/') + media::companionName(file, QStringLiteral(".THM"));
+    if (kind == QLatin1String("JPG"))
+        return kMetadataBase + folder + QLatin1Char('/') + file;
+    return QString();
+}
+
+QString thumbnaildata::getcurrMedia(QString folder, QString file)
+{
+    if (!media::isCameraFolderName(folder) || !media::isCameraFileName(file))
+        return QString();
+    const QString kind = fileKind(file);
+    if (kind == QLatin1String("MP4"))
+        return kVideoBase + folder + QLatin1Char('/') + media::companionName(file, QStringLiteral(".LRV"));
+    if (kind == QLatin1String("JPG"))
+        return kMetadataBase + folder + QLatin1Char('/') + file + QStringLiteral("&t=scr");
+    return QString();
+}
+
+char thumbnaildata::isDIR(QByteArray name)
+{
+    const pageDoc* level = currentLevel();
+    if (!level)
+        return 'X';
+    for (const pageInfo& page : level->m_page_info) {
+        for (int i = 0; i < page.count && i < kMediaPageEntries; ++i) {
+            if (page.info[i].name == name)
+                return page.info[i].attr;
+        }
+    }
+    return 'X';
+}

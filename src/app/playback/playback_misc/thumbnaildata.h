@@ -1,0 +1,104 @@
+// The media catalogue of a user-interface program.
+//
+// thumbnaildata fetches the camera's media list, keeps the folder levels
+// built from it (pageDoc) on a stack indexed by depth, turns pages, hands
+// each ready level to the playback screens with sig_get_folders(), builds the
+// URLs of thumbnails, screen-nails and low-resolution companions, and deletes
+// files on the camera.
+//
+// It is a QThread, but its thread only looks once a second at the state a
+// screen requested (setcurrState) and turns it into a queued signal; the
+// fetch, the parsing and all level handling run in the GUI thread in the
+// slots those signals reach.  The requested state is handed over under
+// m_mutex in both directions, so no request is lost between the thread's
+// dispatch and its clearing of the state.
+//
+// Every connection goes through the platform layer's camera endpoint; the
+// request texts keep the camera's own form.
+#pragma once
+
+#include "pagedoc.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+class QNetworkAccessManager;
+
+class thumbnaildata : public QThread {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxLevels = 20;
+    static constexpr int kConnectTimeoutMs = 3000;
+    static constexpr int kListSilenceMs = 60000;
+    static constexpr int kDeleteSilenceMs = 3000;
+    // A HERO3 deletion that has not been answered by then fails.
+    static constexpr int kHero3DeleteTimeoutMs = 5000;
+    // A media list larger than this is dropped (the level gets no pages).
+    static constexpr int kMaxListBytes = 8 * 1024 * 1024;
+    static constexpr int kPollMs = 1000;
+
+    explicit thumbnaildata(QObject* parent = nullptr);
+    ~thumbnaildata() override;
+
+    void setCommandThread();
+    void setcurrState(int state, QString text);
+    int getcurrState();
+    void setselIndex(int page);
+
+    QString getcurrURL(QString folder, QString file);
+    QString getcurrMedia(QString folder, QString file);
+    char isDIR(QByteArray name);
+
+    void delAll();
+    int delFile(int model, QByteArray password, QString folder, QString file);
+    int delSplit(int kind, QString folder, QString file);
+
+    // The level shown, or nullptr.
+    pageDoc* currentLevel() const;
+    int depth() const { return m_depth; }
+    QString listPath() const { return m_list_path; }
+    // Lowers the media-list size bound (tests).
+    void setMaxListBytes(int bytes) { m_max_list_bytes = bytes; }
+
+signals:
+    void sig_to_get_data(int state);
+    void sig_to_get_another_page(int state);
+    void sig_get_folders(int state, pageDoc* page);
+    void sig_to_get_back_page();
+    void sig_to_get_reload_page();
+
+public slots:
+    void slot_to_get_data(int state);
+    void slot_to_get_another_page(int state);
+    void slot_to_get_back_page();
+    void slot_to_get_reload_page();
+
+protected:
+    void run() override;
+
+private:
+    // The reply to "GET <path> HTTP/1.0" on the camera's port 8080; empty
+    // when the camera cannot be reached or the reply is too large.
+    QByteArray fetchList(const QString& path);
+    // Sends one raw HTTP/1.0 request line to port 8080 and reads until the
+    // camera closes or stays silent.  -1 when no connection was made.
+    int sendRaw(const QByteArray& requestLine);
+    int delFileHero3(const QByteArray& password, const QString& folder, const QString& file);
+    void replaceLevel(int depth, pageDoc* level);
+
+    int m_depth = 0;
+    QMutex m_mutex;
+    QWaitCondition m_wake;  // ends the thread's one-second sleep early on stop
+    bool m_stop = false;    // guarded by m_mutex
+    int m_state = 0;        // guarded by m_mutex
+    int m_sel_page = 0;
+    QString m_state_text;
+    QNetworkAccessManager* m_delete_manager;
+    QString m_list_path;
+    pageDoc* m_levels[kMaxLevels] = {};
+    int m_max_list_bytes = kMaxListBytes;
+};

@@ -1,0 +1,1068 @@
+// The media catalogue against the camera simulator's media card: reading
+// and paging the list, the catalogue thread's states, folder levels,
+// parallel downloads with cancel and restart, stale replies, size bounds,
+// and each kind of deletion with its exact request and its effect on the
+// card.  Built once per program variant.
+#include "camera_simulator.h"
+#include "file_downloader.h"
+#include "http_server.h"
+#include "media_card.h"
+#include "test_root.h"
+#include "thumbnaildata.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+using namespace camera_sim;
+
+namespace {
+
+#if defined(OMBRA_VARIANT_B)
+constexpr bool kVariantB = true;
+#else
+constexpr bool kVariantB = false;
+#endif
+
+constexpr int kWaitMs = 15000;  // a bound on waiting, never a measured time
+const QString kPassword = QStringLiteral("s3cret");
+const QString kHero4 = QStringLiteral("GOPRO4 BLACK");
+const QString kHero3 = QStringLiteral("GOPRO3 BLACK");
+const QString kFolder = QStringLiteral("100GOPRO");
+const QString kFolder2 = QStringLiteral("101GOPRO");
+
+bool waitFor(const std::function<bool()>& condition, int ms = kWaitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets the event loop run for a while; used only to show that something
+// does NOT happen.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The 8 + 5 card of the tests: photos, a video with companions, a split
+// recording of three chapters, a burst with a gap and a time lapse.
+struct Card {
+    QStringList first;   // names listed in 100GOPRO, in order
+    QStringList second;  // names listed in 101GOPRO
+};
+
+Card fillCard(MediaCard* card)
+{
+    Card c;
+    card->addPhoto(kFolder, "GOPR0001.JPG");
+    card->addVideo(kFolder, "GOPR0002.MP4");
+    c.first << "GOPR0001.JPG"
+            << "GOPR0002.MP4";
+    c.first << card->addSplitVideo(kFolder, 3, 3);
+    card->addGroup(kFolder, 1, 'b', 1, 5, {3});
+    c.first << "G0010001.JPG";
+    card->addPhoto(kFolder, "GOPR0004.JPG");
+    card->addVideo(kFolder, "GOPR0005.MP4", true, false);
+    c.first << "GOPR0004.JPG"
+            << "GOPR0005.MP4";
+    card->addGroup(kFolder2, 2, 't', 10, 12);
+    c.second << "G0020010.JPG";
+    for (int i = 6; i <= 9; ++i) {
+        const QString name = QStringLiteral("GOPR%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        card->addPhoto(kFolder2, name);
+        c.second << name;
+    }
+    return c;
+}
+
+QStringList entryNames(const pageDoc::mediaInfo& media)
+{
+    QStringList out;
+    for (int i = 0; i < media.media_count; ++i)
+        out << media.entry[i].media_name;
+    return out;
+}
+
+// Targets of what arrived on one of the camera's ports.
+QList<QByteArray> targets(CameraSimulator* sim, int port)
+{
+    QList<QByteArray> out;
+    for (const ReceivedRequest& r : sim->requests(port))
+        out << r.target;
+    return out;
+}
+
+QList<QByteArray> raws(CameraSimulator* sim, int port)
+{
+    QList<QByteArray> out;
+    for (const ReceivedRequest& r : sim->requests(port))
+        out << r.raw;
+    return out;
+}
+
+// The completion signals of the thumbnail channels and the restart, in the
+// order they came.
+class ThumbnailRecorder {
+public:
+    explicit ThumbnailRecorder(File_Downloader* d)
+    {
+        using S = void (File_Downloader::*)(bool);
+        const S signalsByChannel[] = {
+            &File_Downloader::sig_file_download_complete1, &File_Downloader::sig_file_download_complete2,
+            &File_Downloader::sig_file_download_complete3, &File_Downloader::sig_file_download_complete4,
+            &File_Downloader::sig_file_download_complete5, &File_Downloader::sig_file_download_complete6,
+            &File_Downloader::sig_file_download_complete7, &File_Downloader::sig_file_download_complete8,
+            &File_Downloader::sig_file_download_complete9,
+        };
+        for (int i = 0; i < 9; ++i) {
+            QObject::connect(d, signalsByChannel[i], &m_context, [this, i](bool ok) {
+                events << QStringLiteral("%1:%2").arg(i + 1).arg(ok ? "ok" : "fail");
+            });
+        }
+        QObject::connect(d, &File_Downloader::sig_file_download_restart, &m_context,
+                         [this] { events << QStringLiteral("restart"); });
+    }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& e : events)
+            n += e.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+    QStringList events;
+
+private:
+    QObject m_context;
+};
+
+// Thumbnail channel 1 to 9 by number.
+void requestOn(File_Downloader& d, int channel, const QUrl& url)
+{
+    switch (channel) {
+        case 1:
+            return d.file_download1(url);
+        case 2:
+            return d.file_download2(url);
+        case 3:
+            return d.file_download3(url);
+        case 4:
+            return d.file_download4(url);
+        case 5:
+            return d.file_download5(url);
+        case 6:
+            return d.file_download6(url);
+        case 7:
+            return d.file_download7(url);
+        case 8:
+            return d.file_download8(url);
+        case 9:
+            return d.file_download9(url);
+        default:
+            QFAIL("no such channel");
+    }
+}
+
+QByteArray dataOf(const File_Downloader& d, int channel)
+{
+    switch (channel) {
+        case 1:
+            return d.downloaded_data1();
+        case 2:
+            return d.downloaded_data2();
+        case 3:
+            return d.downloaded_data3();
+        case 4:
+            return d.downloaded_data4();
+        case 5:
+            return d.downloaded_data5();
+        case 6:
+            return d.downloaded_data6();
+        case 7:
+            return d.downloaded_data7();
+        case 8:
+            return d.downloaded_data8();
+        case 9:
+            return d.downloaded_data9();
+        default:
+            return QByteArray();
+    }
+}
+
+// The picture a thumbnail URL stands for: the ".THM" of a video, the photo
+// itself otherwise.
+QString thumbnailComment(const QString& folder, const QString& name)
+{
+    QString file = name;
+    if (name.endsWith(".MP4"))
+        file = name.left(name.indexOf('.')) + ".THM";
+    return QStringLiteral("thumbnail ") + folder + '/' + file;
+}
+
+}  // namespace
+
+class TestMediaCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void browse_data();
+    void browse();
+    void listRepairsAndFaults_data();
+    void listRepairsAndFaults();
+    void cameraUnreachable();
+    void listSizeBound();
+    void folderLevels();
+    void folderStackLimit();
+    void folderNameRefused();
+    void delAllStartsOver();
+    void threadStates();
+    void threadIgnoresUnknownStates();
+    void marker();
+
+    void parallelThumbnails();
+    void cancelAndRestart();
+    void failedTransfers();
+    void mainPrevNextChannels();
+    void bodySizeBound();
+    void notTheCamera();
+    void supersededRequestDropped();
+    void stalePageReplyDropped();
+
+    void deletions_data();
+    void deletions();
+    void hero3Password();
+    void hero3DeleteTimesOut();
+    void hero4CameraOff();
+    void deletedFilesLeaveTheList();
+
+private:
+    void startSim(const QString& model);
+    CameraSimulator* sim() const { return m_thread->simulator(); }
+    MediaCard* card() const { return sim()->mediaCard(); }
+    // Serves state 1 directly (no thread) and returns the delivered level.
+    pageDoc* load(thumbnaildata& catalogue, int state = 1);
+
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<SimulatorThread> m_thread;
+};
+
+void TestMediaCatalogue::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    QVERIFY(m_root->isValid());
+}
+
+void TestMediaCatalogue::cleanup()
+{
+    m_thread.reset();
+    m_root.reset();
+}
+
+void TestMediaCatalogue::startSim(const QString& model)
+{
+    SimOptions options;
+    options.model = model;
+    options.password = kPassword;
+    m_thread = std::make_unique<SimulatorThread>(options);
+    QString why;
+    QVERIFY2(m_thread->start(&why), qPrintable(why));
+    TestRoot::pointCamera({{80, sim()->port(80)}, {8080, sim()->port(8080)}});
+}
+
+pageDoc* TestMediaCatalogue::load(thumbnaildata& catalogue, int state)
+{
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_data(state);
+    if (spy.count() != 1)
+        return nullptr;
+    if (spy.at(0).at(0).toInt() != state)
+        return nullptr;
+    return spy.at(0).at(1).value<pageDoc*>();
+}
+
+void TestMediaCatalogue::browse_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("HERO4") << kHero4;
+    QTest::newRow("HERO3") << kHero3;
+}
+
+// The list is read once and paged from memory: groups and split chapters
+// resolved, pages of the variant's size, turning with wrap-around.
+void TestMediaCatalogue::browse()
+{
+    QFETCH(QString, model);
+    startSim(model);
+    const Card c = fillCard(card());
+
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(catalogue.currentLevel(), level);
+    QCOMPARE(raws(sim(), 8080), QList<QByteArray>{"GET //gp/gpMediaList HTTP/1.0\r\n\r\n"});
+
+    const QStringList all = c.first + c.second;
+    QCOMPARE(level->total_file, all.size());
+    QCOMPARE(level->total_page, (all.size() + kMediaPageEntries - 1) / kMediaPageEntries);
+    QCOMPARE(entryNames(level->m_media), all.mid(0, kMediaPageEntries));
+
+    // Entry details on the first page.
+    const pageDoc::mediaInfo& m = level->m_media;
+    QCOMPARE(m.entry[0].media_type, QString("photo"));
+    QCOMPARE(m.entry[1].media_type, QString("video"));
+    QCOMPARE(m.entry[1].media_split, 0);
+    for (int i = 2; i < 5; ++i) {
+        QCOMPARE(m.entry[i].media_type, QString("video"));
+        QCOMPARE(m.entry[i].media_split, 1);
+    }
+    QCOMPARE(m.entry[5].media_type, QString("burst"));
+    QCOMPARE(m.entry[5].media_group_no, 1);
+    QCOMPARE(m.entry[5].media_group_count, 4);
+    QCOMPARE(QStringList(m.entry[5].media_group_files),
+             (QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"}));
+
+    // Turning pages sends nothing.
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_another_page(3);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 3);
+    QCOMPARE(spy.at(0).at(1).value<pageDoc*>(), level);
+    QCOMPARE(level->curr_page, 1);
+    QCOMPARE(entryNames(level->m_media), all.mid(kMediaPageEntries, kMediaPageEntries));
+    // The video without its low-resolution companion cannot be played.
+    const int noLowRes = all.indexOf("GOPR0005.MP4") - kMediaPageEntries;
+    if (noLowRes >= 0 && noLowRes < kMediaPageEntries)
+        QCOMPARE(level->m_media.entry[noLowRes].media_type, QString("invalid"));
+    catalogue.slot_to_get_another_page(2);
+    QCOMPARE(level->curr_page, 0);
+    catalogue.slot_to_get_another_page(2);
+    QCOMPARE(level->curr_page, level->total_page - 1);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(sim()->requests(8080).size(), 1);
+}
+
+void TestMediaCatalogue::listRepairsAndFaults_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("pages");
+    QTest::newRow("trailing comma") << int(MediaFault::TrailingComma) << true;
+    QTest::newRow("cut list") << int(MediaFault::CutList) << false;
+    QTest::newRow("404") << int(MediaFault::NotFound) << false;
+}
+
+void TestMediaCatalogue::listRepairsAndFaults()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, pages);
+    startSim(kHero4);
+    const Card c = fillCard(card());
+    card()->injectFault(MediaFault::make(MediaFault::Kind(fault), MediaFault::List, QString(), 1));
+
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    if (fault == MediaFault::TrailingComma)
+        QVERIFY(level->m_list.contains("},]}"));
+    QCOMPARE(level->total_file, pages ? c.first.size() + c.second.size() : 0);
+    QCOMPARE(level->m_media.media_count, pages ? kMediaPageEntries : 0);
+
+    // The fault hit once; the next read is whole.
+    level = load(catalogue, 6);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, c.first.size() + c.second.size());
+}
+
+// No camera: the level comes without pages, and quickly.
+void TestMediaCatalogue::cameraUnreachable()
+{
+    startSim(kHero4);
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Refuse));
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(level->total_page, 0);
+    QCOMPARE(level->m_media.media_count, 0);
+}
+
+void TestMediaCatalogue::listSizeBound()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    catalogue.setMaxListBytes(256);
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, 0);
+    QCOMPARE(level->total_page, 0);
+    catalogue.setMaxListBytes(thumbnaildata::kMaxListBytes);
+    level = load(catalogue);
+    QVERIFY(level);
+    QVERIFY(level->total_file > 0);
+}
+
+// Opening a folder pushes a level and extends the path; rebuilding keeps
+// the folder; going back pops the level and restores the path.
+void TestMediaCatalogue::folderLevels()
+{
+    startSim(kHero4);
+    const Card c = fillCard(card());
+    thumbnaildata catalogue;
+    pageDoc* top = load(catalogue);
+    QVERIFY(top);
+
+    catalogue.setcurrState(4, kFolder2);
+    pageDoc* level = load(catalogue, 4);
+    QVERIFY(level);
+    QCOMPARE(catalogue.depth(), 1);
+    QCOMPARE(level->m_depth, 1);
+    QCOMPARE(level->m_parent_depth, 0);
+    QCOMPARE(level->m_folder, kFolder2);
+    QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList101GOPRO/"));
+    QCOMPARE(raws(sim(), 8080).last(), QByteArray("GET //gp/gpMediaList101GOPRO/ HTTP/1.0\r\n\r\n"));
+    QCOMPARE(entryNames(level->m_media), c.second);
+
+    catalogue.setselIndex(0);
+    level = load(catalogue, 6);
+    QVERIFY(level);
+    QCOMPARE(level->m_folder, kFolder2);
+    QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList101GOPRO/"));
+
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_back_page();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(spy.at(0).at(1).value<pageDoc*>(), top);
+    QCOMPARE(catalogue.depth(), 0);
+    QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList"));
+
+    // At the top there is nothing to go back to.
+    catalogue.slot_to_get_back_page();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(catalogue.depth(), 0);
+}
+
+void TestMediaCatalogue::folderStackLimit()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    QVERIFY(load(catalogue));
+    for (int i = 1; i < thumbnaildata::kMaxLevels; ++i) {
+        catalogue.setcurrState(4, QStringLiteral("F%1").arg(i));
+        QVERIFY(load(catalogue, 4));
+        QCOMPARE(catalogue.depth(), i);
+    }
+    const int sent = sim()->requests(8080).size();
+    catalogue.setcurrState(4, QStringLiteral("F20"));
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_data(4);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(catalogue.depth(), thumbnaildata::kMaxLevels - 1);
+    QCOMPARE(sim()->requests(8080).size(), sent);
+    QVERIFY(!catalogue.listPath().contains("F20"));
+    catalogue.delAll();
+    QCOMPARE(catalogue.depth(), 0);
+    QVERIFY(!catalogue.currentLevel());
+}
+
+void TestMediaCatalogue::folderNameRefused()
+{
+    startSim(kHero4);
+    thumbnaildata catalogue;
+    QVERIFY(load(catalogue));
+    const int sent = sim()->requests(8080).size();
+    catalogue.setcurrState(4, QStringLiteral("x HTTP/1.0\r\nHost: evil\r\n\r\nGET /"));
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_data(4);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(sim()->requests(8080).size(), sent);
+    QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList"));
+    QCOMPARE(catalogue.depth(), 0);
+}
+
+void TestMediaCatalogue::delAllStartsOver()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    QVERIFY(load(catalogue));
+    catalogue.setcurrState(4, kFolder);
+    QVERIFY(load(catalogue, 4));
+    catalogue.delAll();
+    QCOMPARE(catalogue.depth(), 0);
+    QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList"));
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(level->m_depth, 0);
+    QCOMPARE(raws(sim(), 8080).last(), QByteArray("GET //gp/gpMediaList HTTP/1.0\r\n\r\n"));
+}
+
+// Requests made through the thread: each served within its poll, the last
+// of two made between polls wins, and state 6 opens the selected page.
+void TestMediaCatalogue::threadStates()
+{
+    startSim(kHero4);
+    const Card c = fillCard(card());
+    thumbnaildata catalogue;
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.setCommandThread();
+    QTest::ignoreMessage(QtDebugMsg, "Already task is running!!");
+    catalogue.setCommandThread();
+
+    catalogue.setcurrState(1, QString());
+    QVERIFY(waitFor([&] { return spy.count() == 1; }));
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    pageDoc* level = spy.at(0).at(1).value<pageDoc*>();
+    QCOMPARE(level->curr_page, 0);
+
+    // Two requests before the thread looks: only the second is served.
+    catalogue.setcurrState(3, QString());
+    catalogue.setcurrState(2, QString());
+    QVERIFY(waitFor([&] { return spy.count() == 2; }));
+    QCOMPARE(spy.at(1).at(0).toInt(), 2);
+    QCOMPARE(level->curr_page, level->total_page - 1);
+
+    catalogue.setselIndex(1);
+    catalogue.setcurrState(6, QString());
+    QVERIFY(waitFor([&] { return spy.count() == 3; }));
+    QCOMPARE(spy.at(2).at(0).toInt(), 6);
+    level = spy.at(2).at(1).value<pageDoc*>();
+    QCOMPARE(level->curr_page, 1);
+    QCOMPARE(entryNames(level->m_media), (c.first + c.second).mid(kMediaPageEntries, kMediaPageEntries));
+    QCOMPARE(sim()->requests(8080).size(), 2);
+    settle(1200);
+    QCOMPARE(spy.count(), 3);
+}
+
+void TestMediaCatalogue::threadIgnoresUnknownStates()
+{
+    startSim(kHero4);
+    thumbnaildata catalogue;
+    QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.setCommandThread();
+    catalogue.setcurrState(7, QString());
+    QVERIFY(waitFor([&] { return catalogue.getcurrState() == 0; }));
+    catalogue.setcurrState(-1, QString());
+    QVERIFY(waitFor([&] { return catalogue.getcurrState() == 0; }));
+    // Back one level at the top, and a page turn before anything was
+    // loaded: nothing to serve.
+    catalogue.setcurrState(5, QString());
+    QVERIFY(waitFor([&] { return catalogue.getcurrState() == 0; }));
+    catalogue.setcurrState(3, QString());
+    QVERIFY(waitFor([&] { return catalogue.getcurrState() == 0; }));
+    settle(200);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(sim()->requests(8080).size(), 0);
+}
+
+// remote_ui_b keeps /tmp/kv_player_thumbnail while it reads the list;
+// remote_ui_a does not.
+void TestMediaCatalogue::marker()
+{
+    startSim(kHero4);
+    fillCard(card());
+    const QString marker = m_root->path("/tmp/kv_player_thumbnail");
+    std::atomic<bool> seenDuringRead{false};
+    QObject context;
+    connect(
+        sim(), &CameraSimulator::requestReceived, &context,
+        [&](const ReceivedRequest&) { seenDuringRead = QFile::exists(marker); }, Qt::DirectConnection);
+    thumbnaildata catalogue;
+    QVERIFY(load(catalogue));
+    QCOMPARE(seenDuringRead.load(), kVariantB);
+    QVERIFY(!QFile::exists(marker));
+}
+
+// One page's thumbnails on channels 1..n in parallel; each channel holds
+// the picture of its own entry.
+void TestMediaCatalogue::parallelThumbnails()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    const pageDoc::mediaInfo page = level->m_media;
+
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+    downloader.download_1to9_new_page();
+    for (int i = 0; i < page.media_count; ++i) {
+        const QString url = catalogue.getcurrURL(page.entry[i].media_folder, page.entry[i].media_name);
+        requestOn(downloader, i + 1, QUrl(url, QUrl::TolerantMode));
+        QVERIFY(downloader.isPending(i + 1));
+    }
+    QVERIFY(waitFor([&] { return recorder.events.size() == page.media_count; }));
+    QCOMPARE(recorder.count(QString()), page.media_count);
+    for (int i = 0; i < page.media_count; ++i) {
+        QVERIFY2(recorder.events.contains(QStringLiteral("%1:ok").arg(i + 1)),
+                 qPrintable(recorder.events.join(' ')));
+        const QByteArray body = dataOf(downloader, i + 1);
+        QCOMPARE(MediaCard::jpegComment(body),
+                 thumbnailComment(page.entry[i].media_folder, page.entry[i].media_name));
+        QVERIFY(!QImage::fromData(body, "JPG").isNull());
+        QVERIFY(!downloader.isPending(i + 1));
+    }
+    // The exact request texts, double slash included.
+    const QList<QByteArray> sent = targets(sim(), 8080);
+    QVERIFY(sent.contains("//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG"));
+    QVERIFY(sent.contains("/videos/DCIM/100GOPRO/GOPR0002.THM"));
+    QVERIFY(sent.contains("/videos/DCIM/100GOPRO/GP010003.THM"));
+    QVERIFY(sent.contains("//gp/gpMediaMetadata?p=100GOPRO/G0010001.JPG"));
+}
+
+// A cancel reports every pending channel false at once, in channel order,
+// then the restart; a later cancel only the restart; a new request then
+// succeeds.
+void TestMediaCatalogue::cancelAndRestart()
+{
+    startSim(kHero4);
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/videos/DCIM/"));
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+
+    QTest::ignoreMessage(QtDebugMsg, "File_Downloader::download_1to9_cancel");
+    downloader.download_1to9_cancel();
+    QCOMPARE(recorder.events, QStringList{"restart"});
+    recorder.events.clear();
+
+    // Channels 2 and 5 stall (videos), 1 and 3 answer.
+    downloader.file_download1(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
+    downloader.file_download2(QUrl(catalogue.getcurrURL(kFolder, "GOPR0002.MP4")));
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0004.JPG")));
+    downloader.file_download5(QUrl(catalogue.getcurrURL(kFolder, "GOPR0005.MP4")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
+    QVERIFY(waitFor([&] {
+        int stalled = 0;
+        for (const ReceivedRequest& r : sim()->requests(8080))
+            stalled += r.target.startsWith("/videos/DCIM/") ? 1 : 0;
+        return stalled == 2;
+    }));
+    QVERIFY(downloader.isPending(2));
+    QVERIFY(downloader.isPending(5));
+    recorder.events.clear();
+
+    downloader.download_1to9_cancel();
+    QCOMPARE(recorder.events, (QStringList{"2:fail", "5:fail", "restart"}));
+    QVERIFY(!downloader.isPending(2));
+    QVERIFY(!downloader.isPending(5));
+    settle(300);
+    QCOMPARE(recorder.events.size(), 3);
+
+    recorder.events.clear();
+    downloader.download_1to9_cancel();
+    QCOMPARE(recorder.events, QStringList{"restart"});
+
+    // Restart after the camera recovered.
+    sim()->clearFaults();
+    recorder.events.clear();
+    downloader.file_download2(QUrl(catalogue.getcurrURL(kFolder, "GOPR0002.MP4")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 1; }));
+    QCOMPARE(recorder.events, QStringList{"2:ok"});
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_data2()),
+             QString("thumbnail 100GOPRO/GOPR0002.THM"));
+}
+
+// A failed thumbnail keeps the channel's last good body; the camera's 404,
+// a missing file and a picture cut short.
+void TestMediaCatalogue::failedTransfers()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 1; }));
+    const QByteArray good = downloader.downloaded_data3();
+    QCOMPARE(MediaCard::jpegComment(good), QString("thumbnail 100GOPRO/GOPR0001.JPG"));
+
+    card()->injectFault(MediaFault::make(MediaFault::NotFound, MediaFault::Metadata, "GOPR0004.JPG", 1));
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0004.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
+    QCOMPARE(recorder.events.last(), QString("3:fail"));
+    QCOMPARE(downloader.downloaded_data3(), good);
+
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0077.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 3; }));
+    QCOMPARE(recorder.events.last(), QString("3:fail"));
+    QCOMPARE(downloader.downloaded_data3(), good);
+
+    // A picture cut short arrives (the transfer itself worked) and does not
+    // end as a JPEG does.
+    card()->injectFault(MediaFault::make(MediaFault::BrokenJpeg, MediaFault::Files, "GOPR0002.THM", 1));
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0002.MP4")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 4; }));
+    QCOMPARE(recorder.events.last(), QString("3:ok"));
+    const QByteArray cut = downloader.downloaded_data3();
+    QVERIFY(!cut.endsWith("\xFF\xD9"));
+    QCOMPARE(cut, MediaCard::thumbnailJpeg(kFolder, "GOPR0002.THM").left(cut.size()));
+}
+
+// The photo viewer's channels: the screen-nail on the main channel, the
+// neighbours' thumbnails on the previous and next channels; the
+// low-resolution companion of a video.
+void TestMediaCatalogue::mainPrevNextChannels()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    QSignalSpy next(&downloader, &File_Downloader::sig_file_download_next_complete);
+
+    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "G0010002.JPG"), QUrl::TolerantMode));
+    downloader.file_download_next(QUrl(catalogue.getcurrURL(kFolder, "G0010004.JPG"), QUrl::TolerantMode));
+#if !defined(OMBRA_VARIANT_B)
+    QSignalSpy prev(&downloader, &File_Downloader::sig_file_download_prev_complete);
+    downloader.file_download_prev(QUrl(catalogue.getcurrURL(kFolder, "G0010001.JPG"), QUrl::TolerantMode));
+    QVERIFY(waitFor([&] { return prev.count() == 1; }));
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_prev_data()),
+             QString("thumbnail 100GOPRO/G0010001.JPG"));
+#endif
+    QVERIFY(waitFor([&] { return main.count() == 1 && next.count() == 1; }));
+    QCOMPARE(main.at(0).at(0).toBool(), true);
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_data()),
+             QString("screennail 100GOPRO/G0010002.JPG"));
+    QVERIFY(targets(sim(), 8080).contains("//gp/gpMediaMetadata?p=100GOPRO/G0010002.JPG&t=scr"));
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_next_data()),
+             QString("thumbnail 100GOPRO/G0010004.JPG"));
+
+    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "GP010003.MP4"), QUrl::TolerantMode));
+    QVERIFY(waitFor([&] { return main.count() == 2; }));
+    QCOMPARE(main.at(1).at(0).toBool(), true);
+    QCOMPARE(downloader.downloaded_data(), QByteArray("ombra camera_sim file 100GOPRO/GP010003.LRV\n"));
+
+    // A failed main transfer replaces the body with what the reply held.
+    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "GOPR0005.MP4"), QUrl::TolerantMode));
+    QVERIFY(waitFor([&] { return main.count() == 3; }));
+    QCOMPARE(main.at(2).at(0).toBool(), false);
+    QVERIFY(downloader.downloaded_data().isEmpty());
+}
+
+void TestMediaCatalogue::bodySizeBound()
+{
+    startSim(kHero4);
+    fillCard(card());
+    card()->setFileBody(kFolder, "GOPR0002.LRV", QByteArray(64 * 1024, 'x'));
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+
+    downloader.file_download4(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 1; }));
+    const QByteArray good = downloader.downloaded_data4();
+    QVERIFY(good.size() > 100);
+
+    downloader.setMaxBodyBytes(100);
+    downloader.file_download4(QUrl(catalogue.getcurrURL(kFolder, "GOPR0004.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
+    QCOMPARE(recorder.events.last(), QString("4:fail"));
+    QCOMPARE(downloader.downloaded_data4(), good);
+
+    downloader.setMaxBodyBytes(32 * 1024);
+    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "GOPR0002.MP4")));
+    QVERIFY(waitFor([&] { return main.count() == 1; }));
+    QCOMPARE(main.at(0).at(0).toBool(), false);
+    QVERIFY(downloader.downloaded_data().isEmpty());
+}
+
+// Only the camera is fetched from: another host fails without a
+// connection, reported like any failed transfer (later, not inside the
+// request).
+void TestMediaCatalogue::notTheCamera()
+{
+    startSim(kHero4);
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("request refused"));
+    downloader.file_download1(QUrl("http://192.0.2.1:8080/videos/DCIM/100GOPRO/GOPR0001.THM"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("request refused"));
+    downloader.file_download(QUrl("file:///etc/passwd"));
+    QVERIFY(recorder.events.isEmpty());
+    QVERIFY(downloader.isPending(1));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 1 && main.count() == 1; }));
+    QCOMPARE(recorder.events, QStringList{"1:fail"});
+    QCOMPARE(main.at(0).at(0).toBool(), false);
+    QVERIFY(!downloader.isPending(1));
+}
+
+// A second request on a busy channel drops the first: one answer, the
+// second's picture, even though the first reply was on its way.
+void TestMediaCatalogue::supersededRequestDropped()
+{
+    startSim(kHero4);
+    fillCard(card());
+    MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "GOPR0001.JPG", 1);
+    slow.delayMs = 1200;
+    card()->injectFault(slow);
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+
+    downloader.file_download1(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
+    QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 1; }));
+    downloader.file_download1(QUrl(catalogue.getcurrURL(kFolder, "GOPR0004.JPG")));
+    QVERIFY(waitFor([&] { return !recorder.events.isEmpty(); }));
+    QCOMPARE(recorder.events, QStringList{"1:ok"});
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_data1()),
+             QString("thumbnail 100GOPRO/GOPR0004.JPG"));
+    settle(500);
+    QCOMPARE(recorder.events.size(), 1);
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_data1()),
+             QString("thumbnail 100GOPRO/GOPR0004.JPG"));
+}
+
+// The page turns while a thumbnail of the page before is still on its way
+// on a channel the new page does not use: that reply never reaches it.
+void TestMediaCatalogue::stalePageReplyDropped()
+{
+    startSim(kHero4);
+    fillCard(card());
+    MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Files, "GOPR0005.THM", 1);
+    slow.delayMs = 1200;
+    card()->injectFault(slow);
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+
+    // Page one: channel 1 arrives, channel 3 is slow.
+    downloader.download_1to9_new_page();
+    downloader.file_download1(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 1; }));
+    QCOMPARE(recorder.events, QStringList{"1:ok"});
+    downloader.file_download3(QUrl(catalogue.getcurrURL(kFolder, "GOPR0005.MP4")));
+    QVERIFY(waitFor([&] { return targets(sim(), 8080).contains("/videos/DCIM/100GOPRO/GOPR0005.THM"); }));
+
+    // Page two has two entries.
+    recorder.events.clear();
+    downloader.download_1to9_new_page();
+    QVERIFY(!downloader.isPending(3));
+    downloader.file_download1(QUrl(catalogue.getcurrURL(kFolder2, "GOPR0006.JPG")));
+    downloader.file_download2(QUrl(catalogue.getcurrURL(kFolder2, "GOPR0007.JPG")));
+    QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
+    settle(500);
+    QCOMPARE(recorder.count("3:"), 0);
+    QCOMPARE(recorder.events.size(), 2);
+    QVERIFY(downloader.downloaded_data3().isEmpty());
+    QCOMPARE(MediaCard::jpegComment(downloader.downloaded_data1()),
+             QString("thumbnail 101GOPRO/GOPR0006.JPG"));
+}
+
+void TestMediaCatalogue::deletions_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("operation");  // "file" or "split<kind>"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QByteArray>("request");  // exact bytes (HERO4) or target (HERO3)
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("HERO3 photo") << kHero3 << "file"
+                                 << "GOPR0001.JPG" << 0 << 80
+                                 << QByteArray("/camera/DF?t=s3cret&p=%15100GOPRO/GOPR0001.JPG")
+                                 << QStringList{"GOPR0001.JPG"} << QStringList{"GOPR0004.JPG"};
+    QTest::newRow("HERO3 video") << kHero3 << "file"
+                                 << "GOPR0002.MP4" << 0 << 80
+                                 << QByteArray("/camera/DF?t=s3cret&p=%15100GOPRO/GOPR0002.MP4")
+                                 << QStringList{"GOPR0002.MP4", "GOPR0002.THM", "GOPR0002.LRV"}
+                                 << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("HERO3 missing file")
+        << kHero3 << "file"
+        << "GOPR0099.JPG" << -1 << 80 << QByteArray("/camera/DF?t=s3cret&p=%15100GOPRO/GOPR0099.JPG")
+        << QStringList{} << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("HERO4 video") << kHero4 << "file"
+                                 << "GOPR0002.MP4" << 0 << 8080
+                                 << QByteArray(
+                                        "GET /gp/gpControl//command/storage/delete?p=100GOPRO/GOPR0002.MP4 "
+                                        "HTTP/1.0\r\n\r\n")
+                                 << QStringList{"GOPR0002.MP4", "GOPR0002.THM", "GOPR0002.LRV"}
+                                 << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("HERO4 group member")
+        << kHero4 << "file"
+        << "G0010002.JPG" << 0 << 8080
+        << QByteArray(
+               "GET /gp/gpControl//command/storage/delete?p=100GOPRO/"
+               "G0010002.JPG HTTP/1.0\r\n\r\n")
+        << QStringList{"G0010002.JPG"} << QStringList{"G0010001.JPG", "G0010004.JPG"};
+    // The camera's refusal is not looked at: the request was delivered.
+    QTest::newRow("HERO4 missing file") << kHero4 << "file"
+                                        << "GOPR0099.JPG" << 0 << 8080
+                                        << QByteArray(
+                                               "GET /gp/gpControl//command/storage/delete?p=100GOPRO/"
+                                               "GOPR0099.JPG HTTP/1.0\r\n\r\n")
+                                        << QStringList{} << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("split chapter") << kHero4 << "split0"
+                                   << "GP010003.MP4" << 0 << 8080
+                                   << QByteArray(
+                                          "GET /gp/gpMediaOp?p=del&f=100GOPRO/GP010003.MP4 HTTP/1.0\r\n\r\n")
+                                   << QStringList{"GP010003.MP4"}
+                                   << QStringList{"GP010003.LRV", "GP010003.THM"};
+    QTest::newRow("split companion")
+        << kHero4 << "split1"
+        << "GP010003.MP4" << 0 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP010003.LRV HTTP/1.0\r\n\r\n")
+        << QStringList{"GP010003.LRV"} << QStringList{"GP010003.MP4", "GP010003.THM"};
+    QTest::newRow("split thumbnail")
+        << kHero4 << "split2"
+        << "GP010003.MP4" << 0 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP010003.THM HTTP/1.0\r\n\r\n")
+        << QStringList{"GP010003.THM"} << QStringList{"GP010003.MP4", "GP010003.LRV"};
+    // Without a name the request would address the folder: nothing is sent.
+    QTest::newRow("split unknown kind") << kHero4 << "split3"
+                                        << "GP010003.MP4" << -1 << 8080 << QByteArray() << QStringList{}
+                                        << QStringList{"GP010003.MP4", "GP010003.LRV", "GP010003.THM"};
+    QTest::newRow("HERO4 name not the camera's")
+        << kHero4 << "file"
+        << "../GOPR0001.JPG" << -1 << 8080 << QByteArray() << QStringList{} << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("HERO3 name not the camera's")
+        << kHero3 << "file"
+        << "GOPR0001.JPG&p=%15x" << -1 << 80 << QByteArray() << QStringList{} << QStringList{"GOPR0001.JPG"};
+    QTest::newRow("split name not the camera's")
+        << kHero4 << "split0"
+        << "GOPR0001.JPG HTTP/1.0\r\n\r\nGET /x" << -1 << 8080 << QByteArray() << QStringList{}
+        << QStringList{"GOPR0001.JPG"};
+}
+
+void TestMediaCatalogue::deletions()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, operation);
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    QFETCH(int, port);
+    QFETCH(QByteArray, request);
+    QFETCH(QStringList, gone);
+    QFETCH(QStringList, kept);
+
+    startSim(model);
+    fillCard(card());
+    const bool hero4 = model == kHero4;
+    thumbnaildata catalogue;
+    int got;
+    if (operation == "file")
+        got = catalogue.delFile(hero4 ? 1 : 0, kPassword.toUtf8(), kFolder, name);
+    else
+        got = catalogue.delSplit(operation.mid(5).toInt(), kFolder, name);
+    QCOMPARE(got, result);
+
+    if (request.isEmpty()) {
+        QVERIFY(sim()->requests(80).isEmpty());
+        QVERIFY(sim()->requests(8080).isEmpty());
+    } else if (port == 80) {
+        QCOMPARE(targets(sim(), 80), QList<QByteArray>{request});
+        QVERIFY(sim()->requests(8080).isEmpty());
+    } else {
+        QCOMPARE(raws(sim(), 8080), QList<QByteArray>{request});
+        QVERIFY(sim()->requests(80).isEmpty());
+    }
+    for (const QString& f : gone)
+        QVERIFY2(!card()->exists(kFolder, f), qPrintable(f));
+    for (const QString& f : kept)
+        QVERIFY2(card()->exists(kFolder, f), qPrintable(f));
+}
+
+// The HERO3 password travels percent-encoded: it cannot change the request.
+void TestMediaCatalogue::hero3Password()
+{
+    const QString password = QStringLiteral("p&ss w%rd#1");
+    SimOptions options;
+    options.model = kHero3;
+    options.password = password;
+    m_thread = std::make_unique<SimulatorThread>(options);
+    QVERIFY(m_thread->start());
+    TestRoot::pointCamera({{80, sim()->port(80)}, {8080, sim()->port(8080)}});
+    fillCard(card());
+
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.delFile(0, password.toUtf8(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(targets(sim(), 80),
+             QList<QByteArray>{"/camera/DF?t=p%26ss%20w%25rd%231&p=%15100GOPRO/GOPR0001.JPG"});
+    QVERIFY(!card()->exists(kFolder, "GOPR0001.JPG"));
+
+    // A wrong password is refused by the camera and reported.
+    QCOMPARE(catalogue.delFile(0, "wrong", kFolder, "GOPR0004.JPG"), -1);
+    QVERIFY(card()->exists(kFolder, "GOPR0004.JPG"));
+}
+
+// A HERO3 that takes the request and never answers does not hold the
+// caller for ever.
+void TestMediaCatalogue::hero3DeleteTimesOut()
+{
+    startSim(kHero3);
+    fillCard(card());
+    sim()->injectFault(80, Fault::make(Fault::Stall, -1, "/camera/DF"));
+    thumbnaildata catalogue;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+    QCOMPARE(catalogue.delFile(0, kPassword.toUtf8(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(sim()->requests(80).size(), 1);
+}
+
+void TestMediaCatalogue::hero4CameraOff()
+{
+    startSim(kHero4);
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Refuse));
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(catalogue.delSplit(0, kFolder, "GP010003.MP4"), -1);
+    QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
+}
+
+// After deleting, the reloaded level no longer lists the files; a group
+// member's deletion shows as a gap in the group.
+void TestMediaCatalogue::deletedFilesLeaveTheList()
+{
+    startSim(kHero4);
+    fillCard(card());
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    const int before = level->total_file;
+
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "G0010004.JPG"), 0);
+    for (int kind = 0; kind < 3; ++kind)
+        QCOMPARE(catalogue.delSplit(kind, kFolder, "GP020003.MP4"), 0);
+
+    catalogue.setselIndex(0);
+    level = load(catalogue, 6);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, before - 2);
+    const QStringList names = entryNames(level->m_media);
+    QVERIFY(!names.contains("GOPR0001.JPG"));
+    QVERIFY(!names.contains("GP020003.MP4"));
+    const int burst = names.indexOf("G0010001.JPG");
+    QVERIFY(burst >= 0);
+    QCOMPARE(level->m_media.entry[burst].media_group_count, 3);
+    QCOMPARE(QStringList(level->m_media.entry[burst].media_group_files),
+             (QStringList{"G0010001.JPG", "G0010002.JPG", "G0010005.JPG"}));
+    QCOMPARE(card()->files(kFolder).filter("GP020003").size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestMediaCatalogue)
+#include "tst_media_catalogue.moc"

@@ -1,0 +1,600 @@
+// The page model of the media catalogue without a camera: cutting the JSON
+// out of a reply and repairing it, flattening folders into pages, page
+// turning with wrap-around, split recordings, burst and time-lapse groups,
+// names that are not the camera's own, and the media URLs.  Built once per
+// program variant: pages of six entries in remote_ui_a, nine in remote_ui_b.
+#include "media_names.h"
+#include "pagedoc.h"
+#include "thumbnaildata.h"
+
+#include <QtTest>
+
+namespace {
+
+#if defined(OMBRA_VARIANT_B)
+constexpr bool kVariantB = true;
+#else
+constexpr bool kVariantB = false;
+#endif
+
+struct Folder {
+    QString name;
+    QList<QByteArray> files;  // file objects as JSON text
+};
+
+QByteArray file(const QString& name)
+{
+    return "{\"n\":\"" + name.toUtf8() + "\",\"mod\":\"1420070400\",\"s\":\"2500000\"}";
+}
+
+QByteArray video(const QString& name, const QString& ls = QStringLiteral("1048576"))
+{
+    return "{\"n\":\"" + name.toUtf8() + "\",\"ls\":\"" + ls.toUtf8() + "\",\"s\":\"52428800\"}";
+}
+
+QByteArray group(const QString& name, const QByteArray& g, const QByteArray& t, const QByteArray& b,
+                 const QByteArray& l, const QByteArray& m = "[]")
+{
+    return "{\"n\":\"" + name.toUtf8() + "\",\"g\":\"" + g + "\",\"t\":\"" + t + "\",\"b\":\"" + b +
+           "\",\"l\":\"" + l + "\",\"m\":" + m + "}";
+}
+
+QByteArray listJson(const QList<Folder>& folders)
+{
+    QByteArray out = "{\"id\":\"1\",\"media\":[";
+    for (int i = 0; i < folders.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"d\":\"" + folders[i].name.toUtf8() + "\",\"fs\":[";
+        for (int j = 0; j < folders[i].files.size(); ++j) {
+            if (j > 0)
+                out += ',';
+            out += folders[i].files[j];
+        }
+        out += "]}";
+    }
+    return out + "]}";
+}
+
+// The reply as the camera sends it: status line, headers, JSON.
+QByteArray reply(const QByteArray& json)
+{
+    return "HTTP/1.1 200 OK\r\nDate: Thu, 01 Jan 2015 00:00:00 GMT\r\nContent-Type: application/json\r\n"
+           "Content-Length: " +
+           QByteArray::number(json.size()) + "\r\nConnection: close\r\n\r\n" + json;
+}
+
+// A folder of `count` photos GOPR<first>.JPG ...
+Folder photos(const QString& folder, int first, int count)
+{
+    Folder f{folder, {}};
+    for (int i = 0; i < count; ++i)
+        f.files << file(QStringLiteral("GOPR%1.JPG").arg(first + i, 4, 10, QLatin1Char('0')));
+    return f;
+}
+
+QStringList pageNames(const pageDoc& doc)
+{
+    QStringList out;
+    for (int i = 0; i < doc.m_media.media_count; ++i)
+        out << doc.m_media.entry[i].media_folder + QLatin1Char('/') + doc.m_media.entry[i].media_name;
+    return out;
+}
+
+}  // namespace
+
+class TestMediaPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paging_data();
+    void paging();
+    void foldersSpanPages();
+    void pageTurning_data();
+    void pageTurning();
+    void startPage();
+    void singlePage();
+    void split_data();
+    void split();
+    void lowResolution_data();
+    void lowResolution();
+    void groups_data();
+    void groups();
+    void unknownKindsInheritNothing();
+    void replies_data();
+    void replies();
+    void trailingCommaLogged();
+    void names_data();
+    void names();
+    void companionNames();
+    void urls_data();
+    void urls();
+    void pageRecordCopy();
+    void textIndexEmpty();
+};
+
+// Entries per page, page counts and the size of every page, for both page
+// sizes; a folder whose "fs" is empty adds nothing.
+void TestMediaPages::paging_data()
+{
+    QTest::addColumn<QList<int>>("folders");
+    QTest::addColumn<int>("totalFile");
+    QTest::addColumn<QList<int>>("pageSizes");
+
+    const bool b = kVariantB;
+    QTest::newRow("13 files in 8 + 5")
+        << QList<int>{8, 5} << 13 << (b ? QList<int>{9, 4} : QList<int>{6, 6, 1});
+    QTest::newRow("one full page") << QList<int>{kMediaPageEntries} << kMediaPageEntries
+                                   << QList<int>{kMediaPageEntries};
+    QTest::newRow("one more than a page")
+        << QList<int>{kMediaPageEntries + 1} << kMediaPageEntries + 1 << QList<int>{kMediaPageEntries, 1};
+    QTest::newRow("last folder empty") << QList<int>{8, 0} << 8 << (b ? QList<int>{8} : QList<int>{6, 2});
+    QTest::newRow("empty folder first") << QList<int>{0, 3} << 3 << QList<int>{3};
+    QTest::newRow("three small folders") << QList<int>{2, 2, 2} << 6 << QList<int>{6};
+    QTest::newRow("18 in three folders")
+        << QList<int>{7, 4, 7} << 18 << (b ? QList<int>{9, 9} : QList<int>{6, 6, 6});
+    QTest::newRow("no folders") << QList<int>{} << 0 << QList<int>{};
+    QTest::newRow("only empty folders") << QList<int>{0, 0} << 0 << QList<int>{};
+}
+
+void TestMediaPages::paging()
+{
+    QFETCH(QList<int>, folders);
+    QFETCH(int, totalFile);
+    QFETCH(QList<int>, pageSizes);
+
+    QList<Folder> list;
+    int number = 1;
+    for (int i = 0; i < folders.size(); ++i) {
+        list << photos(QStringLiteral("%1GOPRO").arg(100 + i), number, folders[i]);
+        number += folders[i];
+    }
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson(list)), 0);
+    QCOMPARE(doc.total_file, totalFile);
+    QCOMPARE(doc.total_page, pageSizes.size());
+    QCOMPARE(doc.curr_page, 0);
+    if (pageSizes.isEmpty()) {
+        QCOMPARE(doc.m_media.media_count, 0);
+        return;
+    }
+    // Every entry once, in list order, across the pages.
+    QStringList seen;
+    for (int p = 0; p < pageSizes.size(); ++p) {
+        doc.get_gpMediaList(p);
+        QCOMPARE(doc.m_media.media_count, pageSizes[p]);
+        seen << pageNames(doc);
+    }
+    QCOMPARE(seen.size(), totalFile);
+    for (int i = 0; i < seen.size(); ++i)
+        QVERIFY2(seen[i].endsWith(QStringLiteral("GOPR%1.JPG").arg(i + 1, 4, 10, QLatin1Char('0'))),
+                 qPrintable(seen[i]));
+}
+
+// A page may hold files of two folders: the list is not regrouped or sorted.
+void TestMediaPages::foldersSpanPages()
+{
+    const QList<Folder> list{photos(QStringLiteral("100GOPRO"), 1, 8),
+                             photos(QStringLiteral("101GOPRO"), 9, 5)};
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson(list)), 0);
+    if (kVariantB) {
+        doc.get_gpMediaList(0);
+        QCOMPARE(pageNames(doc).mid(7), (QStringList{"100GOPRO/GOPR0008.JPG", "101GOPRO/GOPR0009.JPG"}));
+    } else {
+        doc.get_gpMediaList(1);
+        QCOMPARE(pageNames(doc),
+                 (QStringList{"100GOPRO/GOPR0007.JPG", "100GOPRO/GOPR0008.JPG", "101GOPRO/GOPR0009.JPG",
+                              "101GOPRO/GOPR0010.JPG", "101GOPRO/GOPR0011.JPG", "101GOPRO/GOPR0012.JPG"}));
+    }
+}
+
+void TestMediaPages::pageTurning_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("to");
+
+    // Three pages.
+    QTest::newRow("next from first") << 0 << "next" << 1;
+    QTest::newRow("next from last wraps") << 2 << "next" << 0;
+    QTest::newRow("prev from first wraps") << 0 << "prev" << 2;
+    QTest::newRow("prev from middle") << 1 << "prev" << 0;
+    QTest::newRow("any page") << 0 << "any2" << 2;
+    QTest::newRow("any page past the end") << 1 << "any3" << 1;
+}
+
+void TestMediaPages::pageTurning()
+{
+    QFETCH(int, from);
+    QFETCH(QString, operation);
+    QFETCH(int, to);
+
+    const int files = 2 * kMediaPageEntries + 2;
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({photos(QStringLiteral("100GOPRO"), 1, files)})), 0);
+    QCOMPARE(doc.total_page, 3);
+    doc.loadAnyPage(from);
+    QCOMPARE(doc.curr_page, from);
+    const int predictedNext = doc.getNextPageNum();
+    const int predictedPrev = doc.getPrevPageNum();
+    if (operation == "next") {
+        doc.loadNextPage();
+        QCOMPARE(predictedNext, to);
+    } else if (operation == "prev") {
+        doc.loadPrevPage();
+        QCOMPARE(predictedPrev, to);
+    } else {
+        doc.loadAnyPage(operation.mid(3).toInt());
+    }
+    QCOMPARE(doc.curr_page, to);
+    QCOMPARE(doc.m_media.media_count, to == 2 ? 2 : kMediaPageEntries);
+    QCOMPARE(doc.m_media.entry[0].media_name,
+             QStringLiteral("GOPR%1.JPG").arg(to * kMediaPageEntries + 1, 4, 10, QLatin1Char('0')));
+}
+
+// The level opens at its start page; a start page past the list shows no
+// entries until a page is turned.
+void TestMediaPages::startPage()
+{
+    const QByteArray list =
+        reply(listJson({photos(QStringLiteral("100GOPRO"), 1, 2 * kMediaPageEntries + 1)}));
+    pageDoc at2(0, -1, 1, 2, QString(), list, 0);
+    QCOMPARE(at2.curr_page, 2);
+    QCOMPARE(at2.m_media.media_count, 1);
+
+    pageDoc past(0, -1, 1, 3, QString(), list, 0);
+    QCOMPARE(past.curr_page, 3);
+    QCOMPARE(past.m_media.media_count, 0);
+    past.loadNextPage();
+    QCOMPARE(past.curr_page, 0);
+    QCOMPARE(past.m_media.media_count, kMediaPageEntries);
+}
+
+void TestMediaPages::singlePage()
+{
+    pageDoc doc(0, 255, 1, 0, QString(),
+                reply(listJson({photos(QStringLiteral("100GOPRO"), 1, kMediaPageEntries)})), 0);
+    QCOMPARE(doc.total_page, 1);
+    doc.loadNextPage();
+    QCOMPARE(doc.curr_page, 0);
+    doc.loadPrevPage();
+    QCOMPARE(doc.curr_page, 0);
+    doc.loadAnyPage(0);
+    QCOMPARE(doc.curr_page, 0);
+    QCOMPARE(doc.m_media.media_count, kMediaPageEntries);
+}
+
+void TestMediaPages::split_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("splits");
+
+    QTest::newRow("first chapter and its sequel")
+        << QStringList{"GOPR0001.MP4", "GP010001.MP4"} << QList<int>{1, 1};
+    QTest::newRow("three chapters") << QStringList{"GOPR0004.MP4", "GP010004.MP4", "GP020004.MP4"}
+                                    << QList<int>{1, 1, 1};
+    QTest::newRow("video then photo") << QStringList{"GOPR0002.MP4", "GOPR0003.JPG"} << QList<int>{0, 0};
+    QTest::newRow("last of folder") << QStringList{"GOPR0003.JPG", "GOPR0005.MP4"} << QList<int>{0, 0};
+    QTest::newRow("two separate videos") << QStringList{"GOPR0006.MP4", "GOPR0007.MP4"} << QList<int>{0, 0};
+    // A photo that happens to carry the same four digits is no chapter.
+    QTest::newRow("video then photo of the same number")
+        << QStringList{"GOPR0008.MP4", "GOPR0008.JPG"} << QList<int>{0, 0};
+}
+
+void TestMediaPages::split()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, splits);
+    Folder f{QStringLiteral("100GOPRO"), {}};
+    for (const QString& n : names)
+        f.files << (n.endsWith(".MP4") ? video(n) : file(n));
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({f})), 0);
+    QCOMPARE(doc.m_media.media_count, names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(doc.m_media.entry[i].media_name, names[i]);
+        QCOMPARE(doc.m_media.entry[i].media_split, splits[i]);
+        QCOMPARE(doc.m_media.entry[i].media_type, QString(names[i].endsWith(".MP4") ? "video" : "photo"));
+    }
+}
+
+void TestMediaPages::lowResolution_data()
+{
+    QTest::addColumn<QString>("ls");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("-1") << "-1"
+                        << "invalid";
+    QTest::newRow("0") << "0" << (kVariantB ? "video" : "invalid");
+    QTest::newRow("size") << "1048576"
+                          << "video";
+    QTest::newRow("empty") << ""
+                           << "video";
+}
+
+void TestMediaPages::lowResolution()
+{
+    QFETCH(QString, ls);
+    QFETCH(QString, type);
+    pageDoc doc(0, 255, 1, 0, QString(),
+                reply(listJson({{QStringLiteral("100GOPRO"), {video(QStringLiteral("GOPR0001.MP4"), ls)}}})),
+                0);
+    QCOMPARE(doc.m_media.media_count, 1);
+    QCOMPARE(doc.m_media.entry[0].media_type, type);
+}
+
+void TestMediaPages::groups_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("groupNo");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("members");
+
+    QTest::newRow("burst with a gap")
+        << group("G0010001.JPG", "1", "b", "1", "5", "[\"3\"]") << "burst" << 1 << 4
+        << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"};
+    QTest::newRow("time lapse") << group("G0120010.JPG", "12", "t", "10", "12") << "timelapse" << 12 << 3
+                                << QStringList{"G0120010.JPG", "G0120011.JPG", "G0120012.JPG"};
+    QTest::newRow("gaps out of order")
+        << group("G0020001.JPG", "2", "b", "1", "6", "[\"5\",\"2\"]") << "burst" << 2 << 4
+        << QStringList{"G0020001.JPG", "G0020003.JPG", "G0020004.JPG", "G0020006.JPG"};
+    QTest::newRow("gap outside the range") << group("G0030004.JPG", "3", "b", "4", "5", "[\"9\"]") << "burst"
+                                           << 3 << 2 << QStringList{"G0030004.JPG", "G0030005.JPG"};
+    // Numbers sent as JSON numbers read as "" and so as a single file.
+    QTest::newRow("numbers not strings")
+        << QByteArray("{\"n\":\"G0040001.JPG\",\"g\":4,\"t\":\"b\",\"b\":1,\"l\":3}") << "photo" << 0 << 0
+        << QStringList{};
+    QTest::newRow("group zero") << group("GOPR0009.JPG", "0", "b", "1", "3") << "photo" << 0 << 0
+                                << QStringList{};
+}
+
+void TestMediaPages::groups()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, type);
+    QFETCH(int, groupNo);
+    QFETCH(int, count);
+    QFETCH(QStringList, members);
+
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({{QStringLiteral("100GOPRO"), {entry}}})), 0);
+    QCOMPARE(doc.total_file, 1);
+    const mediaEntry& e = doc.m_media.entry[0];
+    QCOMPARE(e.media_type, type);
+    QCOMPARE(e.media_group_no, groupNo);
+    QCOMPARE(e.media_group_count, count);
+    QCOMPARE(QStringList(e.media_group_files), members);
+    QCOMPARE(e.media_split, 0);
+}
+
+// A group whose numbers cannot name camera files is left out; a file of an
+// unknown kind gets no type and never takes the one of the file before it.
+void TestMediaPages::unknownKindsInheritNothing()
+{
+    const Folder f{QStringLiteral("100GOPRO"),
+                   {group("G0010001.JPG", "1", "b", "1", "3"), file(QStringLiteral("GOPR0002.WAV")),
+                    group("G0020001.JPG", "2", "x", "1", "2"), group("G0030001.JPG", "3", "b", "1", "99999"),
+                    group("G0040001.JPG", "-4", "b", "1", "2"), group("G0050007.JPG", "5", "b", "7", "3"),
+                    video(QStringLiteral("GOPR0003.MP4"))}};
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({f})), 0);
+    QCOMPARE(doc.total_file, 4);
+    QCOMPARE(doc.m_media.media_count, 4);
+    QCOMPARE(doc.m_media.entry[0].media_type, QString("burst"));
+    QCOMPARE(doc.m_media.entry[0].media_group_files.size(), 3);
+    QCOMPARE(doc.m_media.entry[1].media_name, QString("GOPR0002.WAV"));
+    QCOMPARE(doc.m_media.entry[1].media_type, QString());
+    QCOMPARE(doc.m_media.entry[1].media_group_no, 0);
+    QCOMPARE(doc.m_media.entry[2].media_type, QString());
+    QCOMPARE(doc.m_media.entry[2].media_group_no, 0);
+    QVERIFY(doc.m_media.entry[2].media_group_files.isEmpty());
+    QCOMPARE(doc.m_media.entry[3].media_name, QString("GOPR0003.MP4"));
+    QCOMPARE(doc.m_media.entry[3].media_type, QString("video"));
+}
+
+// What the camera sends around the list, and what is made of it.
+void TestMediaPages::replies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("totalFile");
+
+    const QByteArray good =
+        listJson({{QStringLiteral("100GOPRO"), {file("GOPR0001.JPG"), file("GOPR0002.JPG")}},
+                  {QStringLiteral("101GOPRO"), {file("GOPR0003.JPG")}}});
+    QByteArray trailing = good;
+    trailing.replace("}]}", "},]}");
+    QVERIFY(trailing.contains("},]}"));
+
+    QTest::newRow("headers and list") << reply(good) << 3;
+    QTest::newRow("list alone") << good << 3;
+    QTest::newRow("trailing comma in every folder") << reply(trailing) << 3;
+    QTest::newRow("bytes after the end") << reply(good) + "\r\ngarbage{]" << 3;
+    QTest::newRow("text after a NUL byte") << reply(good) + QByteArray(1, '\0') + "{\"media\":[]}" << 3;
+    QTest::newRow("NUL byte inside the list")
+        << reply(good.left(30) + QByteArray(1, '\0') + good.mid(30)) << 0;
+    QTest::newRow("cut in the middle") << reply(good.left(good.size() / 2)) << 0;
+    QTest::newRow("no brace") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("brace in the first bytes, no end") << QByteArray("{\"media\":[]}") << 0;
+    QTest::newRow("not JSON") << reply("{this is not json}]}]}") << 0;
+    QTest::newRow("media not an array") << reply("{\"media\":{\"d\":\"100GOPRO\"}}") << 0;
+    QTest::newRow("files not an array") << reply("{\"media\":[{\"d\":\"100GOPRO\",\"fs\":\"x\"}]}") << 0;
+    QTest::newRow("empty media") << reply("{\"id\":\"1\",\"media\":[]}") << 0;
+}
+
+void TestMediaPages::replies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, totalFile);
+    pageDoc doc(0, 255, 1, 0, QString(), reply, 0);
+    QCOMPARE(doc.total_file, totalFile);
+    QCOMPARE(doc.total_page, totalFile > 0 ? 1 : 0);
+    QCOMPARE(doc.m_media.media_count, totalFile);
+    QCOMPARE(doc.m_list, reply);
+    if (totalFile > 0)
+        QCOMPARE(doc.m_media.entry[totalFile - 1].media_folder, QString("101GOPRO"));
+}
+
+void TestMediaPages::trailingCommaLogged()
+{
+    const QByteArray list = "{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"},]}]}";
+    bool repaired = false;
+    QCOMPARE(mediaListJsonText(list, &repaired),
+             QByteArray("{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"}]}]}"));
+    QVERIFY(repaired);
+    QTest::ignoreMessage(QtDebugMsg, "pageDoc::json_parser");
+    QTest::ignoreMessage(QtDebugMsg, "pageDoc::json_parser: recovery json format !!!");
+    if (kVariantB) {
+        QTest::ignoreMessage(QtDebugMsg, "total_file_num :  1");
+        QTest::ignoreMessage(QtDebugMsg, "total_page_num :  1");
+    }
+    pageDoc doc(0, 255, 1, 0, QString(), list, 0);
+    QCOMPARE(doc.total_file, 1);
+}
+
+// Only the camera's own form of a name reaches a page (and so a request).
+void TestMediaPages::names_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("camera names") << "100GOPRO"
+                                  << "GOPR0001.JPG" << true;
+    QTest::newRow("underscore") << "100_GOPRO"
+                                << "GOPR_001.JPG" << true;
+    QTest::newRow("lower case") << "100gopro"
+                                << "gopr0001.JPG" << true;
+    QTest::newRow("climbing file") << "100GOPRO"
+                                   << "../../etc/x.JPG" << false;
+    QTest::newRow("blank") << "100GOPRO"
+                           << "GOPR 001.JPG" << false;
+    QTest::newRow("two dots") << "100GOPRO"
+                              << "GOPR0001.JPG.MP4" << false;
+    QTest::newRow("no extension") << "100GOPRO"
+                                  << "GOPR0001" << false;
+    QTest::newRow("query characters") << "100GOPRO"
+                                      << "A.JPG&t=scr" << false;
+    QTest::newRow("line end") << "100GOPRO"
+                              << "A.JPG\r\nX: y" << false;
+    QTest::newRow("percent") << "100GOPRO"
+                             << "A%2F.JPG" << false;
+    QTest::newRow("empty name") << "100GOPRO"
+                                << "" << false;
+    QTest::newRow("slash in folder") << "100GOPRO/.."
+                                     << "GOPR0001.JPG" << false;
+    QTest::newRow("dot in folder") << "100.GOPRO"
+                                   << "GOPR0001.JPG" << false;
+    QTest::newRow("empty folder") << ""
+                                  << "GOPR0001.JPG" << false;
+    QTest::newRow("non-ASCII") << "100GOPRO" << QString::fromUtf8("GOPR\xc3\xa9.JPG") << false;
+}
+
+void TestMediaPages::names()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+
+    QCOMPARE(media::isCameraFolderName(folder) && media::isCameraFileName(name), kept);
+    QJsonObject badFile{{"n", name}};
+    const QByteArray json =
+        "{\"media\":[{\"d\":" +
+        QJsonDocument(QJsonArray{folder}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ",\"fs\":[" +
+        QJsonDocument(badFile).toJson(QJsonDocument::Compact) + "," + file("GOPR0099.JPG") + "]}]}";
+    pageDoc doc(0, 255, 1, 0, QString(), json, 0);
+    const int expected = media::isCameraFolderName(folder) ? (kept ? 2 : 1) : 0;
+    QCOMPARE(doc.total_file, expected);
+    QCOMPARE(doc.m_media.media_count, expected);
+    if (kept)
+        QCOMPARE(doc.m_media.entry[0].media_name, name);
+
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.getcurrURL(folder, name).isEmpty(), !kept);
+}
+
+void TestMediaPages::companionNames()
+{
+    QCOMPARE(media::companionName("GOPR0001.MP4", ".THM"), QString("GOPR0001.THM"));
+    QCOMPARE(media::companionName("GP010001.MP4", ".LRV"), QString("GP010001.LRV"));
+    QCOMPARE(media::companionName("NODOT", ".LRV"), QString("NODOT"));
+}
+
+void TestMediaPages::urls_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("thumbnail");
+    QTest::addColumn<QString>("media");
+
+    QTest::newRow("video") << "100GOPRO"
+                           << "GOPR0001.MP4"
+                           << "http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0001.THM"
+                           << "http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0001.LRV";
+    QTest::newRow("chapter") << "101GOPRO"
+                             << "GP020003.MP4"
+                             << "http://10.5.5.9:8080/videos/DCIM/101GOPRO/GP020003.THM"
+                             << "http://10.5.5.9:8080/videos/DCIM/101GOPRO/GP020003.LRV";
+    QTest::newRow("photo") << "100GOPRO"
+                           << "GOPR0002.JPG"
+                           << "http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/GOPR0002.JPG"
+                           << "http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/GOPR0002.JPG&t=scr";
+    QTest::newRow("group member") << "100GOPRO"
+                                  << "G0010004.JPG"
+                                  << "http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/G0010004.JPG"
+                                  << "http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/G0010004.JPG&t=scr";
+    QTest::newRow("lower case extension") << "100GOPRO"
+                                          << "GOPR0003.jpg"
+                                          << ""
+                                          << "";
+    QTest::newRow("other kind") << "100GOPRO"
+                                << "GOPR0004.WAV"
+                                << ""
+                                << "";
+    QTest::newRow("empty name") << "100GOPRO"
+                                << ""
+                                << ""
+                                << "";
+}
+
+void TestMediaPages::urls()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, thumbnail);
+    QFETCH(QString, media);
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.getcurrURL(folder, name), thumbnail);
+    QCOMPARE(catalogue.getcurrMedia(folder, name), media);
+}
+
+void TestMediaPages::pageRecordCopy()
+{
+    pageDoc doc(0, 255, 1, 1, QString(),
+                reply(listJson(
+                    {{QStringLiteral("100GOPRO"),
+                      {file("GOPR0001.JPG"), file("GOPR0002.JPG"), file("GOPR0003.JPG"), file("GOPR0004.JPG"),
+                       file("GOPR0005.JPG"), file("GOPR0006.JPG"), file("GOPR0007.JPG"), file("GOPR0008.JPG"),
+                       file("GOPR0009.JPG"), group("G0010001.JPG", "1", "t", "1", "2")}}})),
+                0);
+    const pageDoc::pageRecord r = doc.record();
+    QCOMPARE(r.curr_page, 1);
+    QCOMPARE(r.total_file, 10);
+    QCOMPARE(r.total_page, kVariantB ? 2 : 2);
+    QCOMPARE(r.m_media.media_count, kVariantB ? 1 : 4);
+    const mediaEntry& last = r.m_media.entry[r.m_media.media_count - 1];
+    QCOMPARE(last.media_type, QString("timelapse"));
+    QCOMPARE(QStringList(last.media_group_files), (QStringList{"G0010001.JPG", "G0010002.JPG"}));
+    // The copy stays as it was when the level turns a page.
+    doc.loadNextPage();
+    QCOMPARE(doc.curr_page, 0);
+    QCOMPARE(r.curr_page, 1);
+}
+
+void TestMediaPages::textIndexEmpty()
+{
+    pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({photos("100GOPRO", 1, 3)})), 0);
+    fileInfo out[kMediaPageEntries];
+    QCOMPARE(doc.getFileInformation(out, 0), 0);
+    QVERIFY(doc.m_text_index.isEmpty());
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.isDIR("GOPR0001.JPG"), 'X');
+}
+
+QTEST_GUILESS_MAIN(TestMediaPages)
+#include "tst_media_pages.moc"
