@@ -1,0 +1,417 @@
+// The HERO3 link over real sockets on 127.0.0.1 against the camera
+// simulator: replies as hexadecimal text, the identification and the date
+// apart, the waiting list and its draining by polls, power requests that
+// cut in, the poll and identification skip counts that abort a hanging
+// reply, the busy count, failures and bounded replies, and the live-stream
+// keep-alive datagram.
+#include "camera_link_support.h"
+#include "commserver.h"
+#include "sim_clock.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+using namespace camera_link_test;
+using camera_sim::Fault;
+
+namespace {
+
+const QString kPassword = QStringLiteral("pa&ss");
+const QString kTail = QStringLiteral("?t=pa%26ss");
+const QString kBase = QStringLiteral("http://10.5.5.9/");
+const QString kSx = kBase + "camera/sx" + kTail;
+const QString kSe = kBase + "bacpac/se" + kTail;
+const QString kCv = kBase + "camera/cv" + kTail;
+const QString kPowerOff = kBase + "bacpac/PW" + kTail + "&p=%00";
+const QString kVideoMode = kBase + "camera/CM" + kTail + "&p=%00";
+const QString kPhotoMode = kBase + "camera/CM" + kTail + "&p=%01";
+const QString kResolution = kBase + "camera/VV" + kTail + "&p=%01";
+
+using Link = OMBRA_HERO3_LINK;
+
+struct Spies {
+    explicit Spies(Link& link)
+        : data(&link, &Link::readyreplydata),
+          date(&link, &Link::readyreplyheadbdate),
+          init(&link, &Link::initcommunicate),
+          fail(&link, &Link::failcommunicate),
+          failed(&link, &Link::sig_failedcommunication)
+    {
+    }
+    QSignalSpy data, date, init, fail, failed;
+};
+
+// The targets the camera received, without the password.
+QStringList received(const SimCamera& cam)
+{
+    QStringList out;
+    for (const QByteArray& t : targets(cam.requests()))
+        out << QString::fromLatin1(t).replace(QStringLiteral("?t=pa%26ss"), QString());
+    return out;
+}
+
+// Sends a request on an idle link and waits until it is idle again.
+bool exchange(Link& link, const QString& request)
+{
+    if (link.isBusy())
+        return false;
+    link.processhttpcomm(request);
+    return waitFor([&] { return !link.isBusy(); });
+}
+
+}  // namespace
+
+class tst_hero3_link : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replies();
+    void dateRequest();
+    void dateWithoutHeader();
+    void commandsWaitWhileBusy();
+    void idleCommandGoesFirst();
+    void powerCutsIn();
+    void ninthSkippedPollAborts();
+    void fifthSkippedIdentificationAborts();
+    void busyCountTellsScreens();
+    void failures_data();
+    void failures();
+    void noRequestFailsWithoutNetwork();
+    void largeReplyDropped();
+#if !defined(OMBRA_VARIANT_A)
+    void keepAliveDatagram();
+#endif
+};
+
+void tst_hero3_link::replies()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    Link link;
+    Spies spies(link);
+
+    QVERIFY(exchange(link, kCv));
+    QCOMPARE(spies.init.size(), 1);
+    const QByteArray cv = spies.init.first().first().toByteArray();
+    QVERIFY(cv.startsWith("000104"));  // status, version, model number 4
+    QVERIFY(cv.contains(QByteArray("HD3.03.02.01.00").toHex()));
+    QCOMPARE(spies.data.size(), 0);
+
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(spies.data.size(), 1);
+    QCOMPARE(spies.data.first().at(0).toString(), kSx);
+    const QByteArray sx = spies.data.first().at(1).toByteArray();
+    QCOMPARE(sx.size(), 56 * 2);
+    QCOMPARE(sx, sx.toLower());
+    QCOMPARE(QByteArray::fromHex(sx).toHex(), sx);
+
+    // A setting reply carries the new value: one byte, "01".
+    QVERIFY(exchange(link, kResolution));
+    QCOMPARE(spies.data.size(), 2);
+    QCOMPARE(spies.data.last().at(0).toString(), kResolution);
+    QCOMPARE(spies.data.last().at(1).toByteArray(), QByteArray("01"));
+    QCOMPARE(cam.state()->setting(QStringLiteral("VV")), 1);
+    QCOMPARE(spies.fail.size(), 0);
+    QCOMPARE(link.busyCount(), 0);
+}
+
+void tst_hero3_link::dateRequest()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3+SILVER"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->clock()->setCameraDateTime(QDateTime(QDate(2015, 1, 5), QTime(14, 7, 9), Qt::UTC));
+    Link link;
+    Spies spies(link);
+
+    QVERIFY(exchange(link, QStringLiteral("HEAD")));
+    QCOMPARE(spies.date.size(), 1);
+    QCOMPARE(spies.date.first().at(0).toInt(), 1);
+    QCOMPARE(spies.date.first().at(1).toByteArray(), QByteArray("Mon, 05 Jan 2015 14:07:09 GMT"));
+    QCOMPARE(spies.data.size(), 0);
+    const auto web = cam.requests(8080);
+    QCOMPARE(web.size(), 1);
+    QCOMPARE(web.first().method, QByteArray("HEAD"));
+    QCOMPARE(web.first().target, QByteArray("/"));
+}
+
+void tst_hero3_link::dateWithoutHeader()
+{
+    TestRoot root;
+    RawServer server;
+    QVERIFY(server.listen());
+    server.setReply({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    TestRoot::pointCamera({{8080, server.port()}});
+    Link link;
+    Spies spies(link);
+
+    QVERIFY(exchange(link, QStringLiteral("HEAD")));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(spies.date.size(), 0);
+    QCOMPARE(spies.fail.size(), 0);
+}
+
+void tst_hero3_link::commandsWaitWhileBusy()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 SILVER"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    // A hanging poll keeps the link busy; commands wait in order.
+    link.processhttpcomm(kSe);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    link.processhttpcomm(kVideoMode);
+    link.processhttpcomm(kPhotoMode);
+    QCOMPARE(link.waiting(), (QList<QString>{kVideoMode, kPhotoMode}));
+    QCOMPARE(link.busyCount(), 2);
+
+    // Aborting fails the reply and forgets the waiting commands.
+    link.setServerAbort();
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(spies.fail.first().first().toString(), kSe);
+    QVERIFY(link.waiting().isEmpty());
+    QCOMPARE(received(cam), QStringList{"/bacpac/se"});
+}
+
+void tst_hero3_link::idleCommandGoesFirst()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 SILVER"), kPassword));
+    QVERIFY(cam.start());
+    Link link;
+    Spies spies(link);
+
+    // A reply that fails ends the exchange but leaves the waiting list.
+    cam.sim()->injectFault(80, Fault::make(Fault::CutReply, 1));
+    link.processhttpcomm(kSe);
+    link.processhttpcomm(kVideoMode);
+    link.processhttpcomm(kPhotoMode);
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QCOMPARE(link.waiting(), (QList<QString>{kVideoMode, kPhotoMode}));
+
+    // Idle link, a new command: it goes at once, the older ones still wait.
+    QVERIFY(exchange(link, kResolution));
+    QCOMPARE(received(cam).last(), QStringLiteral("/camera/VV&p=%01"));
+    QCOMPARE(link.waiting(), (QList<QString>{kVideoMode, kPhotoMode}));
+
+    // Idle link, a poll: the oldest command goes in its place.
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(received(cam).last(), QStringLiteral("/camera/CM&p=%00"));
+    QCOMPARE(link.waiting(), (QList<QString>{kPhotoMode}));
+    QVERIFY(exchange(link, kCv));
+    QCOMPARE(received(cam).last(), QStringLiteral("/camera/CM&p=%01"));
+    QVERIFY(link.waiting().isEmpty());
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(received(cam).last(), QStringLiteral("/camera/sx"));
+    QCOMPARE(cam.state()->mode(), 1);
+}
+
+void tst_hero3_link::powerCutsIn()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 WHITE"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(kSx);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    link.processhttpcomm(kVideoMode);
+    link.processhttpcomm(kSx);
+    QCOMPARE(link.pollSkips(), 1);
+
+    link.processhttpcomm(kPowerOff);
+    QVERIFY(link.waiting().isEmpty());
+    QCOMPARE(link.pollSkips(), 0);
+    QCOMPARE(spies.fail.size(), 1);  // the aborted poll
+    QCOMPARE(spies.fail.first().first().toString(), kSx);
+    QVERIFY(waitFor([&] { return !cam.state()->isPoweredOn(); }));
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QCOMPARE(received(cam), (QStringList{"/camera/sx", "/bacpac/PW&p=%00"}));
+}
+
+void tst_hero3_link::ninthSkippedPollAborts()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(kSx);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    link.processhttpcomm(kVideoMode);
+    for (int i = 1; i <= 8; ++i) {
+        link.processhttpcomm(i % 2 ? kSe : kSx);
+        QCOMPARE(link.pollSkips(), i);
+    }
+    QCOMPARE(spies.fail.size(), 0);
+    QCOMPARE(link.waiting().size(), 1);
+
+    link.processhttpcomm(kSe);
+    QCOMPARE(link.pollSkips(), 0);
+    QCOMPARE(spies.fail.size(), 1);
+    QVERIFY(link.waiting().isEmpty());
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+
+    // With the reply gone the next poll is sent and answered.
+    QVERIFY(exchange(link, kSe));
+    QCOMPARE(spies.data.size(), 1);
+    QCOMPARE(cam.requests().size(), 2);
+}
+
+void tst_hero3_link::fifthSkippedIdentificationAborts()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 SESSION")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(kCv);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    for (int i = 1; i <= 4; ++i) {
+        link.processhttpcomm(kCv);
+        QCOMPARE(link.pollSkips(), i);
+    }
+    QCOMPARE(spies.fail.size(), 0);
+    link.processhttpcomm(kCv);
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(link.pollSkips(), 0);
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QVERIFY(exchange(link, kCv));
+    QCOMPARE(spies.init.size(), 1);
+}
+
+void tst_hero3_link::busyCountTellsScreens()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(kVideoMode);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    for (int i = 1; i <= 33; ++i)
+        link.processhttpcomm(kPhotoMode);
+    QCOMPARE(link.busyCount(), 33);
+    QCOMPARE(spies.failed.size(), 0);
+    QCOMPARE(link.waiting().size(), 33);
+
+    link.processhttpcomm(kPhotoMode);
+    QCOMPARE(spies.failed.size(), 1);
+    QCOMPARE(link.busyCount(), 0);
+    QCOMPARE(link.waiting().size(), 33);  // the 34th was dropped
+
+    // A reply without error starts the count again.
+    link.setServerAbort();
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    link.processhttpcomm(kVideoMode);
+    link.processhttpcomm(kPhotoMode);
+    QCOMPARE(link.busyCount(), 1);
+    QVERIFY(waitFor([&] { return spies.data.size() == 1; }));
+    QCOMPARE(link.busyCount(), 0);
+}
+
+void tst_hero3_link::failures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("powered");
+    QTest::newRow("refused") << int(Fault::Refuse) << true;
+    QTest::newRow("cut reply") << int(Fault::CutReply) << true;
+    QTest::newRow("garbage") << int(Fault::Garbage) << true;
+    QTest::newRow("camera off") << -1 << false;
+}
+
+void tst_hero3_link::failures()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, powered);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3+BLACK"), kPassword, powered));
+    QVERIFY(cam.start());
+    // Until cleared: the network layer may try a failed GET again itself.
+    if (kind >= 0)
+        cam.sim()->injectFault(80, Fault::make(Fault::Kind(kind)));
+    QTest::qWait(20);
+    Link link;
+    Spies spies(link);
+
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(spies.fail.first().first().toString(), kSx);
+    QCOMPARE(spies.data.size(), 0);
+
+    // The link itself retries nothing, but the next request goes out.
+    cam.sim()->clearFaults();
+    cam.state()->setPoweredOn(true);
+    QTest::qWait(20);
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(spies.data.size(), 1);
+}
+
+void tst_hero3_link::noRequestFailsWithoutNetwork()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    Link link;
+    Spies spies(link);
+
+    const QStringList texts{"X", "TEST", "X(Not supported yet)", "X(Command is not supported.)",
+                            "http://192.0.2.1/camera/sx?t=x"};
+    for (const QString& text : texts)
+        QVERIFY(exchange(link, text));
+    QCOMPARE(spies.fail.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(spies.fail.at(i).first().toString(), texts.at(i));
+    QCOMPARE(cam.requests().size(), 0);
+}
+
+void tst_hero3_link::largeReplyDropped()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->httpServer(80)->addRoute("GET", "/camera/sx", [](const camera_sim::HttpRequest&) {
+        return camera_sim::HttpResponse::make(200, QByteArray(2 * 1024 * 1024, '\x01'),
+                                              "application/octet-stream");
+    });
+    Link link;
+    Spies spies(link);
+
+    QVERIFY(exchange(link, kSx));
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(spies.data.size(), 0);
+}
+
+#if !defined(OMBRA_VARIANT_A)
+void tst_hero3_link::keepAliveDatagram()
+{
+    TestRoot root;
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    TestRoot::pointCamera({{8554, receiver.localPort()}});
+    Link link;
+
+    link.udp_process();
+    QVERIFY(waitFor([&] { return receiver.hasPendingDatagrams(); }));
+    QByteArray datagram(int(receiver.pendingDatagramSize()), '\0');
+    receiver.readDatagram(datagram.data(), datagram.size());
+    QCOMPARE(datagram, QByteArray("_FICE_:6:9:5:5"));
+    QCOMPARE(datagram.size(), 14);
+}
+#endif
+
+QTEST_GUILESS_MAIN(tst_hero3_link)
+#include "tst_hero3_link.moc"

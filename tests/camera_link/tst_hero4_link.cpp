@@ -1,0 +1,511 @@
+// The HERO4 link over real sockets on 127.0.0.1, against the camera
+// simulator and, for replies the simulator never gives, a scripted server:
+// the bytes of each request, the status reply with its date and the
+// power-on notice, dropped polls and commands that cut in, the run of "500"
+// replies that means the camera sleeps, refused looping, "400" to the sleep
+// command, framing (pieces, sizes, close, endless bodies), faults, and the
+// wake-on-LAN datagram.
+#include "camera_link_support.h"
+#include "commserver_hero4.h"
+#include "sim_clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+using namespace camera_link_test;
+using camera_sim::Fault;
+
+namespace {
+
+#if defined(OMBRA_VARIANT_A)
+constexpr int kDropLimit = 7;
+constexpr int kPowerOffErrors = 2;
+#else
+constexpr int kDropLimit = 5;
+constexpr int kPowerOffErrors = 4;
+#endif
+
+const QString kStatus = QStringLiteral("http://10.5.5.9/gp/gpControl/status");
+const QString kShutterOn = QStringLiteral("http://10.5.5.9/gp/gpControl/command/shutter?p=1");
+const QString kSleep = QStringLiteral("http://10.5.5.9/gp/gpControl/command/system/sleep");
+
+const QByteArray kTail(
+    " HTTP/1.1\r\nHost: 10.5.5.9\r\nConnection: keep-alive\r\n"
+    "User-Agent: Mozilla/5.0 (Windows NT 6.1) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/38.0.2125.104 Safari/537.36\r\n\r\n\r\n");
+
+// Everything the link reports, counted.
+struct Spies {
+    explicit Spies(commserver_hero4& link)
+        : json(&link, &commserver_hero4::jsonParser),
+          date(&link, &commserver_hero4::readyreplyheadbdate),
+          off(&link, &commserver_hero4::hero4_status_power_off),
+          on(&link, &commserver_hero4::hero4_status_power_on),
+          looping(&link, &commserver_hero4::hero4_looping_not_support),
+          error(&link, &commserver_hero4::error)
+    {
+    }
+    QSignalSpy json, date, off, on, looping, error;
+};
+
+QByteArray chunkedReply(const QByteArray& status, const QByteArray& body, bool date = true)
+{
+    QByteArray r = "HTTP/1.1 " + status + "\r\n";
+    if (date)
+        r += "Date: Mon, 05 Jan 2015 14:07:09 GMT\r\n";
+    r += "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n";
+    r += QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n0\r\n\r\n";
+    return r;
+}
+
+const QByteArray kStatusBody("{\"status\":{\"1\":1,\"2\":3},\"settings\":{\"2\":9}}\n");
+
+}  // namespace
+
+class tst_hero4_link : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QAbstractSocket::SocketError>(); }
+
+    void requestBytes_data();
+    void requestBytes();
+    void statusReply();
+#if !defined(OMBRA_VARIANT_A)
+    void quietPowerOn();
+#endif
+    void pollsDroppedWhileOpen();
+    void commandCutsIn();
+    void serverErrorsMeanAsleep();
+    void loopingRefused();
+    void badRequest_data();
+    void badRequest();
+    void replyWithoutBodyEndsExchange();
+    void framing_data();
+    void framing();
+    void endlessReplyDropped();
+    void faults_data();
+    void faults();
+    void refusedConnection();
+    void wakeOnLan();
+    void setServerAbortCloses();
+};
+
+void tst_hero4_link::requestBytes_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("status") << kStatus << QByteArray("GET /gp/gpControl/status");
+    QTest::newRow("shutter") << kShutterOn << QByteArray("GET /gp/gpControl/command/shutter?p=1");
+    QTest::newRow("setting") << QStringLiteral("http://10.5.5.9/gp/gpControl/setting/2/12")
+                             << QByteArray("GET /gp/gpControl/setting/2/12");
+    // Texts that stand for no request are sent as they come.
+    QTest::newRow("X") << QStringLiteral("X") << QByteArray("GET ");
+    QTest::newRow("TEST") << QStringLiteral("TEST") << QByteArray("GET ");
+    QTest::newRow("not supported") << QStringLiteral("X(Not supported yet)") << QByteArray("GET  yet)");
+}
+
+void tst_hero4_link::requestBytes()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, line);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+
+    const QByteArray expected = line + kTail;
+    QCOMPARE(commserver_hero4::requestText(url), expected);
+    link.processhttpcomm(url);
+    // The line end after the request may be logged a moment later.
+    QVERIFY(waitFor(
+        [&] { return cam.requests().size() == 1 && cam.requests().first().raw.size() >= expected.size(); }));
+    QCOMPARE(cam.requests().first().raw, expected);
+    if (url == kStatus)
+        QCOMPARE(expected.size(), 171 + 4 + int(qstrlen("/gp/gpControl/status")));
+}
+
+void tst_hero4_link::statusReply()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 SILVER")));
+    QVERIFY(cam.start());
+    cam.sim()->clock()->setCameraDateTime(QDateTime(QDate(2015, 1, 5), QTime(14, 7, 9), Qt::UTC));
+    cam.state()->setBattery(2);
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    const QJsonObject status = QJsonDocument::fromJson(spies.json.first().first().toByteArray()).object();
+    QCOMPARE(status.value("status").toObject().value("2").toInt(), 2);
+    QVERIFY(status.value("settings").isObject());
+    QCOMPARE(spies.date.size(), 1);
+    QCOMPARE(spies.date.first().at(0).toInt(), 1);
+    QCOMPARE(spies.date.first().at(1).toByteArray(), QByteArray("Mon, 05 Jan 2015 14:07:09 GMT"));
+    QCOMPARE(spies.on.size(), 1);
+    QVERIFY(link.m_power_on_seen);
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+
+    // Later statuses announce nothing new.
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 2; }));
+    QCOMPARE(spies.on.size(), 1);
+    QCOMPARE(spies.off.size(), 0);
+    QCOMPARE(cam.requests().size(), 2);
+    QVERIFY(cam.requests().at(0).connection != cam.requests().at(1).connection);
+}
+
+#if !defined(OMBRA_VARIANT_A)
+void tst_hero4_link::quietPowerOn()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 SESSION")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    link.m_quiet_power_on = true;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QVERIFY(link.m_power_on_seen);
+    QCOMPARE(spies.on.size(), 0);
+}
+#endif
+
+void tst_hero4_link::pollsDroppedWhileOpen()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    QVERIFY(link.isExchangeOpen());
+
+    for (int i = 1; i <= kDropLimit; ++i) {
+        link.processhttpcomm(kStatus);
+        QCOMPARE(link.skippedPolls(), i);
+        QVERIFY(link.isExchangeOpen());
+    }
+    // The next poll closes the hanging connection and is dropped too.
+    link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), 0);
+    QVERIFY(!link.isExchangeOpen());
+    QTest::qWait(50);
+    QCOMPARE(cam.requests().size(), 1);
+
+    // The one after goes out on a new connection and is answered.
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(cam.requests().size(), 2);
+    QVERIFY(cam.requests().at(0).connection != cam.requests().at(1).connection);
+}
+
+void tst_hero4_link::commandCutsIn()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    link.processhttpcomm(kShutterOn);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 2; }));
+    QCOMPARE(cam.requests().at(1).target, QByteArray("/gp/gpControl/command/shutter?p=1"));
+    QVERIFY(waitFor([&] { return cam.state()->isCapturing(); }));
+    // An acknowledgement carries no status: nothing to report.
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(spies.json.size(), 0);
+    QCOMPARE(spies.on.size(), 0);
+    QCOMPARE(spies.off.size(), 0);
+}
+
+void tst_hero4_link::serverErrorsMeanAsleep()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK"), QString(), false));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    link.m_power_on_seen = true;
+    Spies spies(link);
+
+    auto poll = [&](int expectedCount) {
+        link.processhttpcomm(kStatus);
+        return waitFor([&] { return link.serverErrorCount() == expectedCount && !link.isExchangeOpen(); });
+    };
+    for (int i = 1; i < kPowerOffErrors; ++i) {
+        QVERIFY(poll(i));
+        QCOMPARE(spies.off.size(), 0);
+    }
+    QVERIFY(poll(kPowerOffErrors));
+    QCOMPARE(spies.off.size(), 1);
+    QVERIFY(!link.m_power_on_seen);
+    // Further errors do not repeat the report.
+    QVERIFY(poll(kPowerOffErrors + 1));
+    QVERIFY(poll(kPowerOffErrors + 2));
+    QCOMPARE(spies.off.size(), 1);
+    QCOMPARE(spies.json.size(), 0);
+
+    // An answer starts the count again and announces the camera.
+    cam.state()->setPoweredOn(true);
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(link.serverErrorCount(), 0);
+    QCOMPARE(spies.on.size(), 1);
+}
+
+void tst_hero4_link::loopingRefused()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.state()->restrictCodes(QStringLiteral("6"), {0});
+    commserver_hero4 link;
+    link.m_power_on_seen = true;
+    Spies spies(link);
+
+    link.processhttpcomm(QStringLiteral("http://10.5.5.9/gp/gpControl/setting/6/2"));
+    QVERIFY(waitFor([&] { return spies.looping.size() == 1; }));
+    QCOMPARE(link.serverErrorCount(), 1);
+    QCOMPARE(spies.off.size(), 0);
+
+    // A refused setting of another kind is no looping notice.
+    cam.state()->restrictCodes(QStringLiteral("2"), {9});
+    link.processhttpcomm(QStringLiteral("http://10.5.5.9/gp/gpControl/setting/2/12"));
+    QVERIFY(waitFor([&] { return link.serverErrorCount() == 2; }));
+    QCOMPARE(spies.looping.size(), 1);
+}
+
+void tst_hero4_link::badRequest_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("powerOff");
+    QTest::newRow("sleep refused") << kSleep
+                                   << QByteArray("{\"error\":\"/gp/gpControl/command/system/sleep\"}")
+                                   << true;
+    QTest::newRow("other") << kShutterOn << QByteArray("{\"error\":\"/gp/gpControl/command/shutter\"}")
+                           << false;
+    QTest::newRow("empty body") << kShutterOn << QByteArray() << false;
+}
+
+void tst_hero4_link::badRequest()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, powerOff);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK"), QString(), false));
+    QVERIFY(cam.start());
+    cam.sim()->httpServer(80)->addRoute(
+        "GET", "/gp/gpControl/command/", [body](const camera_sim::HttpRequest&) {
+            camera_sim::HttpResponse r = camera_sim::HttpResponse::make(400, body, "application/json");
+            r.chunked = !body.isEmpty();
+            return r;
+        });
+    commserver_hero4 link;
+    link.m_power_on_seen = true;
+    Spies spies(link);
+
+    // One "500" first: a "400" starts the count again.
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return link.serverErrorCount() == 1 && !link.isExchangeOpen(); }));
+    link.processhttpcomm(url);
+    QVERIFY(waitFor([&] { return link.serverErrorCount() == 0 && !link.isExchangeOpen(); }));
+    QCOMPARE(spies.off.size(), powerOff ? 1 : 0);
+    QCOMPARE(link.m_power_on_seen, !powerOff);
+}
+
+void tst_hero4_link::replyWithoutBodyEndsExchange()
+{
+    // A reply without a JSON body (here an empty 404) is still a whole reply:
+    // the exchange ends and the next poll goes out instead of being dropped.
+    TestRoot root;
+    RawServer server;
+    QVERIFY(server.listen());
+    server.setReply({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
+    TestRoot::pointCamera({{80, server.port()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return server.requests().size() == 1 && !link.isExchangeOpen(); }));
+    link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), 0);
+    QVERIFY(waitFor([&] { return server.requests().size() == 2; }));
+    QCOMPARE(server.connections(), 2);
+    QCOMPARE(spies.json.size(), 0);
+    QCOMPARE(spies.off.size(), 0);
+    QCOMPARE(link.serverErrorCount(), 0);
+}
+
+void tst_hero4_link::framing_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("date");
+
+    const QByteArray whole = chunkedReply("200 OK", kStatusBody);
+    QList<QByteArray> pieces;
+    for (int at = 0; at < whole.size(); at += 7)
+        pieces << whole.mid(at, 7);
+    QTest::newRow("chunked, in pieces") << pieces << false << true;
+    QTest::newRow("chunked, ending split")
+        << QList<QByteArray>{whole.left(whole.size() - 3), whole.right(3)} << false << true;
+    QTest::newRow("two chunks")
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nDate: Mon, 05 Jan 2015 14:07:09 GMT\r\n"
+                             "Transfer-Encoding: chunked\r\n\r\n10\r\n" +
+                                 kStatusBody.left(16) + "\r\n",
+                             QByteArray::number(kStatusBody.size() - 16, 16) + "\r\n" + kStatusBody.mid(16) +
+                                 "\r\n0\r\n\r\n"}
+        << false << true;
+    QTest::newRow("content length")
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nDate: Mon, 05 Jan 2015 14:07:09 GMT\r\nContent-Length: " +
+                             QByteArray::number(kStatusBody.size()) + "\r\n\r\n" + kStatusBody}
+        << false << true;
+    QTest::newRow("ended by close")
+        << QList<QByteArray>{"HTTP/1.0 200 OK\r\nDate: Mon, 05 Jan 2015 14:07:09 GMT\r\n\r\n", kStatusBody}
+        << true << true;
+    QTest::newRow("no date") << QList<QByteArray>{chunkedReply("200 OK", kStatusBody, false)} << false
+                             << false;
+}
+
+void tst_hero4_link::framing()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, close);
+    QFETCH(bool, date);
+    TestRoot root;
+    RawServer server;
+    QVERIFY(server.listen());
+    server.setReply(pieces, 10, close);
+    TestRoot::pointCamera({{80, server.port()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(spies.json.first().first().toByteArray(), kStatusBody);
+    QTest::qWait(30);
+    QCOMPARE(spies.json.size(), 1);
+    // A reply without a date leaves the clock alone.
+    QCOMPARE(spies.date.size(), date ? 1 : 0);
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+}
+
+void tst_hero4_link::endlessReplyDropped()
+{
+    TestRoot root;
+    RawServer server;
+    QVERIFY(server.listen());
+    QByteArray chunk(64 * 1024, 'x');
+    QList<QByteArray> pieces{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n{\"status\":{"};
+    for (int i = 0; i < 12; ++i)
+        pieces << QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    server.setReply(pieces, 1);
+    TestRoot::pointCamera({{80, server.port()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return server.requests().size() == 1; }));
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(spies.json.size(), 0);
+    QCOMPARE(spies.on.size(), 0);
+}
+
+void tst_hero4_link::faults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cut reply") << int(Fault::CutReply);
+    QTest::newRow("garbage") << int(Fault::Garbage);
+}
+
+void tst_hero4_link::faults()
+{
+    QFETCH(int, kind);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Kind(kind), 1));
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1 && !link.isExchangeOpen(); }));
+    QCOMPARE(spies.json.size(), 0);
+    QCOMPARE(spies.on.size(), 0);
+    QCOMPARE(spies.off.size(), 0);
+    QCOMPARE(link.serverErrorCount(), 0);
+
+    // The next poll is not dropped and is answered.
+    link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), 0);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+}
+
+void tst_hero4_link::refusedConnection()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Refuse));
+    QTest::qWait(20);
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.error.size() == 1; }));
+    QCOMPARE(spies.error.first().first().value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::ConnectionRefusedError);
+    QVERIFY(!link.isExchangeOpen());
+
+    cam.sim()->clearFaults();
+    QTest::qWait(20);
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+}
+
+void tst_hero4_link::wakeOnLan()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK"), QString(), false));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+
+    link.powerOn();
+    QVERIFY(waitFor([&] { return cam.requests(9).size() == 1; }));
+    const camera_sim::ReceivedRequest packet = cam.requests(9).first();
+    QVERIFY(packet.datagram);
+    QCOMPARE(packet.raw.size(), 102);
+    QCOMPARE(packet.raw, QByteArray(6, '\xff') + QByteArray(96, '0'));
+    QVERIFY(waitFor([&] { return cam.state()->isPoweredOn(); }));
+}
+
+void tst_hero4_link::setServerAbortCloses()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    commserver_hero4 link;
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    QVERIFY(link.isExchangeOpen());
+    link.setServerAbort();
+    QVERIFY(!link.isExchangeOpen());
+    link.setServerAbort();  // nothing open: nothing happens
+    QVERIFY(!link.isExchangeOpen());
+}
+
+QTEST_GUILESS_MAIN(tst_hero4_link)
+#include "tst_hero4_link.moc"
