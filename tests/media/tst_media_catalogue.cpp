@@ -226,6 +226,7 @@ private slots:
     void listRepairsAndFaults_data();
     void listRepairsAndFaults();
     void cameraUnreachable();
+    void sampleCard();
     void listSizeBound();
     void folderLevels();
     void folderStackLimit();
@@ -316,6 +317,15 @@ void TestMediaCatalogue::browse()
     QVERIFY(level);
     QCOMPARE(catalogue.currentLevel(), level);
     QCOMPARE(raws(sim(), 8080), QList<QByteArray>{"GET //gp/gpMediaList HTTP/1.0\r\n\r\n"});
+    // The camera's own form: a group listed once under its first member,
+    // every value a string, "-1" for a video without its companion.
+    QVERIFY(level->m_list.startsWith("HTTP/1.1 200 OK\r\n"));
+    QVERIFY(level->m_list.contains(
+        "{\"n\":\"G0010001.JPG\",\"g\":\"1\",\"t\":\"b\",\"b\":\"1\",\"l\":\"5\",\"m\":[\"3\"],"));
+    QVERIFY(level->m_list.contains("\"n\":\"GOPR0005.MP4\""));
+    QVERIFY(level->m_list.contains("\"ls\":\"-1\""));
+    QVERIFY(!level->m_list.contains("G0010002.JPG"));
+    QVERIFY(level->m_list.endsWith("}]}]}"));
 
     const QStringList all = c.first + c.second;
     QCOMPARE(level->total_file, all.size());
@@ -399,6 +409,23 @@ void TestMediaCatalogue::cameraUnreachable()
     QVERIFY(level);
     QCOMPARE(level->total_page, 0);
     QCOMPARE(level->m_media.media_count, 0);
+}
+
+// The card offered for browsing by hand lists in full.
+void TestMediaCatalogue::sampleCard()
+{
+    startSim(kHero3);
+    card()->addSampleContent();
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, 18);
+    QCOMPARE(level->total_page, kVariantB ? 2 : 3);
+    card()->clear();
+    QVERIFY(card()->files(kFolder).isEmpty());
+    level = load(catalogue);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, 0);
 }
 
 void TestMediaCatalogue::listSizeBound()
@@ -620,6 +647,11 @@ void TestMediaCatalogue::parallelThumbnails()
         QVERIFY(!QImage::fromData(body, "JPG").isNull());
         QVERIFY(!downloader.isPending(i + 1));
     }
+    // Each on a connection of its own.
+    QSet<int> connections;
+    for (const ReceivedRequest& r : sim()->requests(8080))
+        connections.insert(r.connection);
+    QCOMPARE(connections.size(), sim()->requests(8080).size());
     // The exact request texts, double slash included.
     const QList<QByteArray> sent = targets(sim(), 8080);
     QVERIFY(sent.contains("//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG"));

@@ -222,6 +222,22 @@ void MediaCard::clear()
     m_bodies.clear();
 }
 
+void MediaCard::addSampleContent()
+{
+    const QString first = QStringLiteral("100GOPRO");
+    const QString second = QStringLiteral("101GOPRO");
+    addPhoto(first, QStringLiteral("GOPR0001.JPG"));
+    addVideo(first, QStringLiteral("GOPR0002.MP4"));
+    addSplitVideo(first, 3, 3);
+    addGroup(first, 1, 'b', 4, 13, {7});
+    addPhoto(first, QStringLiteral("GOPR0014.JPG"));
+    addVideo(first, QStringLiteral("GOPR0015.MP4"), true, false);
+    addGroup(first, 2, 't', 16, 40);
+    for (int i = 41; i <= 48; ++i)
+        addPhoto(second, QStringLiteral("GOPR%1.JPG").arg(i, 4, 10, QLatin1Char('0')));
+    addVideo(second, QStringLiteral("GOPR0049.MP4"));
+}
+
 bool MediaCard::exists(const QString& folder, const QString& name) const
 {
     {

@@ -95,6 +95,10 @@ public:
     void setFileBody(const QString& folder, const QString& name, const QByteArray& body);
     // Empties the card: files, folders, companions, groups and bodies.
     void clear();
+    // A card to browse by hand: two folders with photos, videos (one without
+    // its low-resolution companion), a recording split into chapters, a
+    // burst with a gap and a time lapse, a few pages in all.
+    void addSampleContent();
 
     // Whether the card holds the file (main files and companions alike).
     bool exists(const QString& folder, const QString& name) const;
