@@ -1,0 +1,196 @@
+// The camera_probe program against simulated cameras on 127.0.0.1: the
+// model, firmware and display texts of each of the eight models, commands
+// sent and seen in the texts, both variants, and the exit status when no
+// camera answers.  The probes of one test run side by side, each against its
+// own simulator.
+#include "camera_link_support.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <memory>
+#include <vector>
+
+using namespace camera_link_test;
+
+namespace {
+
+const QString kPassword = QStringLiteral("pass word");
+
+struct ModelRow {
+    const char* model;
+    const char* version;
+};
+
+const ModelRow kModels[] = {
+    {"GOPRO3 WHITE", "02.01"},  {"GOPRO3 SILVER", "02.01"},  {"GOPRO3 BLACK", "02.01"},
+    {"GOPRO3+SILVER", "03.03"}, {"GOPRO3+BLACK", "03.03"},   {"GOPRO4 BLACK", "03.00"},
+    {"GOPRO4 SILVER", "03.00"}, {"GOPRO4 SESSION", "01.00"},
+};
+
+// One probe run against its own simulator.
+class ProbeRun {
+public:
+    ProbeRun(const QString& model, const QStringList& arguments)
+        : m_sim(simOptions(model, kPassword)), m_arguments(arguments)
+    {
+    }
+
+    bool start()
+    {
+        QString error;
+        if (!m_sim.start(&error)) {
+            qWarning() << "simulator:" << error;
+            return false;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMBRA_CAMERA_HOST"), QStringLiteral("127.0.0.1"));
+        env.insert(QStringLiteral("OMBRA_CAMERA_PORTS"), m_sim.simulator()->portMap());
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(CAMERA_PROBE), m_arguments);
+        return m_process.waitForStarted(kWaitMs);
+    }
+
+    bool finish()
+    {
+        if (!m_process.waitForFinished(30000))
+            return false;
+        m_output = QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_process.exitStatus() == QProcess::NormalExit;
+    }
+
+    int exitCode() const { return m_process.exitCode(); }
+    QStringList lines() const { return m_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // The value of a "name: value" line; a null text when there is none.
+    QString value(const QString& name) const
+    {
+        const QString prefix = name + QStringLiteral(": ");
+        for (const QString& line : lines()) {
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
+        }
+        return QString();
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const QString& line : lines()) {
+            if (!line.startsWith(QLatin1String("sent: ")))
+                out << line.section(QStringLiteral(": "), 0, 0);
+        }
+        return out;
+    }
+    camera_sim::CameraSimulator* sim() const { return m_sim.simulator(); }
+
+private:
+    camera_sim::SimulatorThread m_sim;
+    QStringList m_arguments;
+    QProcess m_process;
+    QString m_output;
+};
+
+}  // namespace
+
+class tst_camera_probe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyModel();
+    void sendAndVariants();
+    void noCamera();
+};
+
+void tst_camera_probe::everyModel()
+{
+    TestRoot root;
+    std::vector<std::unique_ptr<ProbeRun>> runs;
+    for (const ModelRow& row : kModels) {
+        runs.push_back(std::make_unique<ProbeRun>(QString::fromLatin1(row.model),
+                                                  QStringList{"--password", kPassword, "--timeout", "20"}));
+        QVERIFY(runs.back()->start());
+    }
+
+    QStringList names;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ProbeRun& run = *runs[i];
+        const QString model = QString::fromLatin1(kModels[i].model);
+        QVERIFY2(run.finish(), qPrintable(model));
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.value("getCurrentModel"), model);
+        QCOMPARE(run.value("getCurrentVersion"), QString::fromLatin1(kModels[i].version));
+        QCOMPARE(run.value("getCurrentMode"), QStringLiteral("VIDEO"));
+        QCOMPARE(run.value("getCurrentVideoRes"), QStringLiteral("1080"));
+        QCOMPARE(run.value("getIsRecording"), QStringLiteral("X"));
+        QCOMPARE(run.value("getCurrentCamPowerOn"), QStringLiteral("ON"));
+        // The same lines in the same order for every model, model first.
+        QCOMPARE(run.names().value(0), QStringLiteral("getCurrentModel"));
+        QCOMPARE(run.names().value(1), QStringLiteral("getCurrentVersion"));
+        if (names.isEmpty())
+            names = run.names();
+        QCOMPARE(run.names(), names);
+    }
+    QVERIFY(names.size() > 60);
+    QCOMPARE(names.removeDuplicates(), 0);
+}
+
+void tst_camera_probe::sendAndVariants()
+{
+    TestRoot root;
+    const QStringList send{"--password", kPassword, "--send", "VIDEORES,720", "--send", "CAM-MODE,PHOTO"};
+    ProbeRun hero3(QStringLiteral("GOPRO3 BLACK"), send);
+    ProbeRun hero4(QStringLiteral("GOPRO4 SILVER"), send + QStringList{"--variant", "a"});
+    ProbeRun hero3a(QStringLiteral("GOPRO3+SILVER"), {"--variant", "a", "--password", kPassword});
+    QVERIFY(hero3.start());
+    QVERIFY(hero4.start());
+    QVERIFY(hero3a.start());
+    QVERIFY(hero3.finish());
+    QVERIFY(hero4.finish());
+    QVERIFY(hero3a.finish());
+
+    // Each command is reported once it went out, the password masked.
+    QCOMPARE(hero3.exitCode(), 0);
+    QCOMPARE(hero3.lines().mid(0, 2), (QStringList{"sent: http://10.5.5.9/camera/VV?t=***&p=%01",
+                                                   "sent: http://10.5.5.9/camera/CM?t=***&p=%01"}));
+    QCOMPARE(hero3.value("getCurrentVideoRes"), QStringLiteral("720"));
+    QCOMPARE(hero3.value("getCurrentMode"), QStringLiteral("PHOTO"));
+    QCOMPARE(hero3.sim()->state()->mode(), 1);
+
+    QCOMPARE(hero4.exitCode(), 0);
+    QCOMPARE(hero4.lines().mid(0, 2), (QStringList{"sent: http://10.5.5.9/gp/gpControl/setting/2/12",
+                                                   "sent: http://10.5.5.9/gp/gpControl/command/mode?p=1"}));
+    QCOMPARE(hero4.value("getCurrentVideoRes"), QStringLiteral("720"));
+    QCOMPARE(hero4.value("getCurrentMode"), QStringLiteral("PHOTO"));
+
+    // remote_ui_a's camera control names the video interval line its own way.
+    QCOMPARE(hero3a.exitCode(), 0);
+    QCOMPARE(hero3a.value("getCurrentModel"), QStringLiteral("GOPRO3+SILVER"));
+    QVERIFY(hero3a.names().contains("getCurrentVideoSettings_INTERVAL"));
+    QVERIFY(!hero3a.names().contains("getCurrentPairingMode"));
+    QVERIFY(hero3.names().contains("getCurrentVideoSettings_PHOTO_INTERVAL"));
+    QVERIFY(hero3.names().contains("getCurrentPairingMode"));
+}
+
+void tst_camera_probe::noCamera()
+{
+    TestRoot root;
+    // A port nothing listens on: every request is refused.
+    const quint16 port = freeTcpPort();
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMBRA_CAMERA_HOST"), QStringLiteral("127.0.0.1"));
+    env.insert(QStringLiteral("OMBRA_CAMERA_PORTS"), QStringLiteral("80=%1,8080=%1").arg(port));
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(CAMERA_PROBE), {"--timeout", "1.5"});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 2);
+    QVERIFY(probe.readAllStandardOutput().isEmpty());
+
+    // A wrong variant is a usage error.
+    probe.start(QStringLiteral(CAMERA_PROBE), {"--variant", "c"});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_camera_probe)
+#include "tst_camera_probe.moc"
