@@ -1,0 +1,42 @@
+// Media for the player's tests, made once per test program with the ffmpeg
+// program, and a frame sink that records what the player delivers.
+#pragma once
+
+#include "player_types.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+
+struct TestMedia {
+    QTemporaryDir dir;
+    QString stream;      // H.264 transport stream, 320x240, 30 fps, 6 s
+    QString headerless;  // the same without parameter sets: never decodes
+    QString clip;        // ".LRV"-like MP4 with sound, 320x240, 30 fps, 4 s
+    QString soundOnly;   // an MP4 without video
+    QString twoColours;  // 2 s of red above blue, 320x240
+
+    bool make(QString* error);
+};
+
+class RecordingSink : public ombra::player::FrameSink {
+public:
+    void receiveFrame(const ombra::player::VideoFrame& frame) override
+    {
+        ++count;
+        last = frame;
+        timestamps.append(frame.timestamp());
+    }
+
+    int count = 0;
+    ombra::player::VideoFrame last;
+    QVector<qint64> timestamps;
+};
+
+// Points the camera at 127.0.0.1 with its HTTP port 8080 on httpPort (0:
+// left alone) and the preview's UDP port 8554 received on a free local port,
+// which it returns.  The TestRoot must exist already.
+quint16 pointCameraPreview(quint16 httpPort = 0);
+
+// The average of a plane's samples in a rectangle of the picture.
+int averageSample(const ombra::player::VideoFrame& frame, int plane, int x, int y, int width, int height);

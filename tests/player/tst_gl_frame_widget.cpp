@@ -1,0 +1,254 @@
+// The OpenGL renderer on a real display (run under xvfb-run): it paints the
+// player's pictures, lets a subclass paint over them, turns them for an
+// upside-down panel, and keeps its hooks silent.
+#include "gl_frame_widget.h"
+#include "media_player.h"
+#include "test_media.h"
+#include "test_root.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <dlfcn.h>
+#include <link.h>
+
+using ombra::player::GLFrameWidget;
+using ombra::player::MediaPlayer;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const char* const kColours = "/mnt/disk1/colours.mp4";
+const char* const kClip = "/mnt/disk1/GOPR0001.LRV";
+
+// A screen's renderer: the picture first, then its display over it.
+class OverpaintingRenderer : public GLFrameWidget {
+public:
+    using GLFrameWidget::GLFrameWidget;
+    int painted = 0;
+
+protected:
+    void drawFrame() override
+    {
+        GLFrameWidget::drawFrame();
+        ++painted;
+        QPainter painter(this);
+        painter.fillRect(QRect(10, 10, 20, 20), Qt::green);
+    }
+};
+
+bool near(QRgb pixel, int red, int green, int blue)
+{
+    const int tolerance = 48;
+    return qAbs(qRed(pixel) - red) <= tolerance && qAbs(qGreen(pixel) - green) <= tolerance &&
+           qAbs(qBlue(pixel) - blue) <= tolerance;
+}
+
+QString describe(QRgb pixel)
+{
+    return QString("rgb(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+// What the widget shows now.
+QImage screenOf(GLFrameWidget& widget)
+{
+    widget.updateGL();
+    return widget.grabFrameBuffer();
+}
+
+// Mesa's software driver leaves a few bytes allocated at exit, which the
+// leak checker can attribute to the driver (and the suppression file excuse)
+// only while the driver is still loaded then; the display connection unloads
+// it when it closes.  Marks every loaded driver as never to be unloaded.
+void keepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const QByteArray name(info->dlpi_name);
+            if (name.endsWith("_dri.so"))
+                dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class tst_gl_frame_widget : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void blackBeforeThePicture();
+    void paintsThePictureThenTheDisplay_data();
+    void paintsThePictureThenTheDisplay();
+    void startVideoAgainAfterTheRendererIsShownAgain();
+    void hooksWithoutOverrideDoNothing();
+    void cleanupTestCase();
+
+private:
+    TestMedia m_media;
+};
+
+void tst_gl_frame_widget::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_media.make(&error), qPrintable(error));
+}
+
+void tst_gl_frame_widget::blackBeforeThePicture()
+{
+    OverpaintingRenderer renderer(nullptr, nullptr, Qt::FramelessWindowHint);
+    QCOMPARE(renderer.widget(), static_cast<QWidget*>(&renderer));
+    QVERIFY(renderer.osdFilter() == nullptr);
+    renderer.resize(320, 240);
+    renderer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+    const QImage screen = screenOf(renderer);
+    QCOMPARE(screen.size(), QSize(320, 240));
+    QVERIFY2(near(screen.pixel(160, 120), 0, 0, 0), qPrintable(describe(screen.pixel(160, 120))));
+    QVERIFY2(near(screen.pixel(20, 20), 0, 255, 0), qPrintable(describe(screen.pixel(20, 20))));
+    QVERIFY(renderer.painted > 0);
+}
+
+void tst_gl_frame_widget::paintsThePictureThenTheDisplay_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::newRow("upright") << 0;
+    QTest::newRow("turned") << 180;
+}
+
+void tst_gl_frame_widget::paintsThePictureThenTheDisplay()
+{
+    QFETCH(int, rotation);
+    TestRoot root;
+    QVERIFY(root.writeFile(kColours, readAll(m_media.twoColours)));
+    OverpaintingRenderer renderer(nullptr, nullptr, Qt::FramelessWindowHint);
+    renderer.setRotation(rotation);
+    QCOMPARE(renderer.rotation(), rotation);
+    renderer.resize(320, 240);
+    renderer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+
+    MediaPlayer player;
+    player.setRenderer(&renderer);
+    QSignalSpy stopped(&player, &MediaPlayer::stopped);
+    player.play(kColours);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, kWaitMs);
+    QVERIFY(renderer.currentFrame().isValid());
+
+    // The picture is red above blue; turned, blue above red.  The display
+    // square is painted over it where the subclass put it.
+    const QImage screen = screenOf(renderer);
+    const QRgb top = screen.pixel(160, 60);
+    const QRgb bottom = screen.pixel(160, 180);
+    if (rotation == 0) {
+        QVERIFY2(near(top, 255, 0, 0), qPrintable(describe(top)));
+        QVERIFY2(near(bottom, 0, 0, 255), qPrintable(describe(bottom)));
+    } else {
+        QVERIFY2(near(top, 0, 0, 255), qPrintable(describe(top)));
+        QVERIFY2(near(bottom, 255, 0, 0), qPrintable(describe(bottom)));
+    }
+    QVERIFY2(near(screen.pixel(20, 20), 0, 255, 0), qPrintable(describe(screen.pixel(20, 20))));
+    // The picture fills the whole widget.
+    QVERIFY(!near(screen.pixel(2, 2), 0, 0, 0));
+    QVERIFY(!near(screen.pixel(317, 237), 0, 0, 0));
+}
+
+void tst_gl_frame_widget::startVideoAgainAfterTheRendererIsShownAgain()
+{
+    TestRoot root;
+    QVERIFY(root.writeFile(kClip, readAll(m_media.clip)));
+    OverpaintingRenderer renderer(nullptr, nullptr, Qt::FramelessWindowHint);
+    renderer.resize(320, 240);
+    MediaPlayer player;
+    player.setRenderer(&renderer);
+    QSignalSpy startVideo(&player, &MediaPlayer::sig_start_video);
+    QSignalSpy firstFrame(&player, &MediaPlayer::firstFrame);
+    renderer.show();
+    player.play(kClip);
+    QTRY_COMPARE_WITH_TIMEOUT(startVideo.count(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer.painted >= 3, kWaitMs);
+
+    // Hidden and shown again while the play goes on: the next picture
+    // counts as a start again.
+    renderer.hide();
+    QTest::qWait(100);
+    QCOMPARE(startVideo.count(), 1);
+    renderer.show();
+    QTRY_COMPARE_WITH_TIMEOUT(startVideo.count(), 2, kWaitMs);
+    QCOMPARE(firstFrame.count(), 1);
+    QVERIFY(player.isPlaying());
+}
+
+void tst_gl_frame_widget::hooksWithoutOverrideDoNothing()
+{
+    GLFrameWidget renderer(nullptr, nullptr, Qt::FramelessWindowHint);
+    renderer.setGeometry(0, 0, 320, 240);
+    renderer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&renderer));
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    renderer_parent& hooks = renderer;
+    for (int i = 0; i < 3; ++i) {
+        hooks.setFocus_widget_button(i);
+        hooks.setPress_widget_button(i);
+        hooks.setFocus_ctrl_button(i);
+        hooks.setPress_ctrl_button(i);
+    }
+    hooks.setFocus_volume_button(1);
+    hooks.setPress_volume_button(1);
+    hooks.setRelease_widget_button();
+    hooks.setRelease_ctrl_button();
+    hooks.setRelease_volume_button();
+    hooks.gopro_mode1_clicked();
+    hooks.gopro_mode2_clicked();
+    hooks.gopro_mode3_clicked();
+    hooks.gopro_mode4_clicked();
+    hooks.gopro_mode5_clicked();
+    hooks.gopro_mode6_clicked();
+    hooks.ombra_mode1_clicked();
+    hooks.ombra_mode2_clicked();
+    hooks.ombra_mode3_clicked();
+    hooks.ombra_mode4_clicked();
+    hooks.power_off1_clicked();
+    hooks.power_off2_clicked();
+    hooks.power_off3_clicked();
+    hooks.hide_renderer_widget();
+    hooks.scene_mode_preview();
+    hooks.show_gopro_mode_widget();
+    hooks.show_ombra_mode_widget();
+    hooks.show_charge_mode_widget();
+    hooks.show_screen_lock_widget();
+    hooks.show_screen_unlock_widget();
+    hooks.ctrl_play_clicked();
+    hooks.ctrl_volume_clicked();
+    hooks.ctrl_back_clicked();
+    QVERIFY(renderer.isVisible());
+    hooks.show_renderer_widget();
+    renderer.hide();
+    hooks.show_renderer_widget();
+    QVERIFY(!renderer.isVisible());
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(renderer.geometry(), QRect(0, 0, 320, 240));
+}
+
+void tst_gl_frame_widget::cleanupTestCase()
+{
+    keepGraphicsDriversLoaded();
+}
+
+QTEST_MAIN(tst_gl_frame_widget)
+#include "tst_gl_frame_widget.moc"
