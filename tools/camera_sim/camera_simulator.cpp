@@ -3,8 +3,10 @@
 #include "hero3_service.h"
 #include "hero4_service.h"
 #include "http_server.h"
+#include "keepalive_listener.h"
 #include "media_card.h"
 #include "media_service.h"
+#include "stream_control_service.h"
 #include "wake_listener.h"
 
 #include <QStringList>
@@ -74,6 +76,24 @@ bool CameraSimulator::start(QString* error)
         return fail(QStringLiteral("UDP port %1: %2").arg(m_options.wakePort).arg(why));
     setPort(kWakePort, m_wake->localPort());
 
+    if (m_options.pairing != PairingTls::Off && m_model->family != Family::Hero4)
+        return fail(QStringLiteral("only a HERO4 camera pairs"));
+    if (m_model->family == Family::Hero4) {
+        m_streamControl = new StreamControl(m_state, this);
+        m_streamControl->install(web);
+        m_keepAlive = new KeepAliveListener(kKeepAlivePort, m_log, m_clock.get(), this);
+        if (!m_keepAlive->bind(m_options.address, m_options.keepAlivePort, &why))
+            return fail(QStringLiteral("UDP port %1: %2").arg(m_options.keepAlivePort).arg(why));
+        setPort(kKeepAlivePort, m_keepAlive->localPort());
+        m_pairing = new PairingService(m_state, m_log, m_clock.get(), this);
+        m_pairing->installRename(http);
+        if (m_options.pairing != PairingTls::Off) {
+            if (!m_pairing->listen(m_options.pairing, m_options.address, m_options.pairingPort, &why))
+                return fail(QStringLiteral("pairing port %1: %2").arg(m_options.pairingPort).arg(why));
+            setPort(kPairingPort, m_pairing->localPort());
+        }
+    }
+
     m_running = true;
     return true;
 }
@@ -84,6 +104,12 @@ void CameraSimulator::stop()
     m_servers.clear();
     delete m_wake;
     m_wake = nullptr;
+    delete m_streamControl;
+    m_streamControl = nullptr;
+    delete m_keepAlive;
+    m_keepAlive = nullptr;
+    delete m_pairing;
+    m_pairing = nullptr;
     m_ports.clear();
     m_portOrder.clear();
     m_running = false;

@@ -15,6 +15,7 @@
 
 #include "camera_state.h"
 #include "fault.h"
+#include "pairing_service.h"
 #include "request_log.h"
 #include "sim_clock.h"
 
@@ -29,7 +30,9 @@ class QThread;
 namespace camera_sim {
 
 class HttpServer;
+class KeepAliveListener;
 class MediaCard;
+class StreamControl;
 class WakeListener;
 
 struct SimOptions {
@@ -42,6 +45,12 @@ struct SimOptions {
     quint16 wakePort = 0;    // the camera's UDP port 9
     bool poweredOn = true;   // false: HERO3 camera off, HERO4 asleep
     QByteArray wakeAddress;  // six bytes; empty: any magic packet wakes the camera
+    // HERO4: the camera's UDP port 8554 (live-stream keep-alive).
+    quint16 keepAlivePort = 0;
+    // HERO4: the pairing server on the camera's port 443.  Off unless asked
+    // for: its certificate is made with the openssl program.
+    PairingTls pairing = PairingTls::Off;
+    quint16 pairingPort = 0;
 };
 
 class CameraSimulator : public QObject {
@@ -51,6 +60,8 @@ public:
     static constexpr int kHttpPort = 80;
     static constexpr int kWebPort = 8080;
     static constexpr int kWakePort = 9;
+    static constexpr int kKeepAlivePort = 8554;
+    static constexpr int kPairingPort = 443;
 
     explicit CameraSimulator(const SimOptions& options = SimOptions(), QObject* parent = nullptr);
     ~CameraSimulator() override;
@@ -67,6 +78,11 @@ public:
     RequestLog* log() const { return m_log; }
     // The card the media server shows (thread-safe like state()).
     MediaCard* mediaCard() const { return m_media; }
+    // HERO4 only (nullptr otherwise): the live-stream control on port 8080,
+    // the keep-alive port, and pairing with network renaming.
+    StreamControl* streamControl() const { return m_streamControl; }
+    KeepAliveListener* keepAliveListener() const { return m_keepAlive; }
+    PairingService* pairing() const { return m_pairing; }
     QHostAddress address() const { return m_options.address; }
 
     // The server of one of the camera's TCP ports, or nullptr.
@@ -106,6 +122,9 @@ private:
     MediaCard* m_media;
     QMap<int, HttpServer*> m_servers;
     WakeListener* m_wake = nullptr;
+    StreamControl* m_streamControl = nullptr;
+    KeepAliveListener* m_keepAlive = nullptr;
+    PairingService* m_pairing = nullptr;
     QMap<int, quint16> m_ports;
     QList<int> m_portOrder;
     bool m_running = false;

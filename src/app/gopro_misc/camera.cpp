@@ -55,6 +55,9 @@ camera::camera(QObject* parent) : QThread(parent)
             &camera::looping_setting_not_support);
 
     m_hero4streaming = new OMBRA_STREAM_CONTROL(this);
+#if !defined(OMBRA_VARIANT_A)
+    m_hero4_pairing = new hero4_pairing(this);
+#endif
 
     connect(m_commserver, &OMBRA_HERO3_LINK::initcommunicate, this, &camera::processinitdata);
     connect(m_commserver, &OMBRA_HERO3_LINK::failcommunicate, this, &camera::processfaildata);
@@ -90,6 +93,9 @@ camera::~camera()
     delete m_commserver;
     delete m_commserver_hero4;
     delete m_hero4streaming;
+#if !defined(OMBRA_VARIANT_A)
+    delete m_hero4_pairing;
+#endif
 }
 
 // ---- thread ----------------------------------------------------------------

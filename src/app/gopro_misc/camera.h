@@ -14,6 +14,7 @@
 // status entries, stop flag, password) are atomics or locked.
 #pragma once
 
+#include "camera_pairing.h"
 #include "commserver.h"
 #include "commserver_hero4.h"
 #include "hero4streaming.h"
@@ -668,6 +669,10 @@ public:
     OMBRA_HERO3_LINK* m_commserver = nullptr;
     commserver_hero4* m_commserver_hero4 = nullptr;
     OMBRA_STREAM_CONTROL* m_hero4streaming = nullptr;
+#if !defined(OMBRA_VARIANT_A)
+    // Pairs a HERO4 by PIN and renames its network.
+    hero4_pairing* m_hero4_pairing = nullptr;
+#endif
     bool m_hero4_fw_new = false;
     int m_hero4_fw_level = 0;
 

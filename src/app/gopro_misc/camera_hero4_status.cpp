@@ -24,6 +24,9 @@ void camera::jsonCamStatus(QByteArray res)
 
     for (const Hero4Status::Entry& e : status.status)
         m_camera_info[e.index].store(e.value, std::memory_order_relaxed);
+    // The preview decision sees this reply's status and the previous
+    // reply's settings.
+    m_hero4streaming->setHero4streamEnable(status.streamState, getCurrentStreaming(1, 1));
     for (const Hero4Status::Entry& e : status.settings)
         m_camera_info[e.index].store(e.value, std::memory_order_relaxed);
 
