@@ -1,9 +1,14 @@
 // The live preview: the screen that owns the other screens of remote_ui_a.
 //
-// Placeholder until the real screen lands: only the interface the core and
-// the main window use, without behaviour.  It creates its overlay screens
-// and the playback screen (hidden) and its four timers (stopped), so that
-// the members the main window reads exist.
+// Placeholder until the real screen lands: the interface the core and the
+// main window use, with the timers and state rules they rely on, but no
+// live picture.  It creates its overlay screens and the playback screen
+// (hidden) and its four timers (stopped), keeps the sleep timer from the
+// stored sleep setting, follows the battery and USB reports, starts the
+// touch reader and the media catalogue when shown, and (standing in for the
+// real screen's Wi-Fi handling) lets the camera control identify the camera
+// once the Wi-Fi station is associated.  It paints the camera's model and
+// mode in place of the picture.
 #pragma once
 
 #include <QDialog>
@@ -13,8 +18,11 @@ class sharing;
 class gl_renderer;
 class playback_thumbnail;
 class screen_unlock_widget;
+class screen_lock_widget;
 class gopro_mode_widget;
 class ombra_mode_widget;
+class power_off_widget;
+class charge_mode_widget;
 class connection_ani_widget;
 
 class preview_widget : public QDialog {
@@ -23,11 +31,28 @@ class preview_widget : public QDialog {
 public:
     preview_widget(QWidget* parent, sharing* share);
 
+    // Sets the sleep timer's interval from the stored sleep setting and
+    // starts it; the charge-mode timer stops.
     void restart_sleep_mode_timer();
+    // Stops the sleep-mode and charge-mode timers; starts neither.
     void restart_charge_mode_timer();
     void stop_gl_renderer();
     void start_gl_renderer();
     bool is_open_other_window();
+
+    // The player library's side, as the main window needs it.  Until the
+    // live picture and the video player land there is no live renderer and
+    // no player: nothing of them is on screen and nothing plays.
+    // The live renderer's widget, or null while there is none.
+    QWidget* live_renderer_widget() const;
+    // The live player exists, is not paused and plays.
+    bool is_live_player_running() const;
+    // The video renderer's widget of the playback screen, or null.
+    QWidget* video_renderer_widget() const;
+    // The video player exists and is paused.
+    bool is_video_player_paused() const;
+    // The connection animation exists and is not hidden.
+    bool is_connection_ani_shown() const;
 
     // The live renderer; absent until the live picture first starts.
     gl_renderer* m_gl_renderer = nullptr;
@@ -70,5 +95,15 @@ public slots:
     void slot_ready_reconnect_wifi_network();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
     sharing* m_sharing;
+
+private:
+    void wifi_status_changed(int code);
+
+    screen_lock_widget* m_screen_lock_widget = nullptr;
+    power_off_widget* m_power_off_widget = nullptr;
+    charge_mode_widget* m_charge_mode_widget = nullptr;
 };
