@@ -9,6 +9,7 @@
 //   OMBRA_CAMERA_PORTS=80=34567,8080=34568,9=34569
 #include "camera_simulator.h"
 #include "http_server.h"
+#include "media_card.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -75,8 +76,11 @@ int main(int argc, char** argv)
                                        QStringLiteral("Start with the camera off (a HERO4 asleep)."));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"),
                                            QStringLiteral("Print every request received on standard error."));
+    const QCommandLineOption mediaOption(
+        QStringLiteral("media-sample"),
+        QStringLiteral("Start with sample photos and videos on the card, to browse by hand."));
     parser.addOptions({modelOption, firmwareOption, passwordOption, httpOption, webOption, wakeOption,
-                       bindOption, offOption, verboseOption});
+                       bindOption, offOption, verboseOption, mediaOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -98,6 +102,8 @@ int main(int argc, char** argv)
     }
 
     CameraSimulator sim(options);
+    if (parser.isSet(mediaOption))
+        sim.mediaCard()->addSampleContent();
     QString error;
     if (!sim.start(&error)) {
         err << "camera_sim: " << error << '\n';
