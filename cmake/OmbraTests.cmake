@@ -10,7 +10,10 @@ file(MAKE_DIRECTORY ${OMBRA_TEST_FALLBACK_ROOT} ${OMBRA_TEST_NO_TOOLS})
 function(ombra_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE test_support Qt5::Test ${ARG_LIBS})
+  # Every test links the same Qt modules, so that they can share one
+  # precompiled header (cmake/OmbraPch.cmake).
+  target_link_libraries(${name} PRIVATE test_support Qt5::Test Qt5::Widgets Qt5::Network ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES OMBRA_TEST ON)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

@@ -1182,11 +1182,13 @@ void tst_sharing::scanStartAndStop()
 
     // A second start while it runs does not restart the countdown, but
     // still clears both flags.
-    QTest::qWait(200);
+    // (The scan timer is a coarse timer, which may report up to 5% of its
+    // interval more than is left: wait long enough for that not to matter.)
+    QTest::qWait(1000);
     w.m_stopScanRequest = true;
     w.m_stopScanDone = true;
     s.start_wifi_ap_scan();
-    QVERIFY(w.m_scanTimer->remainingTime() <= 3900);
+    QVERIFY(w.m_scanTimer->remainingTime() <= 3500);
     QVERIFY(!w.m_stopScanRequest);
     QVERIFY(!w.m_stopScanDone);
 
