@@ -4,6 +4,7 @@
 #include "hero4_service.h"
 #include "http_server.h"
 #include "keepalive_listener.h"
+#include "live_streams.h"
 #include "media_card.h"
 #include "media_service.h"
 #include "stream_control_service.h"
@@ -94,6 +95,12 @@ bool CameraSimulator::start(QString* error)
         }
     }
 
+    if (m_options.liveStreams) {
+        m_liveStreams = new LiveStreams(this, m_options.address, m_options.streamPort);
+        if (!m_liveStreams->install(stream::StreamPattern(), &why))
+            return fail(QStringLiteral("live stream: %1").arg(why));
+    }
+
     m_running = true;
     return true;
 }
@@ -108,6 +115,8 @@ void CameraSimulator::stop()
     m_streamControl = nullptr;
     delete m_keepAlive;
     m_keepAlive = nullptr;
+    delete m_liveStreams;
+    m_liveStreams = nullptr;
     delete m_pairing;
     m_pairing = nullptr;
     m_ports.clear();

@@ -31,6 +31,7 @@ namespace camera_sim {
 
 class HttpServer;
 class KeepAliveListener;
+class LiveStreams;
 class MediaCard;
 class StreamControl;
 class WakeListener;
@@ -51,6 +52,13 @@ struct SimOptions {
     // for: its certificate is made with the openssl program.
     PairingTls pairing = PairingTls::Off;
     quint16 pairingPort = 0;
+    // The live picture (HLS on port 8080 for a HERO3, a transport stream over
+    // UDP for a HERO4).  Off unless asked for: it is made with the ffmpeg
+    // program when the simulator starts.
+    bool liveStreams = false;
+    // Where a HERO4 sends its stream: the remote's UDP port 8554 on the
+    // simulator's address.
+    quint16 streamPort = 8554;
 };
 
 class CameraSimulator : public QObject {
@@ -83,6 +91,8 @@ public:
     StreamControl* streamControl() const { return m_streamControl; }
     KeepAliveListener* keepAliveListener() const { return m_keepAlive; }
     PairingService* pairing() const { return m_pairing; }
+    // The live picture, when SimOptions::liveStreams asked for it.
+    LiveStreams* liveStreams() const { return m_liveStreams; }
     QHostAddress address() const { return m_options.address; }
 
     // The server of one of the camera's TCP ports, or nullptr.
@@ -125,6 +135,7 @@ private:
     StreamControl* m_streamControl = nullptr;
     KeepAliveListener* m_keepAlive = nullptr;
     PairingService* m_pairing = nullptr;
+    LiveStreams* m_liveStreams = nullptr;
     QMap<int, quint16> m_ports;
     QList<int> m_portOrder;
     bool m_running = false;

@@ -79,8 +79,14 @@ int main(int argc, char** argv)
     const QCommandLineOption mediaOption(
         QStringLiteral("media-sample"),
         QStringLiteral("Start with sample photos and videos on the card, to browse by hand."));
+    const QCommandLineOption noLiveOption(
+        QStringLiteral("no-live"), QStringLiteral("Serve no live picture (it is made with ffmpeg at start)."));
+    const QCommandLineOption streamOption(
+        QStringLiteral("stream-port"),
+        QStringLiteral("HERO4: the remote's UDP port the live stream is sent to (default 8554)."),
+        QStringLiteral("port"), QStringLiteral("8554"));
     parser.addOptions({modelOption, firmwareOption, passwordOption, httpOption, webOption, wakeOption,
-                       bindOption, offOption, verboseOption, mediaOption});
+                       bindOption, offOption, verboseOption, mediaOption, noLiveOption, streamOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -96,10 +102,13 @@ int main(int argc, char** argv)
     }
     if (!parsePort(parser.value(httpOption), &options.httpPort) ||
         !parsePort(parser.value(webOption), &options.webPort) ||
-        !parsePort(parser.value(wakeOption), &options.wakePort)) {
+        !parsePort(parser.value(wakeOption), &options.wakePort) ||
+        !parsePort(parser.value(streamOption), &options.streamPort) || options.streamPort == 0) {
         err << "camera_sim: a port must be a number from 0 to 65535\n";
         return 2;
     }
+
+    options.liveStreams = !parser.isSet(noLiveOption);
 
     CameraSimulator sim(options);
     if (parser.isSet(mediaOption))
