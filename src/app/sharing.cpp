@@ -136,7 +136,10 @@ void sharing::init_sharing_variable()
     current_ssid = QLatin1String("");
 
     wifi_level = 0;
-    ombra_battery = 0;
+    // The battery monitor reports a level only when it changes from the one
+    // it starts with, so a battery that is full from the start would never
+    // be reported: begin with the monitor's own level.
+    ombra_battery = lradc->level;
     hero4_mode_submenu = false;
     hero4_mode_category = 0;
 

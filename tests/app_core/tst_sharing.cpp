@@ -262,7 +262,9 @@ void tst_sharing::startValues()
                       s.record_timer_visible})
         QVERIFY(!flag);
     QCOMPARE(s.wifi_level, 0);
-    QCOMPARE(s.ombra_battery, 0);
+    // The monitor's starting level, which it never reports by itself.
+    QCOMPARE(s.ombra_battery, s.lradc->level);
+    QCOMPARE(s.get_ombra_battery(), 3);
     QCOMPARE(s.hero4_mode_category, 0);
     QCOMPARE(s.camera_battery_step, 0);
     QCOMPARE(s.ombra_battery_step, 0);
