@@ -14,3 +14,15 @@ bool cameraDatagramTarget(quint16 cameraPort, QHostAddress* address, quint16* po
 // request carries ("t=", "pin=", "pw=") masked, control characters escaped,
 // and at most `limit` characters.
 QString loggableReply(const QByteArray& bytes, int limit = 2048);
+
+// The value of one hexadecimal digit, or -1 for any other character.
+inline int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -1,19 +1,10 @@
 #include "hero3_status_decoder.h"
 
+#include "camera_link_util.h"
+
 namespace {
 
 using C = camera;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A field of the full status reply: `bits` wide, `shift` up in its byte;
 // bits 8 is the whole byte, 16 the byte and the next one.
@@ -108,8 +99,8 @@ quint16 hero3ReplyByte(const QByteArray& hex, int byte)
     const int at = byte * 2;
     if (byte < 0 || at + 1 >= hex.size())
         return 0;
-    const int high = hexDigit(hex.at(at));
-    const int low = hexDigit(hex.at(at + 1));
+    const int high = hexDigitValue(hex.at(at));
+    const int low = hexDigitValue(hex.at(at + 1));
     if (high < 0 || low < 0)
         return 0;
     return quint16(high * 16 + low);
@@ -126,7 +117,7 @@ quint16 hexToUshort(const QByteArray& hex)
         return 0;
     unsigned value = 0;
     for (char c : hex) {
-        const int d = hexDigit(c);
+        const int d = hexDigitValue(c);
         if (d < 0)
             return 0;
         value = value * 16 + unsigned(d);

@@ -1,21 +1,12 @@
 #include "hero4_reply.h"
 
+#include "camera_link_util.h"
+
 namespace {
 
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool isTokenChar(char c)
@@ -232,7 +223,7 @@ Hero4Reply::State Hero4Reply::run()
                     return fail("bad chunk size");
                 qint64 size = 0;
                 for (char c : digits) {
-                    const int v = hexValue(c);
+                    const int v = hexDigitValue(c);
                     if (v < 0)
                         return fail("bad chunk size");
                     size = size * 16 + v;

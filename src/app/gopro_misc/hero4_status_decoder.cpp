@@ -1,5 +1,7 @@
 #include "hero4_status_decoder.h"
 
+#include "camera_link_util.h"
+
 #include <limits>
 
 namespace {
@@ -160,17 +162,6 @@ private:
         return false;
     }
 
-    static int hex(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
     // A string; its decoded text goes to `out` when given (ASCII only is
     // kept: the keys that matter are ASCII).  False on bad grammar.
     bool readString(QByteArray* out, bool* ascii)
@@ -218,7 +209,7 @@ private:
                             return false;
                         int code = 0;
                         for (int i = 1; i <= 4; ++i) {
-                            const int d = hex(m_p[i]);
+                            const int d = hexDigitValue(m_p[i]);
                             if (d < 0)
                                 return false;
                             code = code * 16 + d;
