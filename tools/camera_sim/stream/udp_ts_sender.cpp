@@ -121,6 +121,12 @@ bool UdpTsSender::start(const QHostAddress& address, quint16 port, bool loop, QS
     return true;
 }
 
+void UdpTsSender::setSending(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_sendMutex);
+    m_sending = on;
+}
+
 void UdpTsSender::stop()
 {
     m_stop = true;
@@ -144,6 +150,7 @@ void UdpTsSender::run(QHostAddress address, quint16 port, bool loop)
                 std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(50)));
         if (m_stop)
             break;
+        std::unique_lock<std::mutex> sendLock(m_sendMutex);
         if (m_sending) {
             for (int p = 0; p < unit.packetCount; p += kPacketsPerDatagram) {
                 const int count = std::min(kPacketsPerDatagram, unit.packetCount - p);
@@ -155,6 +162,7 @@ void UdpTsSender::run(QHostAddress address, quint16 port, bool loop)
             if (m_callback)
                 m_callback(pts, steadyNs());
         }
+        sendLock.unlock();
         if (++i == m_units.size()) {
             if (!loop) {
                 m_done = true;

@@ -37,8 +37,9 @@ public:
     // camera's preview never ends.
     bool start(const QHostAddress& address, quint16 port, bool loop, QString* error);
     void stop();
-    // Off: the camera stops sending (the timeline goes on, silently).
-    void setSending(bool on) { m_sending = on; }
+    // Off: the camera stops sending (the timeline goes on, silently).  Once
+    // this returns no further picture goes out, even one that was due.
+    void setSending(bool on);
     bool isSending() const { return m_sending; }
     // True once a stream that does not loop has been sent to its end.
     bool isDone() const { return m_done; }
@@ -64,6 +65,7 @@ private:
     std::atomic<bool> m_sending{true};
     std::atomic<bool> m_done{false};
     std::atomic<int> m_picturesSent{0};
+    std::mutex m_sendMutex;  // a picture goes out whole, or not at all
     std::mutex m_callbackMutex;
     FrameSent m_callback;
 };
