@@ -17,6 +17,25 @@ void input_router::charge_mode_wake()
     }
 }
 
+bool input_router::pass_sleep(bool wake_dark)
+{
+    if (!m_state.sleep_mode) {
+        m_host.restart_sleep_timer();
+        return true;
+    }
+    if (m_state.lcd_off) {
+        if (wake_dark)
+            m_host.wake_from_sleep();
+        return false;
+    }
+    // Only dimmed: the input brings the brightness back and still reaches
+    // the screen.
+    m_state.sleep_mode = false;
+    m_host.restore_brightness();
+    m_host.restart_sleep_timer();
+    return true;
+}
+
 QObject* input_router::key_event(int key, char state)
 {
     if (m_state.renderer_starting)
@@ -43,18 +62,8 @@ QObject* input_router::key_event(int key, char state)
             charge_mode_wake();
             return nullptr;
         }
-        if (!m_state.sleep_mode) {
-            m_host.restart_sleep_timer();
-        } else if (m_state.lcd_off) {
-            m_host.wake_from_sleep();
+        if (!pass_sleep(true))
             return nullptr;
-        } else {
-            // Only dimmed: this release brings the brightness back and
-            // still reaches the screen.
-            m_state.sleep_mode = false;
-            m_host.restore_brightness();
-            m_host.restart_sleep_timer();
-        }
         type = QEvent::KeyRelease;
     } else {
         APP_LOG << "type not valid !";
@@ -96,16 +105,8 @@ QObject* input_router::longkey_event(int key)
         charge_mode_wake();
         return nullptr;
     }
-    if (!m_state.sleep_mode) {
-        m_host.restart_sleep_timer();
-    } else if (m_state.lcd_off) {
-        m_host.wake_from_sleep();
+    if (!pass_sleep(true))
         return nullptr;
-    } else {
-        m_state.sleep_mode = false;
-        m_host.restore_brightness();
-        m_host.restart_sleep_timer();
-    }
 
     QObject* target = m_host.live_renderer();
     if (!target)
@@ -141,16 +142,9 @@ QObject* input_router::touch_event(int code, int x, int y)
         charge_mode_wake();
         return nullptr;
     }
-    if (!m_state.sleep_mode) {
-        m_host.restart_sleep_timer();
-    } else if (m_state.lcd_off) {
-        // A touch does not wake a dark display.
+    // A touch does not wake a dark display.
+    if (!pass_sleep(false))
         return nullptr;
-    } else {
-        m_state.sleep_mode = false;
-        m_host.restore_brightness();
-        m_host.restart_sleep_timer();
-    }
 
     QObject* live = m_host.live_renderer();
     QObject* video = m_host.video_renderer();

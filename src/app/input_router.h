@@ -66,6 +66,9 @@ public:
 private:
     // In charge mode every input wakes a dark display and is dropped.
     void charge_mode_wake();
+    // Keeps a lit display lit and brings a dimmed one back.  False when the
+    // display is dark: the input is dropped, and wakes it if wake_dark.
+    bool pass_sleep(bool wake_dark);
 
     state m_state;
     host& m_host;

@@ -2,6 +2,9 @@
 
 #include "stream_assets.h"
 #include "test_root.h"
+#include "udp_ts_sender.h"
+
+#include <QHostAddress>
 
 using camera_sim::stream::runFfmpeg;
 using camera_sim::stream::StreamPattern;
@@ -58,6 +61,14 @@ int averageSample(const ombra::player::VideoFrame& frame, int plane, int x, int 
         for (int column = x; column < x + width; ++column)
             sum += bits[row * stride + column];
     return int(sum / (long(width) * height));
+}
+
+QString sendLooped(camera_sim::stream::UdpTsSender& sender, const QString& tsFile, quint16 port)
+{
+    QString error;
+    if (!sender.load(tsFile, &error) || !sender.start(QHostAddress::LocalHost, port, true, &error))
+        return error.isEmpty() ? QStringLiteral("the sender did not start") : error;
+    return QString();
 }
 
 quint16 pointCameraPreview(quint16 httpPort)

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QVector>
 
+namespace camera_sim::stream {
+class UdpTsSender;
+}
+
 struct TestMedia {
     QTemporaryDir dir;
     QString stream;      // H.264 transport stream, 320x240, 30 fps, 6 s
@@ -37,6 +41,11 @@ public:
 // left alone) and the preview's UDP port 8554 received on a free local port,
 // which it returns.  The TestRoot must exist already.
 quint16 pointCameraPreview(quint16 httpPort = 0);
+
+// Loads a transport stream into the sender and sends it without end to the
+// preview port on 127.0.0.1, as a streaming camera does.  Returns why it
+// could not, or an empty text.
+QString sendLooped(camera_sim::stream::UdpTsSender& sender, const QString& tsFile, quint16 port);
 
 // The average of a plane's samples in a rectangle of the picture.
 int averageSample(const ombra::player::VideoFrame& frame, int plane, int x, int y, int width, int height);

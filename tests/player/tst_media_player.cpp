@@ -175,9 +175,7 @@ void tst_media_player::pauseHoldsLivePicturesAndResumes()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.stream, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.stream, port), QString());
     MediaPlayer player;
     RecordingSink sink;
     player.setRenderer(&sink);
@@ -223,9 +221,7 @@ void tst_media_player::stopWhileWaitingInANestedLoop()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.stream, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.stream, port), QString());
     QVERIFY(root.writeFile(kBoardClip, m_clip));
 
     MediaPlayer player;
@@ -307,9 +303,7 @@ void tst_media_player::resetDemuxerAfterTheSourceCutsTheStream()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.stream, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.stream, port), QString());
     MediaPlayer player;
     RecordingSink sink;
     player.setRenderer(&sink);

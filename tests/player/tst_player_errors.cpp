@@ -191,9 +191,7 @@ void tst_player_errors::undecodableLiveStreamStopsWhenNobodyAnswers()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.headerless, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.headerless, port), QString());
     MediaPlayer player;
     RecordingSink sink;
     player.setRenderer(&sink);
@@ -214,9 +212,7 @@ void tst_player_errors::undecodableLiveStreamResetByTheProgram()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.headerless, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.headerless, port), QString());
     MediaPlayer player;
     QSignalSpy stopped(&player, &MediaPlayer::stopped);
     QSignalSpy status(&player, &MediaPlayer::mediaStatusChanged);
@@ -265,9 +261,7 @@ void tst_player_errors::seekOnALiveStreamFailsButAnswers()
     TestRoot root;
     const quint16 port = pointCameraPreview();
     UdpTsSender sender;
-    QString error;
-    QVERIFY(sender.load(m_media.stream, &error));
-    QVERIFY(sender.start(QHostAddress::LocalHost, port, true, &error));
+    QCOMPARE(sendLooped(sender, m_media.stream, port), QString());
     MediaPlayer player;
     RecordingSink sink;
     player.setRenderer(&sink);

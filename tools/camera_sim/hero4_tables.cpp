@@ -1,5 +1,7 @@
 #include "hero4_tables.h"
 
+#include "hero3_tables.h"
+
 namespace camera_sim {
 namespace hero4 {
 
@@ -198,19 +200,8 @@ int videoPhotoIntervalMs(int code)
 
 int timeLapseIntervalMs(int code)
 {
-    switch (code) {
-        case 0:
-            return 500;
-        case 1:
-        case 2:
-        case 5:
-        case 10:
-        case 30:
-        case 60:
-            return code * 1000;
-        default:
-            return 0;
-    }
+    // Setting 30 codes the interval as the older cameras' "TI" does.
+    return hero3::timeLapseIntervalMs(code);
 }
 
 int nightLapseIntervalMs(int code)

@@ -117,21 +117,6 @@ void wifi::startGetWifiScan()
     m_scanTimer->start(3000);
 }
 
-void wifi::stopGetWifiScan()
-{
-    m_scanTimer->stop();
-}
-
-wifi_info_s* wifi::getApInfo(int i)
-{
-    return i >= 0 && i < kApCount ? &m_apInfo[i] : nullptr;
-}
-
-void wifi::getWifiScan()
-{
-    wifi_internal::startScript(this, kScanScript, SLOT(finishToStdoutResult(int, QProcess::ExitStatus)));
-}
-
 void wifi::finishToStdoutResult(int, QProcess::ExitStatus)
 {
     const QStringList lines = wifi_text::outputLines(wifi_internal::outputOf(sender()));
@@ -198,11 +183,6 @@ void wifi::startGetWifiScan()
         m_scanTimer->start(4000);
 }
 
-void wifi::stopGetWifiScan()
-{
-    m_scanTimer->stop();
-}
-
 void wifi::StartAPCheck()
 {
     if (!m_checkTimer->isActive())
@@ -223,16 +203,6 @@ void wifi::startGetWifiLevel()
 void wifi::stopGetWifiLevel()
 {
     m_levelTimer->stop();
-}
-
-wifi_info_s* wifi::getApInfo(int i)
-{
-    return i >= 0 && i < kApCount ? &m_apInfo[i] : nullptr;
-}
-
-void wifi::getWifiScan()
-{
-    wifi_internal::startScript(this, kScanScript, SLOT(finishToStdoutResult(int, QProcess::ExitStatus)));
 }
 
 void wifi::finishToStdoutScan(int, QProcess::ExitStatus)
@@ -445,6 +415,23 @@ bool wifi::isNewSsid(const QString& ssid)
 }
 
 #endif
+
+// ---- every variant ---------------------------------------------------------
+
+void wifi::stopGetWifiScan()
+{
+    m_scanTimer->stop();
+}
+
+wifi_info_s* wifi::getApInfo(int i)
+{
+    return i >= 0 && i < kApCount ? &m_apInfo[i] : nullptr;
+}
+
+void wifi::getWifiScan()
+{
+    wifi_internal::startScript(this, kScanScript, SLOT(finishToStdoutResult(int, QProcess::ExitStatus)));
+}
 
 void wifi::wifi_info_parser(int i, int field, const QString& value)
 {
