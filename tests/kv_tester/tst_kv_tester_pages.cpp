@@ -488,6 +488,10 @@ void tst_kv_tester_pages::wifiScanResultLevels()
     QVERIFY(child(&page, "ap_level")->isVisible());
     QCOMPARE(text_of(&page, "ap_ssid"), QString("ombrak-test-3"));
     QCOMPARE(text_of(&page, "ap_level"), text);
+    // The whole name fits its label, left of the level.
+    const auto* ssid = child<QLabel>(&page, "ap_ssid");
+    QVERIFY(QFontMetrics(ssid->font()).horizontalAdvance(ssid->text()) <= ssid->contentsRect().width());
+    QVERIFY(ssid->geometry().right() < child(&page, "ap_level")->geometry().left());
     QCOMPARE(colour_at(&page, 210, 105), field);
 }
 
