@@ -1,5 +1,6 @@
 #include "mainwidget.h"
 
+#include "desktop_input.h"
 #include "host_display.h"
 #include "platform.h"
 #include "power_off.h"
@@ -11,7 +12,7 @@
 #include "test_wifi.h"
 #include "ui_mainwidget.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,12 +52,14 @@ mainWidget::mainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::mainWidget
     ui->result_ng->hide();
     ui->result_ok->hide();
 
-    // On a build host the keyboard and this stand-in play the board's keys
-    // and display platform.
+    // On a build host stand-ins play the board's display platform and keys:
+    // the keyboard's A, S and D are keys 0, 1 and 2, as in remote_ui_a.
     if (platform::hasSysroot()) {
-        m_host = new host_display(this);
-        connect(m_host, &host_display::key_event, this, &mainWidget::gpio_key_event);
-        connect(m_host, &host_display::longkey_event, this, &mainWidget::gpio_longkey_event);
+        new host_display(this);
+        auto* keyboard = new desktop_input(this, this);
+        connect(keyboard, &desktop_input::key_event, this, &mainWidget::gpio_key_event);
+        connect(keyboard, &desktop_input::longkey_event, this, &mainWidget::gpio_longkey_event);
+        qApp->installEventFilter(keyboard);
     }
 
     m_gpio = new sunxi_gpio(this);

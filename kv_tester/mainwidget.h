@@ -11,7 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-class host_display;
 class sunxi_gpio;
 class sunxi_lradc;
 class test_GPIO;
@@ -87,5 +86,4 @@ private:
     test_LCD* m_lcd = nullptr;
     test_GPIO* m_gpio_page = nullptr;
     test_WIFI* m_wifi_page = nullptr;
-    host_display* m_host = nullptr;
 };

@@ -490,7 +490,8 @@ void tst_kv_tester_pages::wifiScanResultLevels()
     QCOMPARE(text_of(&page, "ap_level"), text);
     // The whole name fits its label, left of the level.
     const auto* ssid = child<QLabel>(&page, "ap_ssid");
-    QVERIFY(QFontMetrics(ssid->font()).horizontalAdvance(ssid->text()) <= ssid->contentsRect().width());
+    const int needed = QFontMetrics(ssid->font()).horizontalAdvance(ssid->text());
+    QVERIFY2(needed <= ssid->contentsRect().width(), qPrintable(QString::number(needed)));
     QVERIFY(ssid->geometry().right() < child(&page, "ap_level")->geometry().left());
     QCOMPARE(colour_at(&page, 210, 105), field);
 }

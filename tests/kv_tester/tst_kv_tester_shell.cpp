@@ -80,6 +80,7 @@ private slots:
     void shortKeysReachFocusWindow_data();
     void shortKeysReachFocusWindow();
     void invalidKeyReportsSendNothing();
+    void keyboardStandsInForKeys();
     void longKeyFromKeyLines();
     void longKeysOnlyToFirstPageShown();
     void batteryAndUsb_data();
@@ -247,6 +248,24 @@ void tst_kv_tester_shell::invalidKeyReportsSendNothing()
     emit gpio->gpio_key_event(-1, '0');
     emit gpio->gpio_key_event(1, 'x');
     QCOMPARE(recorder.events, QStringList());
+}
+
+void tst_kv_tester_shell::keyboardStandsInForKeys()
+{
+    // On a build host the keyboard's A, S and D are keys 0, 1 and 2; other
+    // keys the window system sends go nowhere.
+    mainWidget* main = start();
+    auto* info = main->findChild<test_INFO*>();
+    QVERIFY(wait_focus(info));
+    key_recorder recorder(info->windowHandle());
+    QTest::keyClick(info->windowHandle(), Qt::Key_S);
+    QTest::keyClick(info->windowHandle(), Qt::Key_M);
+    QTest::keyClick(info->windowHandle(), Qt::Key_A);
+    QCOMPARE(recorder.events, QStringList({"press M", "release M", "press S", "release S"}));
+    QTest::keyPress(info->windowHandle(), Qt::Key_S);
+    QTRY_VERIFY_WITH_TIMEOUT(info->result_page()->isVisible(), 3000);
+    QTest::keyRelease(info->windowHandle(), Qt::Key_S);
+    QCOMPARE(recorder.events.size(), 5);
 }
 
 void tst_kv_tester_shell::longKeyFromKeyLines()
