@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -49,9 +50,21 @@ bool host_display::eventFilter(QObject* watched, QEvent* event)
     m_shown.removeAll(nullptr);
     if (event->type() == QEvent::Show)
         m_shown.append(widget);
-    if (QWidget* top = top_window()) {
-        top->raise();
-        top->activateWindow();
+    if (!m_restack_due) {
+        m_restack_due = true;
+        QMetaObject::invokeMethod(this, &host_display::restack, Qt::QueuedConnection);
     }
     return false;
+}
+
+void host_display::restack()
+{
+    m_restack_due = false;
+    QWidget* top = top_window();
+    if (!top)
+        return;
+    // Windows off screen (the tests' platform) have no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        top->raise();
+    top->activateWindow();
 }

@@ -27,5 +27,10 @@ public:
     QWidget* top_window() const;
 
 private:
+    // Raises and activates the top window once the showing and hiding of
+    // the current event is over, after the platform's own activation.
+    void restack();
+
     QList<QPointer<QWidget>> m_shown;  // top-level windows, in the order shown
+    bool m_restack_due = false;
 };

@@ -170,7 +170,7 @@ void mainWidget::gpio_longkey_event(int key)
 
 void mainWidget::finishedScanAP()
 {
-    for (int i = 0; i < kApCount; ++i) {
+    for (int i = 0; i < wifi::kApCount; ++i) {
         if (const wifi_info_s* entry = m_wifi->getApInfo(i))
             m_scan[i] = *entry;
     }

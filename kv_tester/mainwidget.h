@@ -17,7 +17,6 @@ class test_GPIO;
 class test_INFO;
 class test_LCD;
 class test_WIFI;
-class wifi;
 
 namespace Ui {
 class mainWidget;
@@ -29,7 +28,6 @@ class mainWidget : public QWidget {
 public:
     // One scanned test network, as the Wi-Fi scanner keeps it.
     using wifiInfo = wifi_info_s;
-    static constexpr int kApCount = 10;
 
     explicit mainWidget(QWidget* parent = nullptr);
     ~mainWidget() override;
@@ -76,7 +74,7 @@ private:
     void page_finished(QWidget* page, const char* name, int result, QWidget* next);
     void show_verdict(bool ok);
 
-    wifiInfo m_scan[kApCount];
+    wifiInfo m_scan[wifi::kApCount];
     QString m_fw_version;
     Ui::mainWidget* ui;
     sunxi_gpio* m_gpio = nullptr;

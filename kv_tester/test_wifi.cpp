@@ -97,7 +97,7 @@ void test_WIFI::wifiInfoUpdated(wifiInfo* info)
 {
     // A scan that was already running when the operator left the network
     // reports after the choice is gone: there is no entry to show.
-    if (m_chosen < 0 || m_chosen >= kApCount || !info) {
+    if (m_chosen < 0 || m_chosen >= wifi::kApCount || !info) {
         WIFI_PAGE_LOG << "scan result while no network is chosen: not shown";
         return;
     }

@@ -21,7 +21,6 @@ public:
     // One scanned test network; wifiInfoUpdated() gets the first of ten, entry
     // N belonging to "ombrak-test-N".
     using wifiInfo = wifi_info_s;
-    static constexpr int kApCount = 10;
 
     explicit test_WIFI(QWidget* parent = nullptr);
     ~test_WIFI() override;

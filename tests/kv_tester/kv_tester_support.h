@@ -91,7 +91,6 @@ inline bool wait_focus(QWidget* window)
 inline bool show_active(QWidget* window)
 {
     window->show();
-    window->raise();
     window->activateWindow();
     return wait_focus(window);
 }
