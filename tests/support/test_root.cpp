@@ -227,6 +227,11 @@ bool runsUnderEmulator()
     return !qEnvironmentVariableIsEmpty("OMBRA_EMULATOR");
 }
 
+int waitBound(int ms)
+{
+    return runsUnderEmulator() ? 6 * ms : ms;
+}
+
 void setOwnProgram(QProcess& process, const QString& program, const QStringList& arguments)
 {
     QStringList emulator =

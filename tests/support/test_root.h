@@ -69,3 +69,6 @@ quint16 freeUdpPort();
 // OMBRA_EMULATOR; there it cannot start another of our programs itself.
 void setOwnProgram(QProcess& process, const QString& program, const QStringList& arguments = {});
 bool runsUnderEmulator();
+// A bound on waiting for something the code under test does, in ms: under
+// the emulator each program it starts (a fake tool) takes many times longer.
+int waitBound(int ms);
