@@ -238,6 +238,7 @@ private slots:
     void wifiLinkLed_data();
     void wifiLinkLed();
     void chargeMode();
+    void takesFocusWhenShown();
     void driverReportsReachScreens();
     void desktopKeysActAsHardwareKeys();
     void desktopMouseActsAsTouchPanel();
@@ -567,6 +568,31 @@ void tst_main_widget::chargeMode()
     QVERIFY(p.m_sleep_mode_timer->isActive());
     emit w.m_gpio->gpio_key_event(0, '1');
     QCOMPARE(recorder.types(), QList<int>{QEvent::KeyPress});
+}
+
+// Nothing hands the focus to a window on the board, nor on an X display
+// without a window manager (Xvfb): the main window takes it itself when it
+// is shown, so the keys the drivers report reach a screen.
+void tst_main_widget::takesFocusWhenShown()
+{
+    Board board;
+    main_widget& w = board.make();
+    LogCapture log;
+    Recorder recorder;
+    recorder.watch(&w);
+    QSignalSpy modeLong(&w, &main_widget::sig_mode_long_pressed);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w, kWaitMs));
+    QCOMPARE(QGuiApplication::focusWindow(), w.windowHandle());
+
+    emit w.m_gpio->gpio_key_event(0, '1');
+    emit w.m_gpio->gpio_key_event(0, '0');
+    emit w.m_gpio->gpio_key_event(1, '1');
+    emit w.m_gpio->gpio_longkey_event(1);
+    QCOMPARE(recorder.types(), (QList<int>{QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress}));
+    QCOMPARE(recorder.seen[0].key, int(Qt::Key_A));
+    QCOMPARE(modeLong.count(), 1);
+    QVERIFY(!log.messages().join('\n').contains(QLatin1String("focusWindow() is null")));
 }
 
 // Driver reports reach the screen the rules name: the video renderer, a

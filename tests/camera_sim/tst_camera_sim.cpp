@@ -5,6 +5,7 @@
 #include "camera_simulator.h"
 #include "hero3_tables.h"
 #include "http_server.h"
+#include "test_root.h"
 #include "wake_listener.h"
 
 #include <QElapsedTimer>
@@ -772,8 +773,8 @@ void tst_camera_sim::simulatorThreadServesBlockingClient()
 void tst_camera_sim::programPrintsItsPorts()
 {
     QProcess program;
-    program.setProgram(QStringLiteral(CAMERA_SIM_PROGRAM));
-    program.setArguments(
+    setOwnProgram(
+        program, QStringLiteral(CAMERA_SIM_PROGRAM),
         {QStringLiteral("--model"), QStringLiteral("GOPRO3 BLACK"), QStringLiteral("--password"), kPassword});
     program.start();
     QVERIFY(program.waitForStarted(kWaitMs));

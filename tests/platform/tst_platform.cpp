@@ -170,11 +170,12 @@ void tst_platform::runToolTimesOut()
     board.setToolResponder("sync", "sleep 5\n");
     QElapsedTimer timer;
     timer.start();
-    const platform::ToolResult result = platform::runTool("sync", {}, 200);
+    // Long enough for the tool to start under the board's emulator too.
+    const platform::ToolResult result = platform::runTool("sync", {}, 1000);
     QVERIFY(result.started);
     QVERIFY(result.timedOut);
     QVERIFY(!result.ok());
-    QVERIFY(timer.elapsed() < 4000);
+    QVERIFY(timer.elapsed() < 4500);
 }
 
 void tst_platform::settingsLandBelowSysroot()

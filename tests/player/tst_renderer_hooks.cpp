@@ -47,9 +47,17 @@ int slotOf(M member)
     static_assert(sizeof(M) == 2 * sizeof(std::ptrdiff_t), "Itanium member pointer");
     std::ptrdiff_t words[2];
     std::memcpy(words, &member, sizeof words);
+#if defined(__arm__) || defined(__aarch64__)
+    // The ARM variant: the slot's offset as it is, and the virtual flag in
+    // the low bit of the adjustment.
+    if (!(words[1] & 1))
+        return -1;
+    return int(words[0] / std::ptrdiff_t(sizeof(void*)));
+#else
     if (!(words[0] & 1))
         return -1;
     return int((words[0] - 1) / std::ptrdiff_t(sizeof(void*)));
+#endif
 }
 
 QString demangle(const char* name)
@@ -71,7 +79,8 @@ struct DynamicSymbol {
     quint64 value = 0;
 };
 
-// The dynamic symbol table of an ELF file on disk.
+// The dynamic symbol table of an ELF file on disk, of this machine's word
+// size (32-bit on the board).
 QList<DynamicSymbol> dynamicSymbols(const QString& path)
 {
     QList<DynamicSymbol> symbols;
@@ -79,16 +88,16 @@ QList<DynamicSymbol> dynamicSymbols(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return symbols;
     const QByteArray data = file.readAll();
-    if (data.size() < int(sizeof(Elf64_Ehdr)))
+    if (data.size() < int(sizeof(ElfW(Ehdr))))
         return symbols;
-    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(data.constData());
-    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(data.constData() + header->e_shoff);
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(data.constData());
+    const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(data.constData() + header->e_shoff);
     for (int i = 0; i < header->e_shnum; ++i) {
         if (sections[i].sh_type != SHT_DYNSYM)
             continue;
-        const Elf64_Shdr& strings = sections[sections[i].sh_link];
-        const auto* entries = reinterpret_cast<const Elf64_Sym*>(data.constData() + sections[i].sh_offset);
-        const size_t count = sections[i].sh_size / sizeof(Elf64_Sym);
+        const ElfW(Shdr)& strings = sections[sections[i].sh_link];
+        const auto* entries = reinterpret_cast<const ElfW(Sym)*>(data.constData() + sections[i].sh_offset);
+        const size_t count = sections[i].sh_size / sizeof(ElfW(Sym));
         for (size_t k = 0; k < count; ++k) {
             const char* name = data.constData() + strings.sh_offset + entries[k].st_name;
             DynamicSymbol symbol;
