@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <mutex>
+
 using camera_sim::stream::HlsLiveSource;
 using camera_sim::stream::HttpStreamServer;
 using camera_sim::stream::StreamPattern;
@@ -65,6 +67,8 @@ class tst_media_player : public QObject {
 private slots:
     void initTestCase();
     void udpPreviewPlays();
+    void udpPreviewShowsEachPictureWithoutWaitingForTheNext();
+    void udpPreviewWhosePacketsJoinPicturesIsParsed();
     void hlsPreviewPlays();
     void pauseHoldsLivePicturesAndResumes();
     void stopWhileWaitingInANestedLoop_data();
@@ -133,6 +137,71 @@ void tst_media_player::udpPreviewPlays()
     // A live stream has neither a length nor a position.
     QCOMPARE(player.duration(), qint64(0));
     QCOMPARE(player.position(), qint64(0));
+}
+
+void tst_media_player::udpPreviewShowsEachPictureWithoutWaitingForTheNext()
+{
+    TestRoot root;
+    const quint16 port = pointCameraPreview();
+    UdpTsSender sender;
+    QString error;
+    QVERIFY2(sender.load(m_media.stream, &error), qPrintable(error));
+    QVector<qint64> sent;
+    std::mutex sentMutex;
+    sender.setFrameSentCallback([&](qint64 pts90k, qint64) {
+        std::lock_guard<std::mutex> lock(sentMutex);
+        sent << (pts90k + 45) / 90;
+    });
+    MediaPlayer player;
+    RecordingSink sink;
+    player.setRenderer(&sink);
+    QSignalSpy errors(&player, &MediaPlayer::error);
+    player.play(kUdpPreview);
+    QVERIFY2(sender.start(QHostAddress::LocalHost, port, false, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(sender.isDone(), kWaitMs);
+
+    // The last picture sent stays with the demuxer: in a transport stream
+    // whose video packets carry no length, its end is known only when the
+    // next one starts.  Every picture before it is shown without waiting for
+    // its successor, as FFmpeg's parser would make it wait.
+    std::lock_guard<std::mutex> lock(sentMutex);
+    QVERIFY(sent.size() > 100);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.last.timestamp(), sent.at(sent.size() - 2), 5000);
+    QTest::qWait(300);
+    QCOMPARE(sink.last.timestamp(), sent.at(sent.size() - 2));
+    QCOMPARE(errors.count(), 0);
+}
+
+void tst_media_player::udpPreviewWhosePacketsJoinPicturesIsParsed()
+{
+    TestRoot root;
+    const quint16 port = pointCameraPreview();
+    UdpTsSender sender;
+    QString error;
+    QVERIFY2(sender.load(m_media.joined, &error), qPrintable(error));
+    MediaPlayer player;
+    RecordingSink sink;
+    player.setRenderer(&sink);
+    QSignalSpy errors(&player, &MediaPlayer::error);
+    player.play(kUdpPreview);
+    QVERIFY2(sender.start(QHostAddress::LocalHost, port, false, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(sink.count >= 1, kWaitMs);
+    const qint64 decodedBefore = player.picturesDecoded();
+    const int packetsBefore = sender.picturesSent();
+    QTRY_VERIFY_WITH_TIMEOUT(sender.isDone(), kWaitMs);
+    QTest::qWait(300);
+
+    // Each PES packet the sender sent from then on held two pictures: all of
+    // them are decoded (the decoder alone would take one a packet), but the
+    // last three, which the demuxer and the parser hold.
+    const int pictures = 2 * (sender.picturesSent() - packetsBefore);
+    const qint64 decoded = player.picturesDecoded() - decodedBefore;
+    QVERIFY2(pictures > 80, qPrintable(QString::number(pictures)));
+    QVERIFY2(decoded >= pictures - 6 && decoded <= pictures + 4,
+             qPrintable(QString("%1 of %2 pictures decoded").arg(decoded).arg(pictures)));
+    QCOMPARE(errors.count(), 0);
+    for (int i = 1; i < sink.timestamps.size(); ++i)
+        QVERIFY(sink.timestamps[i] >= sink.timestamps[i - 1]);
 }
 
 void tst_media_player::hlsPreviewPlays()
