@@ -47,6 +47,32 @@ QList<qint64> positions(const QSignalSpy& spy)
     return values;
 }
 
+// The player on the HERO4 preview's UDP port, in a sysroot of its own, and a
+// sender on loopback that plays the camera.
+struct UdpPreview {
+    TestRoot root;
+    const quint16 port = pointCameraPreview();
+    UdpTsSender sender;
+    MediaPlayer player;
+    RecordingSink sink;
+    QSignalSpy errors{&player, &MediaPlayer::error};
+
+    UdpPreview() { player.setRenderer(&sink); }
+
+    // Plays the preview and sends a stream once through; returns why it
+    // could not, or an empty text.
+    QString playOnce(const QString& tsFile)
+    {
+        QString error;
+        if (!sender.load(tsFile, &error))
+            return error;
+        player.play(kUdpPreview);
+        if (!sender.start(QHostAddress::LocalHost, port, false, &error))
+            return error;
+        return QString();
+    }
+};
+
 // Serves one file at the camera's video path, with byte ranges.
 StreamReply serveFile(const QByteArray& bytes, const QByteArray& path)
 {
@@ -141,24 +167,16 @@ void tst_media_player::udpPreviewPlays()
 
 void tst_media_player::udpPreviewShowsEachPictureWithoutWaitingForTheNext()
 {
-    TestRoot root;
-    const quint16 port = pointCameraPreview();
-    UdpTsSender sender;
-    QString error;
-    QVERIFY2(sender.load(m_media.stream, &error), qPrintable(error));
+    UdpPreview preview;
     QVector<qint64> sent;
     std::mutex sentMutex;
-    sender.setFrameSentCallback([&](qint64 pts90k, qint64) {
+    preview.sender.setFrameSentCallback([&](qint64 pts90k, qint64) {
         std::lock_guard<std::mutex> lock(sentMutex);
         sent << (pts90k + 45) / 90;
     });
-    MediaPlayer player;
-    RecordingSink sink;
-    player.setRenderer(&sink);
-    QSignalSpy errors(&player, &MediaPlayer::error);
-    player.play(kUdpPreview);
-    QVERIFY2(sender.start(QHostAddress::LocalHost, port, false, &error), qPrintable(error));
-    QTRY_VERIFY_WITH_TIMEOUT(sender.isDone(), kWaitMs);
+    QCOMPARE(preview.playOnce(m_media.stream), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(preview.sender.isDone(), kWaitMs);
+    const RecordingSink& sink = preview.sink;
 
     // The last picture sent stays with the demuxer: in a transport stream
     // whose video packets carry no length, its end is known only when the
@@ -169,37 +187,29 @@ void tst_media_player::udpPreviewShowsEachPictureWithoutWaitingForTheNext()
     QTRY_COMPARE_WITH_TIMEOUT(sink.last.timestamp(), sent.at(sent.size() - 2), 5000);
     QTest::qWait(300);
     QCOMPARE(sink.last.timestamp(), sent.at(sent.size() - 2));
-    QCOMPARE(errors.count(), 0);
+    QCOMPARE(preview.errors.count(), 0);
 }
 
 void tst_media_player::udpPreviewWhosePacketsJoinPicturesIsParsed()
 {
-    TestRoot root;
-    const quint16 port = pointCameraPreview();
-    UdpTsSender sender;
-    QString error;
-    QVERIFY2(sender.load(m_media.joined, &error), qPrintable(error));
-    MediaPlayer player;
-    RecordingSink sink;
-    player.setRenderer(&sink);
-    QSignalSpy errors(&player, &MediaPlayer::error);
-    player.play(kUdpPreview);
-    QVERIFY2(sender.start(QHostAddress::LocalHost, port, false, &error), qPrintable(error));
+    UdpPreview preview;
+    QCOMPARE(preview.playOnce(m_media.joined), QString());
+    const RecordingSink& sink = preview.sink;
     QTRY_VERIFY_WITH_TIMEOUT(sink.count >= 1, kWaitMs);
-    const qint64 decodedBefore = player.picturesDecoded();
-    const int packetsBefore = sender.picturesSent();
-    QTRY_VERIFY_WITH_TIMEOUT(sender.isDone(), kWaitMs);
+    const qint64 decodedBefore = preview.player.picturesDecoded();
+    const int packetsBefore = preview.sender.picturesSent();
+    QTRY_VERIFY_WITH_TIMEOUT(preview.sender.isDone(), kWaitMs);
     QTest::qWait(300);
 
     // Each PES packet the sender sent from then on held two pictures: all of
     // them are decoded (the decoder alone would take one a packet), but the
     // last three, which the demuxer and the parser hold.
-    const int pictures = 2 * (sender.picturesSent() - packetsBefore);
-    const qint64 decoded = player.picturesDecoded() - decodedBefore;
+    const int pictures = 2 * (preview.sender.picturesSent() - packetsBefore);
+    const qint64 decoded = preview.player.picturesDecoded() - decodedBefore;
     QVERIFY2(pictures > 80, qPrintable(QString::number(pictures)));
     QVERIFY2(decoded >= pictures - 6 && decoded <= pictures + 4,
              qPrintable(QString("%1 of %2 pictures decoded").arg(decoded).arg(pictures)));
-    QCOMPARE(errors.count(), 0);
+    QCOMPARE(preview.errors.count(), 0);
     for (int i = 1; i < sink.timestamps.size(); ++i)
         QVERIFY(sink.timestamps[i] >= sink.timestamps[i - 1]);
 }
