@@ -9,10 +9,12 @@
 #include "updater_private.h"
 #include "updater_timing.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QTextStream>
 
@@ -66,6 +68,11 @@ Updater::~Updater()
 {
     qDebug() << "~Updater()";
     m_running = false;
+    {
+        QMutexLocker lock(&m_delayLock);
+        m_ending = true;
+        m_delayEnd.wakeAll();
+    }
     exit(0);
     qDebug() << "exit()";
     wait();
@@ -132,7 +139,10 @@ void Updater::run()
 {
     if (m_running) {
         emit sig_update_init();
-        QThread::msleep(static_cast<unsigned long>(updaterTiming().start_delay_ms));
+        if (!startDelay()) {
+            m_running = false;
+            return;  // the program is being ended before the update began
+        }
         emit sig_update_start();
 
         if (createLog() != 0)
@@ -173,6 +183,15 @@ void Updater::run()
         }
     }
     m_running = false;
+}
+
+bool Updater::startDelay()
+{
+    QMutexLocker lock(&m_delayLock);
+    QDeadlineTimer deadline(updaterTiming().start_delay_ms);
+    while (!m_ending && !deadline.hasExpired())
+        m_delayEnd.wait(&m_delayLock, deadline);
+    return !m_ending;
 }
 
 int Updater::checkUpdateCondition()

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <QList>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -163,6 +165,13 @@ private:
     // A command time-out shortened to the cap of updaterTiming().
     int capped(int timeoutMs) const;
     int commandCap() const;
+
+    // The wait between the start picture and the update; ends early when
+    // the program is ended before the update began.
+    bool startDelay();
+    QMutex m_delayLock;
+    QWaitCondition m_delayEnd;
+    bool m_ending = false;
 
     std::atomic<bool> m_running{false};
     std::atomic<int> m_runningVersion{-1};
