@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 const char* const Updater::kStateKey = "kv_updater/update_state";
@@ -125,14 +126,23 @@ int Updater::capped(int timeoutMs) const
     return commandCap() > 0 ? qMin(commandCap(), timeoutMs) : timeoutMs;
 }
 
-void Updater::writeSetting(const QString& key, const QString& value)
+void Updater::writeSettings(const QList<QPair<QString, QString>>& values)
 {
     QSettings settings;
-    settings.setValue(key, value);
+    for (const auto& value : values)
+        settings.setValue(value.first, value.second);
     settings.sync();
-    // The boot script reads the file at the next start, perhaps after a
-    // power loss: it must be on the disk, not only in the cache.
-    platform::runTool(QStringLiteral("sync"), {}, kSyncMs);
+    // The boot script reads the file at its next start, perhaps after a
+    // power loss: the file and its folder's entry must be on the disk, not
+    // only in the cache.
+    const QFileInfo file(settings.fileName());
+    for (const QString& path : {file.absoluteFilePath(), file.absolutePath()}) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
 }
 
 void Updater::run()
@@ -156,11 +166,7 @@ void Updater::run()
         if (check == UPDATE_CONDITION_OK) {
             const int result = updateApp();
             if (result == UPDATE_APP_DONE) {
-                QSettings settings;
-                settings.setValue(kOldFirmwareKey, m_runningFirmwarePath);
-                settings.setValue(kStateKey, QStringLiteral("ok"));
-                settings.sync();
-                platform::runTool(QStringLiteral("sync"), {}, kSyncMs);
+                writeSettings({{kOldFirmwareKey, m_runningFirmwarePath}, {kStateKey, QStringLiteral("ok")}});
                 consoleOnly(QStringLiteral("UPDATE SUCCESS! reboot..."), 1);
                 emit sig_update_success();
             } else {
@@ -169,7 +175,7 @@ void Updater::run()
                 // is the good one it was, and an older backup must not be
                 // put over it.
                 if (m_firmwareTouched)
-                    writeSetting(kStateKey, QStringLiteral("ng"));
+                    writeSettings({{kStateKey, QStringLiteral("ng")}});
                 else
                     plain(QStringLiteral("The firmware was not changed: no rollback."), 1);
                 plain(QStringLiteral("UPDATE FAIL! UPDATE_MOVE_NEW_APP_NG"), 1);

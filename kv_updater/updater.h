@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QThread>
@@ -154,14 +155,16 @@ private:
     // Ends the processes running the file (or any file below the folder) at
     // this board path, by their ids.  False when they could not be ended.
     bool stopRunningPrograms(const QString& boardPath, const char* file, int line, const char* function);
+    // Deletes one file and logs it; false when it could not be deleted.
+    bool removeFile(const QString& boardPath, const char* file, int line, const char* function);
     // Reads a list of the package: its non-empty lines as clean board paths.
     // False when it cannot be opened (`why` empty) or a line is no clean
     // absolute path (`why` says which).
     bool readList(const QString& boardPath, QStringList* lines, QString* why) const;
     // The board path of the tree's top-level entries the update copies over /.
     QStringList treeTopEntries() const;
-    // Settings of the run, each written through to the disk.
-    void writeSetting(const QString& key, const QString& value);
+    // Settings of the run, written through to the disk.
+    void writeSettings(const QList<QPair<QString, QString>>& values);
     // A command time-out shortened to the cap of updaterTiming().
     int capped(int timeoutMs) const;
     int commandCap() const;

@@ -397,8 +397,11 @@ int Updater::updateApp_Backup()
     UPDATER_MARK(CMD_OK, QStringLiteral("listing done : ") + m_addList);
     list.close();
 
-    plain(QStringLiteral("makes a tar backup file /tmp and copies it to backup dir..."), 1);
-    const QString made = QStringLiteral("/tmp/") + latin(kBackupArchive);
+    // The archive is made beside its final name and renamed once complete:
+    // /backup/backup.tar is always a whole archive or none.
+    plain(QStringLiteral("makes a tar backup file and moves it to its place..."), 1);
+    const QString made = backupDir + latin(kBackupArchive) + QStringLiteral(".part");
+    const QString final = backupDir + latin(kBackupArchive);
     update_command tar(QStringLiteral("tar"), kArchiveMs);
     tar.arg(QStringLiteral("-c"))
         .arg(QStringLiteral("-p"))
@@ -410,10 +413,9 @@ int Updater::updateApp_Backup()
         .path(latin(kBackupList));
     if (!UPDATER_RUN(tar))
         return UPDATE_BACKUP_TAR_NG;
-
-    update_command move(QStringLiteral("mv"), kCopyMs);
-    move.arg(QStringLiteral("--")).path(made).path(backupDir);
-    if (!UPDATER_RUN(move))
+    const bool moved = QFile::rename(platform::path(made), platform::path(final));
+    UPDATER_MARK(moved ? CMD_OK : CMD_NG, QStringLiteral("mv %1 %2").arg(made, final));
+    if (!moved)
         return UPDATE_COPY_NG;
     return 0;
 }
@@ -464,7 +466,7 @@ int Updater::updateApp_Remove()
     // From here on the firmware changes: until the run ends, a stop for any
     // reason (a failure, a power loss) asks the boot script for a rollback.
     m_firmwareTouched = true;
-    writeSetting(QString::fromLatin1(kStateKey), QStringLiteral("start"));
+    writeSettings({{QString::fromLatin1(kStateKey), QStringLiteral("start")}});
 
     for (const QString& line : lines) {
         const QFileInfo info(platform::path(line));
@@ -480,9 +482,7 @@ int Updater::updateApp_Remove()
     }
 
     plain(QStringLiteral("removing firmware file..."), 1);
-    update_command package(QStringLiteral("rm"), kRemoveMs);
-    package.arg(QStringLiteral("--")).path(m_strPathNewFWinDisk1);
-    if (!UPDATER_RUN(package))
+    if (!removeFile(m_strPathNewFWinDisk1, __FILE__, __LINE__, __func__))
         return UPDATE_REMOVE_NG;
 
     // A "t5_" package leaves no same-numbered "t5+_" package behind.
@@ -492,17 +492,21 @@ int Updater::updateApp_Remove()
         const QString twinPath = m_fwFolder + twin;
         if (!existsOnBoard(twinPath)) {
             qDebug().noquote() << "No" << twinPath << "to delete";
+        } else if (!removeFile(twinPath, __FILE__, __LINE__, __func__)) {
+            qDebug() << "Firmware Delete Failed...";
+            return UPDATE_REMOVE_NG;
         } else {
-            update_command remove(QStringLiteral("rm"), kRemoveMs);
-            remove.arg(QStringLiteral("--")).path(twinPath);
-            if (!UPDATER_RUN(remove)) {
-                qDebug() << "Firmware Delete Failed...";
-                return UPDATE_REMOVE_NG;
-            }
             qDebug() << "Firmware Delete Ok!!!";
         }
     }
     return 0;
+}
+
+bool Updater::removeFile(const QString& boardPath, const char* file, int line, const char* function)
+{
+    const bool removed = QFile::remove(platform::path(boardPath));
+    marked(removed ? CMD_OK : CMD_NG, QStringLiteral("rm ") + boardPath, file, line, function);
+    return removed;
 }
 
 int Updater::updateApp_PrepareAdd()

@@ -61,17 +61,13 @@ private slots:
         QTest::newRow("backup: mount") << "mount" << 1 << false;
         QTest::newRow("backup: start script") << "sed" << 1 << false;
         QTest::newRow("backup: tar") << "tar" << 1 << false;
-        QTest::newRow("backup: move") << "mv" << 1 << false;
-        QTest::newRow("state written") << "sync" << 1 << true;
         QTest::newRow("remove: listed file") << "rm" << 1 << true;
-        QTest::newRow("remove: package file") << "rm" << 2 << true;
-        QTest::newRow("remove: twin") << "rm" << 3 << true;
         QTest::newRow("prepare: extract") << "tar" << 2 << true;
         QTest::newRow("prepare: copy the tree") << "cp" << 1 << true;
         QTest::newRow("add: first file") << "cp" << 2 << true;
         QTest::newRow("add: second file") << "cp" << 3 << true;
         QTest::newRow("run: script") << "" << 0 << true;
-        QTest::newRow("sync") << "sync" << 2 << true;
+        QTest::newRow("sync") << "sync" << 1 << true;
     }
 
     void killAtEachStep()

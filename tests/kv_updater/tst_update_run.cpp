@@ -75,7 +75,7 @@ private slots:
                  (QSet<QString>{"./root/old_tool", "./root/app", "./root/start", "./etc/ombra.conf",
                                 "./usr/lib/libombra.so.1", "./root/kv_105"}));
         QCOMPARE(memberContent(backup, "./root/app"), QByteArray("app 1.0.5\n"));
-        QVERIFY(!board.exists("/tmp/backup.tar"));
+        QVERIFY(!board.exists("/backup/backup.tar.part"));
 
         QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ok"));
         QCOMPARE(board.setting("kv_updater/old_fw"), QStringLiteral("/root/kv_105"));
@@ -93,24 +93,22 @@ private slots:
         QStringList names;
         for (const QStringList& call : calls)
             names << call.first();
-        QCOMPARE(names, (QStringList{"md5sum", "mke2fs", "mount", "sed", "tar", "mv", "sync", "rm", "rm",
-                                     "rm", "tar", "cp", "cp", "cp", "sync", "sync"}));
+        QCOMPARE(names, (QStringList{"md5sum", "mke2fs", "mount", "sed", "tar", "rm", "tar", "cp", "cp", "cp",
+                                     "sync"}));
         QCOMPARE(calls[0], (QStringList{"md5sum", "-c", "-"}));
         QCOMPARE(calls[1], (QStringList{"mke2fs", "-c", "--", root + "/dev/nande"}));
         QCOMPARE(calls[2], (QStringList{"mount", "-t", "ext4", "--", root + "/dev/nande", root + "/backup"}));
-        QCOMPARE(calls[4], (QStringList{"tar", "-c", "-p", "-f", root + "/tmp/backup.tar", "-C", root + "/",
-                                        "-T", root + "/tmp/backup.txt"}));
-        QCOMPARE(calls[5], (QStringList{"mv", "--", root + "/tmp/backup.tar", root + "/backup"}));
-        QCOMPARE(calls[7], (QStringList{"rm", "-rf", "--", root + "/root/old_tool"}));
-        QCOMPARE(calls[8], (QStringList{"rm", "--", root + "/mnt/disk1/t5_107.bin"}));
-        QCOMPARE(calls[9], (QStringList{"rm", "--", root + "/mnt/disk1/t5+_107.bin"}));
-        QCOMPARE(calls[10], (QStringList{"tar", "-x", "-f", root + "/tmp/t5_107/updates.tar", "-C",
-                                         root + "/tmp/t5_107/updates"}));
-        QCOMPARE(calls[11], (QStringList{"cp", "-a", "--", root + "/tmp/t5_107/updates/etc",
-                                         root + "/tmp/t5_107/updates/root", root + "/tmp/t5_107/updates/usr",
-                                         root + "/"}));
-        QCOMPARE(calls[12], (QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/bin/tool",
-                                         root + "/root/bin/tool"}));
+        QCOMPARE(calls[4], (QStringList{"tar", "-c", "-p", "-f", root + "/backup/backup.tar.part", "-C",
+                                        root + "/", "-T", root + "/tmp/backup.txt"}));
+        QCOMPARE(calls[5], (QStringList{"rm", "-rf", "--", root + "/root/old_tool"}));
+        QCOMPARE(calls[6], (QStringList{"tar", "-x", "-f", root + "/tmp/t5_107/updates.tar", "-C",
+                                        root + "/tmp/t5_107/updates"}));
+        QCOMPARE(calls[7], (QStringList{"cp", "-a", "--", root + "/tmp/t5_107/updates/etc",
+                                        root + "/tmp/t5_107/updates/root", root + "/tmp/t5_107/updates/usr",
+                                        root + "/"}));
+        QCOMPARE(calls[8], (QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/bin/tool",
+                                        root + "/root/bin/tool"}));
+        QCOMPARE(calls[10], QStringList{"sync"});
 
         // The log went through every step and stays in /tmp only.
         const QString log = QString::fromUtf8(board.read("/tmp/update.log"));

@@ -40,6 +40,7 @@ public:
     explicit Board(bool realTools, int running = 105);
 
     TestRoot& root() { return *m_root; }
+    const TestRoot& root() const { return *m_root; }
     QString path(const QString& boardPath) const { return m_root->path(boardPath); }
     bool write(const QString& boardPath, const QByteArray& data, int mode = 0644) const;
     QByteArray read(const QString& boardPath) const { return m_root->readFile(boardPath); }
