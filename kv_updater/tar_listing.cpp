@@ -69,6 +69,22 @@ bool checksumMatches(const char* header)
     return sum == stored;
 }
 
+// The kind of member a header's type flag names ("7", contiguous, is a
+// plain file to every tar of today).
+Type typeOf(char flag)
+{
+    static const struct {
+        char flag;
+        Type type;
+    } kinds[] = {{'0', Type::File},     {'\0', Type::File},   {'7', Type::File},
+                 {'1', Type::HardLink}, {'2', Type::SymLink}, {'5', Type::Directory}};
+    for (const auto& kind : kinds) {
+        if (kind.flag == flag)
+            return kind.type;
+    }
+    return Type::Other;
+}
+
 bool isZeroBlock(const char* header)
 {
     for (int i = 0; i < kBlock; ++i) {
@@ -230,25 +246,7 @@ bool read(const QString& file, QList<Entry>* entries, QString* why)
             *why = QStringLiteral("a member has no name");
             return false;
         }
-        switch (flag) {
-            case '0':
-            case '\0':
-            case '7':
-                entry.type = Type::File;
-                break;
-            case '1':
-                entry.type = Type::HardLink;
-                break;
-            case '2':
-                entry.type = Type::SymLink;
-                break;
-            case '5':
-                entry.type = Type::Directory;
-                break;
-            default:
-                entry.type = Type::Other;
-                break;
-        }
+        entry.type = typeOf(flag);
         entries->append(entry);
         // Only regular files carry data; links and folders carry none, even
         // when their size field says otherwise.

@@ -34,9 +34,9 @@ class Updater : public QThread {
 
 public:
     // Outputs of a log message.
-    enum DEBUG_OUTPUT { OUTPUT_CONSOLE = 0, OUTPUT_FILE = 1, OUTPUT_NONE = 2 };
-    // Marks of a marked message.
-    enum CMD_RESULT { CMD_OK = 0, CMD_NG = 1, CMD_ALREADY_APPLIED = 2, CMD_NA = 3, CMD_NONE = 4 };
+    enum DEBUG_OUTPUT : int { OUTPUT_CONSOLE = 0, OUTPUT_FILE = 1, OUTPUT_NONE = 2 };
+    // Marks of a marked message; any other value means no mark.
+    enum CMD_RESULT : int { CMD_OK = 0, CMD_NG = 1, CMD_ALREADY_APPLIED = 2, CMD_NA = 3, CMD_NONE = 4 };
 
     // Update result codes: the conditions, then the package steps.
     enum {

@@ -1,5 +1,7 @@
 // The condition check of the update thread: USB cable, battery, package file
-// and version, in that order, each with its code and its log line.  No tool
+// and version, in that order, each with its code and its log line; and the
+// thread's operations that the run itself does not use (the update flag,
+// deleting self-update images, the boot-script arrangement).  No real tool
 // runs here; the tools folder holds only recording fakes.
 #include "sunxi_lradc.h"
 #include "updater.h"
@@ -182,6 +184,117 @@ private slots:
         QCOMPARE(updater.checkUpdateCondition(), 10);
         QCOMPARE(updater.runningFirmwarePath(), QStringLiteral("/root/kv_105"));
         QCOMPARE(updater.runningVersion(), 105);
+    }
+
+    void updateFlag()
+    {
+        Board board(false);
+        Updater updater;
+        QCOMPARE(updater.setUpdateFlag(), 30);
+        QVERIFY(board.exists("/root/kv_is_updating"));
+        QFile::remove(board.path("/root/kv_is_updating"));
+        QVERIFY(QDir().mkpath(board.path("/root/kv_is_updating")));
+        QCOMPARE(updater.setUpdateFlag(), -1);
+    }
+
+    void deleteImages()
+    {
+        Board board(false);
+        QVERIFY(board.write("/mnt/disk1/kv_105.img", "image"));
+        QVERIFY(board.write("/mnt/disk1/KV_107.IMG", "image"));
+        QVERIFY(board.write("/mnt/disk1/t5_107.bin", "package"));
+        QObject parent;
+        board.fixedBattery(&parent, 1);
+        Updater updater(&parent);
+        board.setUsb("1\n");
+        QCOMPARE(updater.deleteUpdateFW(), 12);
+        QVERIFY(board.exists("/mnt/disk1/kv_105.img"));
+        board.setUsb("0\n");
+        QCOMPARE(updater.deleteUpdateFW(), 0);
+        QVERIFY(!board.exists("/mnt/disk1/kv_105.img"));
+        QVERIFY(!board.exists("/mnt/disk1/KV_107.IMG"));
+        QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
+        QCOMPARE(board.callNames(), QStringList{"sync"});
+        QCOMPARE(updater.deleteUpdateFW(), 13);
+    }
+
+    // Unpacking the package file, which the boot script does before the
+    // updater starts: the old folder goes, the zip archive is unpacked.
+    void uncompress()
+    {
+        Board board(false);
+        board.root().addTool("rm");
+        board.root().addTool("unzip");
+        QVERIFY(board.write("/mnt/disk1/t5_107.bin", "PK"));
+        QObject parent;
+        board.fixedBattery(&parent, 3);
+        Updater updater(&parent);
+        QCOMPARE(updater.createLog(), 0);
+        QCOMPARE(updater.checkUpdateCondition(), 10);
+        QCOMPARE(updater.updateApp_Uncompress(), 0);
+        const QString root = board.root().root();
+        QCOMPARE(board.calls(), (QList<QStringList>{{"rm", "-rf", "--", root + "/tmp/t5_107"},
+                                                    {"unzip", "-q", root + "/mnt/disk1/t5_107.bin", "-d",
+                                                     root + "/tmp/t5_107"}}));
+        QVERIFY(QFileInfo(board.path("/tmp/t5_107")).isDir());
+        board.root().setToolExit("unzip", 9);
+        QCOMPARE(updater.updateApp_Uncompress(), 72);
+    }
+
+    // The boot-script arrangement: each edit once, then found in place.
+    void arrangement()
+    {
+        Board board(false);
+        board.root().addTool("cp");
+        board.root().addTool("rm");
+        const QByteArray script =
+            "#!/bin/sh\n"
+            "# Start!\n"
+            "FW=$(find /mnt/disk1/ -regex '.*/kv_[0-9]*.img')\n"
+            "cp /mnt/disk1/kv_107.img /tmp/\n"
+            "/root/kv_updater &\n";
+        QVERIFY(board.write("/root/launch/start2.sh", script, 0755));
+        QVERIFY(board.write("/root/kv_110", "newer updater", 0755));
+        QVERIFY(board.write("/root/kv_101", "retired", 0755));
+        {
+            Updater updater;
+            QCOMPARE(updater.createLog(), 0);
+            QCOMPARE(updater.prepareUpdate(), 40);
+        }
+        const QString text = QString::fromUtf8(board.read("/root/launch/start2.sh"));
+        QVERIFY(text.contains("cp /mnt/disk1/t5_107.bin /tmp/\n"));
+        QVERIFY(text.contains("find /mnt/disk1/ -maxdepth 1 -regex"));
+        QVERIFY(text.contains("\ncp /root/kv_updater /tmp/kv_updater\n/tmp/kv_updater &\n"));
+        // The rollback lines come right after "# Start!".
+        QVERIFY(text.contains("# Start!\n# Roll back a firmware update"));
+        QVERIFY(text.contains("if [ \"$UPDATE_RESULT\" != \"ok\" ] && [ -f /backup/backup.tar ]; then"));
+        QVERIFY(text.contains("tar -xpf /backup/backup.tar -C /"));
+        QVERIFY(text.contains("echo \"Rollback to previous firmware!!!\""));
+        QCOMPARE(QFileInfo(board.path("/root/launch/start2.sh")).permissions(),
+                 QFileInfo(board.path("/root/kv_110")).permissions());
+        const QString root = board.root().root();
+        QCOMPARE(board.calls(),
+                 (QList<QStringList>{{"cp", "-p", "--", root + "/root/kv_110", root + "/root/kv_updater"},
+                                     {"rm", "-f", "--", root + "/root/kv_101"}}));
+        QCOMPARE(board.setting("kv_updater/kv_110_equals_updater"), QStringLiteral("true"));
+        const QString log = QString::fromUtf8(board.read("/tmp/update.log"));
+        QVERIFY(log.contains("\n\n- ARRANGEMENT -\n"));
+        QCOMPARE(log.count("[OK] "), 7);
+
+        // Once more: every edit is in place already.
+        QFile::remove(board.path("/root/kv_101"));
+        board.root().clearToolCalls();
+        {
+            Updater updater;
+            QCOMPARE(updater.createLog(), 0);
+            QCOMPARE(updater.prepareUpdate(), 40);
+        }
+        QCOMPARE(QString::fromUtf8(board.read("/root/launch/start2.sh")), text);
+        QVERIFY(board.calls().isEmpty());
+        const QString again = QString::fromUtf8(board.read("/tmp/update.log"));
+        QCOMPARE(again.count("[ALREADY APPLIED] "), 5);
+        QCOMPARE(again.count("[NA] "), 1);
+        QVERIFY(again.contains("[NA] rm /root/kv_101"));
     }
 };
 

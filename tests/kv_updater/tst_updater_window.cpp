@@ -302,6 +302,36 @@ private slots:
         QVERIFY(m_board->calls().isEmpty());
     }
 
+    // On a build host the keyboard's S, M and D hold the board's key lines,
+    // for the key driver to read; other keys are swallowed.
+    void desktopKeys_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("S") << int(Qt::Key_S) << "/sys/class/gpio_sw/PB7/data";
+        QTest::newRow("M") << int(Qt::Key_M) << "/sys/class/gpio_sw/PB5/data";
+        QTest::newRow("D") << int(Qt::Key_D) << "/sys/class/gpio_sw/PB6/data";
+    }
+
+    void desktopKeys()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(QString, line);
+        startWindow();
+        QWindow* window = m_window->windowHandle();
+        KeyRecorder recorder;
+        m_window->installEventFilter(&recorder);
+        QTest::keyPress(window, Qt::Key(qtKey));
+        QCOMPARE(m_board->read(line), QByteArray("1"));
+        QTest::keyRelease(window, Qt::Key(qtKey));
+        QCOMPARE(m_board->read(line), QByteArray("0"));
+        QTest::keyClick(window, Qt::Key_A);
+        QVERIFY(recorder.events.isEmpty());
+        for (const char* other : {"PB5", "PB6", "PB7"})
+            QCOMPARE(m_board->read(QStringLiteral("/sys/class/gpio_sw/%1/data").arg(QLatin1String(other))),
+                     QByteArray("0"));
+    }
+
     // A long press of M powers the device off after a failure only.
     void longPress()
     {

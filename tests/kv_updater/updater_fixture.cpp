@@ -222,28 +222,29 @@ sunxi_lradc* Board::fixedBattery(QObject* parent, int level) const
 
 bool Board::hasSetting(const QString& key) const
 {
-    const QString group = key.section('/', 0, 0);
-    const QString name = key.section('/', 1);
-    QString current;
-    for (const QString& line : QString::fromUtf8(read("/root/.config/ombra-k/updater.conf")).split('\n')) {
-        if (line.startsWith('['))
-            current = line.mid(1, line.size() - 2);
-        else if (current == group && line.startsWith(name + '='))
-            return true;
-    }
-    return false;
+    bool found = false;
+    settingValue(key, &found);
+    return found;
 }
 
 QString Board::setting(const QString& key) const
+{
+    return settingValue(key, nullptr);
+}
+
+QString Board::settingValue(const QString& key, bool* found) const
 {
     const QString group = key.section('/', 0, 0);
     const QString name = key.section('/', 1);
     QString current;
     for (const QString& line : QString::fromUtf8(read("/root/.config/ombra-k/updater.conf")).split('\n')) {
-        if (line.startsWith('['))
+        if (line.startsWith('[')) {
             current = line.mid(1, line.size() - 2);
-        else if (current == group && line.startsWith(name + '='))
+        } else if (current == group && line.startsWith(name + '=')) {
+            if (found)
+                *found = true;
             return line.mid(name.size() + 1);
+        }
     }
     return QString();
 }

@@ -81,6 +81,7 @@ public:
 
 private:
     void addGuarded(const QString& tool) const;
+    QString settingValue(const QString& key, bool* found) const;
 
     QScopedPointer<TestRoot> m_root;
 };
