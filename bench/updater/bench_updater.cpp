@@ -5,7 +5,10 @@
 // folder in a temporary sysroot: the real tools themselves, as on the
 // device, and stand-ins that do nothing for sync, mke2fs and mount.  As root
 // the benchmark runs as "nobody", like the whole-run tests.  Each round is a
-// second update: the backup area exists.
+// second update: the backup area exists.  Both the time on the clock and
+// the processor time (this process and the tools it waited for) are
+// compared; on a loaded machine the clock also counts the waits for a
+// processor, which fall the harder on the side that starts more processes.
 //
 //   bench_updater [--megabytes N] [--rounds N]
 #include "sunxi_lradc.h"
@@ -20,6 +23,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +43,19 @@ bool runTool(const Board& board, const QString& tool, const QStringList& args, c
     process.start(board.root().toolsDir() + '/' + tool, args);
     return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+// Processor time used so far by this process and its finished children, ms.
+double processorMs()
+{
+    double ms = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        struct rusage usage {};
+        ::getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            ms += t.tv_sec * 1e3 + t.tv_usec / 1e3;
+    }
+    return ms;
 }
 
 double median(QVector<double> values)
@@ -102,7 +120,7 @@ int main(int argc, char** argv)
     QObject parent;
     board.fixedBattery(&parent, 3);
 
-    QVector<double> ratios;
+    QVector<double> clockRatios, cpuRatios;
     for (int round = 1; round <= rounds; ++round) {
         // Fresh state, outside the timing.
         for (const char* path : {"/root/firmware", "/backup", "/tmp/bare", "/tmp/t5_107"})
@@ -117,12 +135,14 @@ int main(int argc, char** argv)
 
         QElapsedTimer bare;
         bare.start();
+        double cpu = processorMs();
         const bool bareOk =
             runTool(board, "md5sum", {"-c", "--quiet", "md5sum"}, pkg) &&
             runTool(board, "tar", {"-xf", pkg + "/updates.tar", "-C", board.path("/tmp/bare/updates")}) &&
             runTool(board, "cp",
                     {"-a", "--", board.path("/tmp/bare/updates") + "/.", board.path("/tmp/bare/root")});
         const double bareMs = bare.nsecsElapsed() / 1e6;
+        const double bareCpu = processorMs() - cpu;
 
         Updater updater(&parent);
         updater.createLog();
@@ -132,19 +152,26 @@ int main(int argc, char** argv)
         }
         QElapsedTimer ours;
         ours.start();
+        cpu = processorMs();
         const int result = updater.updateApp();
         const double oursMs = ours.nsecsElapsed() / 1e6;
+        const double oursCpu = processorMs() - cpu;
         if (!bareOk || result != Updater::UPDATE_APP_DONE) {
             std::fprintf(stderr, "round %d failed: bare tools %s, update %d\n", round,
                          bareOk ? "ok" : "failed", result);
             return 1;
         }
-        ratios << oursMs / bareMs;
-        std::printf("round %d: bare tools %.0f ms, kv_updater %.0f ms, ratio %.2f\n", round, bareMs, oursMs,
-                    oursMs / bareMs);
+        clockRatios << oursMs / bareMs;
+        cpuRatios << oursCpu / bareCpu;
+        std::printf(
+            "round %d: clock: bare tools %.0f ms, kv_updater %.0f ms, %.2fx; processor: %.0f ms, %.0f ms, "
+            "%.2fx\n",
+            round, bareMs, oursMs, oursMs / bareMs, bareCpu, oursCpu, oursCpu / bareCpu);
         std::fflush(stdout);
     }
-    std::printf("applying a %d MB package (%d files): median ratio %.2f (goal under 1.3)\n", megabytes,
-                files + 1, median(ratios));
+    std::printf(
+        "applying a %d MB package (%d files), median of %d rounds: clock %.2fx, processor %.2fx "
+        "(goal under 1.3)\n",
+        megabytes, files + 1, rounds, median(clockRatios), median(cpuRatios));
     return 0;
 }
