@@ -153,6 +153,23 @@ void tst_camera_decoders::replyFraming_data()
         << QByteArray(
                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2;x=y\r\nab\r\n0\r\nX-T: 1\r\n\r\n")
         << false << complete << 200 << QByteArray("ab");
+    // Sizes are hexadecimal: a decimal reading of "1a" or "3E8" takes the
+    // wrong number of bytes (or none) and the reply fails or cuts the body.
+    const QByteArray b26(26, 'q');
+    const QByteArray b1000(1000, 'r');
+    QTest::newRow("two-digit chunk size")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1a\r\n" + b26 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b26;
+    QTest::newRow("three-digit chunk size, upper case")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3E8\r\n" + b1000 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b1000;
+    QTest::newRow("chunk sizes in a row")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3e8\r\n" + b1000 + "\r\n1A\r\n" + b26 +
+               "\r\n10\r\n0123456789abcdef\r\n0\r\n\r\n"
+        << false << complete << 200 << b1000 + b26 + "0123456789abcdef";
+    QTest::newRow("multi-digit size with an extension")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1a;name=\"x;y\"\r\n" + b26 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b26;
     QTest::newRow("chunked, last chunk without its empty line")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n") << false
         << incomplete << 200 << QByteArray();
@@ -239,6 +256,29 @@ void tst_camera_decoders::replyBounds()
     Hero4Reply head;
     QCOMPARE(head.feed("HTTP/1.1 200 OK\r\nX: " + QByteArray(Hero4Reply::kMaxHeadBytes, 'h')),
              Hero4Reply::Failed);
+
+    // A size line that never ends.
+    Hero4Reply sizeLine;
+    sizeLine.feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    s = Hero4Reply::Incomplete;
+    for (int i = 0; i < 100 && s == Hero4Reply::Incomplete; ++i)
+        s = sizeLine.feed(QByteArray(64, '1'));
+    QCOMPARE(s, Hero4Reply::Failed);
+    QCOMPARE(sizeLine.failure(), "chunk size line too long");
+
+    // A reader's own limits hold for every way of sending the body, the one
+    // without a length included, and for the head.
+    const QByteArray okHead = "HTTP/1.1 200 OK\r\n";
+    for (const QByteArray& framing : {QByteArray("Content-Length: 51\r\n\r\n"), QByteArray("\r\n"),
+                                      QByteArray("Transfer-Encoding: chunked\r\n\r\n33\r\n")}) {
+        Hero4Reply small(200, 50);
+        QCOMPARE(small.feed(okHead + framing + QByteArray(51, 'b')), Hero4Reply::Failed);
+        Hero4Reply enough(200, 51);
+        enough.feed(okHead + framing + QByteArray(51, 'b'));
+        QVERIFY(enough.state() != Hero4Reply::Failed);
+        enough.reset();
+        QCOMPARE(enough.feed(okHead + "X: " + QByteArray(200, 'h') + "\r\n"), Hero4Reply::Failed);
+    }
 
     // Just inside the bound is fine.
     Hero4Reply fits;
