@@ -139,7 +139,7 @@ void tst_hero3_link::dateRequest()
 void tst_hero3_link::dateWithoutHeader()
 {
     TestRoot root;
-    RawServer server;
+    camera_sim::ScriptedServer server;
     QVERIFY(server.listen());
     server.setReply({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
     TestRoot::pointCamera({{8080, server.port()}});
