@@ -186,18 +186,12 @@ PairTable noPreviewRecording(quint16 model, int fov)
             if (fov == 2)
                 return merged(kBlackRecording, {{"720", {"240"}}});
             return kBlackRecording;
-        case h4s:
-            return kSilverNoPreview;
         case ses:
             return kSessionRecording;
-        case s3:
-            return {{"WVGA", {"*"}}};
-        case b3:
-            return kHero3BlackNoPreview;
-        case pb3:
-            return merged(kHero3BlackNoPreview, kHero3PlusBlackExtra);
         default:
-            return PairTable();
+            // The HERO4 Silver and the HERO3 family refuse the same pairs
+            // while recording as in the candidate lists.
+            return noPreview(model, fov);
     }
 }
 
