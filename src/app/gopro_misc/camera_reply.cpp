@@ -4,6 +4,9 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
+
+#include <cstring>
 
 namespace {
 
@@ -60,11 +63,18 @@ CameraNetworkAccess::CameraNetworkAccess(QObject* parent) : QNetworkAccessManage
     setProxy(QNetworkProxy::NoProxy);
 }
 
+QNetworkRequest CameraNetworkAccess::exactRequest(const QString& url)
+{
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    request.setAttribute(CameraReply::kTargetAttribute, CameraReply::exactTarget(url));
+    return request;
+}
+
 QNetworkReply* CameraNetworkAccess::createRequest(Operation op, const QNetworkRequest& request,
                                                   QIODevice* outgoingData)
 {
     if (op == GetOperation && request.url().scheme() == QLatin1String("http"))
-        return new CameraReply(request, this);
+        return new CameraReply(request, m_limits, this);
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
 }
 
@@ -78,8 +88,40 @@ QByteArray CameraReply::requestTarget(const QUrl& url)
     return target;
 }
 
-CameraReply::CameraReply(const QNetworkRequest& request, QObject* parent)
-    : QNetworkReply(parent), m_socket(new QTcpSocket(this))
+QByteArray CameraReply::exactTarget(const QString& url)
+{
+    const QByteArray text = url.toUtf8();
+    const int scheme = text.indexOf("://");
+    const int hostStart = scheme < 0 ? 0 : scheme + 3;
+    int start = text.indexOf('/', hostStart);
+    const int query = text.indexOf('?', hostStart);
+    if (query >= 0 && (start < 0 || query < start))
+        start = query;
+    QByteArray target = start < 0 ? QByteArray() : text.mid(start);
+    const int fragment = target.indexOf('#');
+    if (fragment >= 0)
+        target.truncate(fragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    return target;
+}
+
+bool CameraReply::isSendableTarget(const QByteArray& target)
+{
+    if (!target.startsWith('/'))
+        return false;
+    for (char c : target) {
+        if (uchar(c) <= 0x20 || uchar(c) >= 0x7F)
+            return false;
+    }
+    return true;
+}
+
+CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLimits& limits, QObject* parent)
+    : QNetworkReply(parent),
+      m_socket(new QTcpSocket(this)),
+      m_reader(limits.maxHeadBytes, limits.maxBodyBytes),
+      m_inactivityMs(limits.inactivityMs)
 {
     setRequest(request);
     setUrl(request.url());
@@ -87,18 +129,38 @@ CameraReply::CameraReply(const QNetworkRequest& request, QObject* parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
     m_socket->setProxy(QNetworkProxy::NoProxy);
+    // What the camera sends waits in the kernel until the reader takes it.
+    m_socket->setReadBufferSize(kPieceBytes);
     connect(m_socket, &QTcpSocket::connected, this, &CameraReply::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &CameraReply::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &CameraReply::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &CameraReply::onSocketError);
 
+    m_idle.setSingleShot(true);
+    m_deadline.setSingleShot(true);
+    connect(&m_idle, &QTimer::timeout, this, [this] {
+        fail(TimeoutError, QStringLiteral("The camera sent nothing for %1 ms").arg(m_inactivityMs));
+    });
+    connect(&m_deadline, &QTimer::timeout, this, [this, limits] {
+        fail(TimeoutError,
+             QStringLiteral("The camera's reply took longer than %1 ms").arg(limits.deadlineMs));
+    });
+
     const QUrl url = request.url();
-    if (url.host().isEmpty()) {
+    const QVariant exact = request.attribute(kTargetAttribute);
+    m_target = exact.isValid() ? exact.toByteArray() : requestTarget(url);
+    QString refusal;
+    if (url.host().isEmpty())
+        refusal = QStringLiteral("No host in the URL");
+    else if (!isSendableTarget(m_target))
+        refusal = QStringLiteral("The request target cannot be sent");
+    if (!refusal.isEmpty()) {
         // Reported once the caller has had the chance to connect.
-        QTimer::singleShot(0, this,
-                           [this] { fail(HostNotFoundError, QStringLiteral("No host in the URL")); });
+        QTimer::singleShot(0, this, [this, refusal] { fail(ProtocolInvalidOperationError, refusal); });
         return;
     }
+    m_idle.start(m_inactivityMs);
+    m_deadline.start(limits.deadlineMs);
     m_socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
@@ -107,10 +169,11 @@ CameraReply::~CameraReply() = default;
 void CameraReply::onConnected()
 {
     const QUrl url = request().url();
-    QByteArray head = "GET " + requestTarget(url) + " HTTP/1.1\r\nHost: " + url.host().toLatin1();
+    QByteArray head = "GET " + m_target + " HTTP/1.1\r\nHost: " + url.host().toLatin1();
     if (url.port() >= 0)
         head += ':' + QByteArray::number(url.port());
     head += "\r\nConnection: close\r\n\r\n";
+    m_idle.start(m_inactivityMs);
     m_socket->write(head);
 }
 
@@ -118,20 +181,61 @@ void CameraReply::onReadyRead()
 {
     if (m_done)
         return;
-    m_in += m_socket->readAll();
-    parse();
+    m_idle.start(m_inactivityMs);
+    pump();
+}
+
+void CameraReply::pump()
+{
+    while (!m_done && m_socket->bytesAvailable() > 0)
+        collect(m_reader.feed(m_socket->read(kPieceBytes)));
+}
+
+void CameraReply::collect(Hero4Reply::State state)
+{
+    if (state == Hero4Reply::Failed) {
+        fail(ProtocolFailure,
+             QStringLiteral("Bad reply from the camera: %1").arg(QLatin1String(m_reader.failure())));
+        return;
+    }
+    if (!m_headSeen && m_reader.headDone()) {
+        m_headSeen = true;
+        const int code = m_reader.statusCode();
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, code);
+        setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, m_reader.reason());
+        for (const auto& h : m_reader.headers())
+            setRawHeader(h.first, h.second);
+        if (code >= 400)
+            setError(errorForStatus(code), QStringLiteral("The camera replied %1").arg(code));
+        emit metaDataChanged();
+        if (m_done)
+            return;
+    }
+    const QByteArray body = m_reader.takeBody();
+    if (!body.isEmpty()) {
+        m_body += body;
+        emit downloadProgress(m_reader.bodyBytes(), m_reader.contentLength());
+        if (m_done)
+            return;
+        emit readyRead();
+        if (m_done)
+            return;
+    }
+    if (state == Hero4Reply::Complete)
+        complete();
 }
 
 void CameraReply::onDisconnected()
 {
     if (m_done)
         return;
-    m_in += m_socket->readAll();
-    parse();
+    pump();
     if (m_done)
         return;
-    if (m_headDone && m_length < 0 && !m_chunked) {
-        complete();  // the body ran to the close
+    // The camera closed the connection: that ends a body sent without a
+    // length, and fails anything else.
+    if (m_reader.finish() == Hero4Reply::Complete) {
+        collect(Hero4Reply::Complete);
         return;
     }
     fail(RemoteHostClosedError, QStringLiteral("Connection closed before the reply was complete"));
@@ -148,121 +252,15 @@ void CameraReply::onSocketError()
     fail(errorForSocket(m_socket->error()), m_socket->errorString());
 }
 
-void CameraReply::parse()
-{
-    if (!m_headDone && !parseHead())
-        return;
-    if (m_chunked) {
-        parseChunks();
-    } else {
-        m_body += m_in;
-        m_received += m_in.size();
-        m_in.clear();
-        if (m_length >= 0 && m_received > m_length) {
-            m_body.chop(int(m_received - m_length));
-            m_received = m_length;
-        }
-        emitProgress();
-        if (!m_done && m_length >= 0 && m_received >= m_length)
-            complete();
-    }
-}
-
-bool CameraReply::parseHead()
-{
-    const int end = m_in.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (m_in.size() > kMaxHeadBytes)
-            fail(ProtocolFailure, QStringLiteral("Reply head too large"));
-        return false;
-    }
-    const QList<QByteArray> lines = m_in.left(end).split('\n');
-    m_in.remove(0, end + 4);
-    const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-    bool numeric = false;
-    const int code = status.value(1).toInt(&numeric);
-    if (!status.value(0).startsWith("HTTP/") || !numeric) {
-        fail(ProtocolFailure, QStringLiteral("Not an HTTP reply"));
-        return false;
-    }
-    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, code);
-    const int reasonAt = lines.value(0).indexOf(' ', lines.value(0).indexOf(' ') + 1);
-    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute,
-                 reasonAt < 0 ? QByteArray() : lines.value(0).mid(reasonAt + 1).trimmed());
-    for (int i = 1; i < lines.size(); ++i) {
-        const int colon = lines[i].indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = lines[i].left(colon).trimmed();
-        const QByteArray value = lines[i].mid(colon + 1).trimmed();
-        setRawHeader(name, value);
-        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
-            bool ok = false;
-            const qint64 length = value.toLongLong(&ok);
-            m_length = ok && length >= 0 ? length : -1;
-        } else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
-            m_chunked = value.toLower().contains("chunked");
-        }
-    }
-    if (m_chunked)
-        m_length = -1;
-    m_headDone = true;
-    emit metaDataChanged();
-    if (code >= 400)
-        setError(errorForStatus(code), QStringLiteral("The camera replied %1").arg(code));
-    if (m_length == 0)
-        complete();
-    return !m_done;
-}
-
-bool CameraReply::parseChunks()
-{
-    for (;;) {
-        if (m_chunkLeft < 0) {
-            const int eol = m_in.indexOf("\r\n");
-            if (eol < 0)
-                return false;
-            bool ok = false;
-            const qint64 size = m_in.left(eol).split(';').value(0).trimmed().toLongLong(&ok, 16);
-            m_in.remove(0, eol + 2);
-            if (!ok || size < 0) {
-                fail(ProtocolFailure, QStringLiteral("Bad chunk size"));
-                return false;
-            }
-            if (size == 0) {
-                complete();
-                return true;
-            }
-            m_chunkLeft = size;
-        }
-        const qint64 take = qMin<qint64>(m_chunkLeft, m_in.size());
-        m_body += m_in.left(int(take));
-        m_in.remove(0, int(take));
-        m_received += take;
-        m_chunkLeft -= take;
-        emitProgress();
-        if (m_done)
-            return true;
-        if (m_chunkLeft > 0 || m_in.size() < 2)
-            return false;
-        m_in.remove(0, 2);  // the chunk's line end
-        m_chunkLeft = -1;
-    }
-}
-
-void CameraReply::emitProgress()
-{
-    emit downloadProgress(m_received, m_length);
-    if (!m_body.isEmpty() && !m_done)
-        emit readyRead();
-}
-
 void CameraReply::fail(NetworkError code, const QString& text)
 {
     if (m_done)
         return;
     m_done = true;
+    m_idle.stop();
+    m_deadline.stop();
     m_socket->abort();
+    m_body.clear();
     setError(code, text);
     setFinished(true);
     emit errorOccurred(code);
@@ -274,6 +272,8 @@ void CameraReply::complete()
     if (m_done)
         return;
     m_done = true;
+    m_idle.stop();
+    m_deadline.stop();
     m_socket->abort();
     setFinished(true);
     if (error() != NoError)
