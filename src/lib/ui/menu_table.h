@@ -142,16 +142,15 @@ struct row_filter {
     ModelSet models = models::kAll;
     condition when = nullptr;
 
-    constexpr Row only(ModelSet m) const
+    constexpr Row only(ModelSet m) const { return with(&Row::models, m); }
+    constexpr Row shown_if(condition c) const { return with(&Row::when, c); }
+
+    // A copy of the row with one field changed.
+    template <class Owner, class Field, class Value>
+    constexpr Row with(Field Owner::*field, Value value) const
     {
         Row r = static_cast<const Row&>(*this);
-        r.models = m;
-        return r;
-    }
-    constexpr Row shown_if(condition c) const
-    {
-        Row r = static_cast<const Row&>(*this);
-        r.when = c;
+        r.*field = value;
         return r;
     }
 };
@@ -160,12 +159,7 @@ struct option_row : row_filter<option_row> {
     const char* value = nullptr;  // sent after the keyword and a comma; shown unless a label is given
     const char* label = nullptr;  // shown in place of the value
 
-    constexpr option_row shown_as(const char* text) const
-    {
-        option_row r = *this;
-        r.label = text;
-        return r;
-    }
+    constexpr option_row shown_as(const char* text) const { return with(&option_row::label, text); }
 };
 
 constexpr option_row option(const char* value)
@@ -234,30 +228,10 @@ struct menu_row : row_filter<menu_row> {
     bool value_in_label = false;  // a toggle whose label carries its value
     void (*call)(menu_container&, int row) = nullptr;
 
-    constexpr menu_row marked_when(condition c) const
-    {
-        menu_row r = *this;
-        r.no_preview = c;
-        return r;
-    }
-    constexpr menu_row available_if(condition c) const
-    {
-        menu_row r = *this;
-        r.available = c;
-        return r;
-    }
-    constexpr menu_row showing_value() const
-    {
-        menu_row r = *this;
-        r.value_in_label = true;
-        return r;
-    }
-    constexpr menu_row with_value(text_source v) const
-    {
-        menu_row r = *this;
-        r.value = v;
-        return r;
-    }
+    constexpr menu_row marked_when(condition c) const { return with(&menu_row::no_preview, c); }
+    constexpr menu_row available_if(condition c) const { return with(&menu_row::available, c); }
+    constexpr menu_row showing_value() const { return with(&menu_row::value_in_label, true); }
+    constexpr menu_row with_value(text_source v) const { return with(&menu_row::value, v); }
 };
 
 // A row that opens child `child`: its label followed by the value, with the
