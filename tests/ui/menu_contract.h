@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -233,14 +234,17 @@ inline void checkContainer(const container_case& c, const camera_state& state)
         switch (def.action) {
             case menu::row_action::open: {
                 Bench::click(Qt::Key_A);
-                table_menu* child = menu->child(def.target);
+                // The child is released once it hides: follow it by a guard.
+                QPointer<table_menu> child = menu->child(def.target);
                 QVERIFY2(child && child->isVisible(), qPrintable(what));
                 QCOMPARE(child->objectName(), QLatin1String(c.spec->children[std::size_t(def.target)].name));
                 // A second click does not make a second one.
                 menu->slot_item_clicked(r);
                 QCOMPARE(menu->findChildren<table_menu*>().size(), 1);
+                QSignalSpy childHidden(child.data(), &table_menu::sig_menu_hidden);
                 Bench::click(Qt::Key_D);
-                QVERIFY2(child->isHidden(), qPrintable(what));
+                QCOMPARE(childHidden.count(), 1);
+                QVERIFY2(!child || child->isHidden(), qPrintable(what));
                 QTRY_VERIFY_WITH_TIMEOUT(menu->child(def.target) == nullptr, kWaitMs);
                 QTRY_VERIFY_WITH_TIMEOUT(menu->findChildren<table_menu*>().isEmpty(), kWaitMs);
                 QCOMPARE(menu->list_widget()->currentRow(), r);
