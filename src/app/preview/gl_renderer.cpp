@@ -162,7 +162,9 @@ void gl_renderer::slot_cancel_screen_unlock_widget()
 
 void gl_renderer::drawFrame()
 {
-    setUpdatesEnabled(false);
+    // The widget's updates stay as they are: turning them on again at the
+    // end of a paint would ask for the next paint at once, and the GUI
+    // thread would do nothing but paint.
     QtAV::GLWidgetRenderer::drawFrame();
     {
         QMutexLocker lock(&m_paint_mutex);
@@ -188,7 +190,6 @@ void gl_renderer::drawFrame()
         }
         painter.end();
     }
-    setUpdatesEnabled(true);
     const ombra::player::VideoFrame frame = currentFrame();
     if (frame.isValid() && frame.timestamp() != m_last_painted) {
         m_last_painted = frame.timestamp();

@@ -249,13 +249,7 @@ preview_widget::preview_widget(QWidget* parent, sharing* share)
     ui->msg_label->hide();
     ui->gopro_mode2->hide();
     hide_preview_osd();
-    for (QWidget* w : {static_cast<QWidget*>(ui->clock_bg), static_cast<QWidget*>(ui->clock_exit),
-                       static_cast<QWidget*>(ui->date_month), static_cast<QWidget*>(ui->date_day),
-                       static_cast<QWidget*>(ui->comma), static_cast<QWidget*>(ui->date_year),
-                       static_cast<QWidget*>(ui->hour_upper), static_cast<QWidget*>(ui->hour_lower),
-                       static_cast<QWidget*>(ui->colon), static_cast<QWidget*>(ui->min_upper),
-                       static_cast<QWidget*>(ui->min_lower), static_cast<QWidget*>(ui->am_pm)})
-        w->hide();
+    set_clock_widgets_visible(false);
     m_card_previous = osd::card_values();
 
     APP_LOG << "==========================";
@@ -332,11 +326,7 @@ void preview_widget::hideEvent(QHideEvent* event)
 void preview_widget::slot_start_show()
 {
     APP_LOG << "slot_start_show";
-    if (m_sharing->record_timer->isActive()) {
-        m_sharing->record_timer_enabled = true;
-        m_sharing->record_timer_visible = false;
-        m_sharing->record_timer->stop();
-    }
+    cancel_self_timer();
     if (m_sharing->playback_play_video_Info_s.playback_active)
         return;
     arm_sleep_timer_once();
@@ -748,11 +738,7 @@ void preview_widget::slot_goto_powerdown()
 
 void preview_widget::slot_start_record()
 {
-    if (m_sharing->record_timer->isActive()) {
-        m_sharing->record_timer_enabled = true;
-        m_sharing->record_timer_visible = false;
-        m_sharing->record_timer->stop();
-    }
+    cancel_self_timer();
     if (m_sharing->playback_play_video_Info_s.playback_active)
         return;
     APP_LOG << "slot_start_record";
@@ -775,11 +761,7 @@ void preview_widget::slot_start_record()
 
 void preview_widget::slot_stop_record()
 {
-    if (m_sharing->record_timer->isActive()) {
-        m_sharing->record_timer_enabled = true;
-        m_sharing->record_timer_visible = false;
-        m_sharing->record_timer->stop();
-    }
+    cancel_self_timer();
     if (m_sharing->playback_play_video_Info_s.playback_active)
         return;
     APP_LOG << "slot_stop_record";
@@ -927,30 +909,29 @@ void preview_widget::set_clock_widget()
     ui->am_pm->setText(clock.ampm);
 }
 
-void preview_widget::show_clock_widget()
+void preview_widget::set_clock_widgets_visible(bool visible)
 {
-    if (!isHidden_gl_renderer())
-        return;
     for (QWidget* w : {static_cast<QWidget*>(ui->clock_bg), static_cast<QWidget*>(ui->clock_exit),
                        static_cast<QWidget*>(ui->date_month), static_cast<QWidget*>(ui->date_day),
                        static_cast<QWidget*>(ui->comma), static_cast<QWidget*>(ui->date_year),
                        static_cast<QWidget*>(ui->hour_upper), static_cast<QWidget*>(ui->hour_lower),
                        static_cast<QWidget*>(ui->colon), static_cast<QWidget*>(ui->min_upper),
                        static_cast<QWidget*>(ui->min_lower), static_cast<QWidget*>(ui->am_pm)})
-        w->show();
+        w->setVisible(visible);
+}
+
+void preview_widget::show_clock_widget()
+{
+    if (!isHidden_gl_renderer())
+        return;
+    set_clock_widgets_visible(true);
 }
 
 void preview_widget::hide_clock_widget()
 {
     if (!isHidden_gl_renderer())
         return;
-    for (QWidget* w : {static_cast<QWidget*>(ui->clock_bg), static_cast<QWidget*>(ui->clock_exit),
-                       static_cast<QWidget*>(ui->date_month), static_cast<QWidget*>(ui->date_day),
-                       static_cast<QWidget*>(ui->comma), static_cast<QWidget*>(ui->date_year),
-                       static_cast<QWidget*>(ui->hour_upper), static_cast<QWidget*>(ui->hour_lower),
-                       static_cast<QWidget*>(ui->colon), static_cast<QWidget*>(ui->min_upper),
-                       static_cast<QWidget*>(ui->min_lower), static_cast<QWidget*>(ui->am_pm)})
-        w->hide();
+    set_clock_widgets_visible(false);
 }
 
 void preview_widget::on_clock_exit_clicked()
@@ -1213,6 +1194,23 @@ void preview_widget::arm_sleep_timer_once()
         m_sleep_mode_timer->start();
 }
 
+void preview_widget::cancel_self_timer()
+{
+    if (!m_sharing->record_timer->isActive())
+        return;
+    m_sharing->record_timer_enabled = true;
+    m_sharing->record_timer_visible = false;
+    m_sharing->record_timer->stop();
+}
+
+void preview_widget::release(std::initializer_list<QWidget*> family)
+{
+    for (QWidget* screen : family) {
+        if (screen)
+            screen->deleteLater();
+    }
+}
+
 void preview_widget::on_quick_menu_left_clicked()
 {
     APP_LOG << "on_quick_menu_left_clicked";
@@ -1461,30 +1459,21 @@ void preview_widget::slot_hide_ombra_setting()
 {
     APP_LOG << "slot_hide_ombra_setting";
     resume_preview();
-    if (m_ombra_setting)
-        m_ombra_setting->deleteLater();
+    release({m_ombra_setting});
 }
 
 void preview_widget::slot_hide_hero4_setting()
 {
     APP_LOG << "slot_hide_hero4_setting";
     resume_preview();
-    if (m_hero4_setting)
-        m_hero4_setting->deleteLater();
-    if (m_hero4_quick_setting)
-        m_hero4_quick_setting->deleteLater();
+    release({m_hero4_setting, m_hero4_quick_setting});
 }
 
 void preview_widget::slot_hide_hero3_setting()
 {
     APP_LOG << "slot_hide_hero3_setting";
     resume_preview();
-    if (m_hero3_setting)
-        m_hero3_setting->deleteLater();
-    if (m_hero3_video_quick_setting)
-        m_hero3_video_quick_setting->deleteLater();
-    if (m_hero3_photo_quick_setting)
-        m_hero3_photo_quick_setting->deleteLater();
+    release({m_hero3_setting, m_hero3_video_quick_setting, m_hero3_photo_quick_setting});
 }
 
 void preview_widget::slot_hide_playback_thumbnail()

@@ -28,6 +28,8 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QTimer;
 class QLabel;
 class sharing;
@@ -289,6 +291,11 @@ private:
     void resume_after_overlay(bool from_charge_screen);
     void close_clock_restore_osd();
     void hide_quick_menus();
+    // Ends a running self-timer countdown without a shot.
+    void cancel_self_timer();
+    // Releases a family of settings screens.
+    static void release(std::initializer_list<QWidget*> family);
+    void set_clock_widgets_visible(bool visible);
     void arm_sleep_timer_once();
     void start_countdown_digits(int seconds);
     void show_status_picture(const char* name);
