@@ -376,7 +376,7 @@ void tst_main_widget::sleepTimerPerSetting_data()
     QTest::newRow("2 minutes, switch ignored") << 1 << true << 120000;
     QTest::newRow("3 minutes") << 2 << false << 180000;
     QTest::newRow("never: dim after 1 minute") << 3 << false << 60000;
-    QTest::newRow("unknown: at once") << 9 << false << 0;
+    QTest::newRow("unknown: the default, not at once") << 9 << false << 60000;
 }
 
 void tst_main_widget::sleepTimerPerSetting()
