@@ -1,0 +1,73 @@
+// Shared by the tests of the device settings and the Wi-Fi pages: a
+// throw-away board whose panel device exists (the backlight level lands in
+// it), the shared object, and a window standing in for the program's
+// window.  Keys and touches go as in the menu toolkit's tests.
+#pragma once
+
+#include "menu_contract.h"
+#include "ombra_setting_support.h"
+
+#include <QSettings>
+
+namespace ombra_test {
+
+using namespace menu_test;
+
+class Board {
+public:
+    Board()
+        : panel(root.writeFile(QStringLiteral("/dev/example"), QByteArray())),
+          share(std::make_unique<sharing>())
+    {
+        host.resize(720, 480);
+        QPalette black = host.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        host.setPalette(black);
+        host.setAutoFillBackground(true);
+        host.show();
+        host.activateWindow();
+        active = QTest::qWaitForWindowActive(&host);
+    }
+
+    camera& cam() { return *share->cam; }
+    bool setCamera(const QString& model, const QString& mode = QString())
+    {
+        return setCameraState(cam(), model, mode);
+    }
+    // A value of the settings file, as stored.
+    static QVariant stored(const char* key) { return QSettings().value(QLatin1String(key)); }
+    static void store(const char* key, const QVariant& value)
+    {
+        QSettings().setValue(QLatin1String(key), value);
+    }
+    QByteArray panelBytes() const { return root.readFile(QStringLiteral("/dev/example")); }
+
+    TestRoot root;
+    bool panel;
+    std::unique_ptr<sharing> share;
+    QWidget host;
+    bool active = false;
+};
+
+// The texts of a menu's rows as drawn.
+inline QStringList rowTexts(menu_dialog* menu)
+{
+    QStringList texts;
+    for (int i = 0; i < menu->list_widget()->count(); ++i)
+        texts << rowText(rowWidget(menu, i));
+    return texts;
+}
+
+}  // namespace ombra_test
+
+#define OMBRA_TEST_MAIN(TestClass)                                        \
+    int main(int argc, char** argv)                                       \
+    {                                                                     \
+        QApplication app(argc, argv);                                     \
+        QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
+        QCoreApplication::setApplicationName(QStringLiteral("player"));   \
+        menu_test_register_resources();                                   \
+        ombra_setting_register_resources();                               \
+        TestClass test;                                                   \
+        return QTest::qExec(&test, argc, argv);                           \
+    }
