@@ -13,23 +13,8 @@ namespace ombra_test {
 
 using namespace menu_test;
 
-class Board {
+class Board : public Bench {
 public:
-    Board()
-        : panel(root.writeFile(QStringLiteral("/dev/example"), QByteArray())),
-          share(std::make_unique<sharing>())
-    {
-        host.resize(720, 480);
-        QPalette black = host.palette();
-        black.setColor(QPalette::Window, Qt::black);
-        host.setPalette(black);
-        host.setAutoFillBackground(true);
-        host.show();
-        host.activateWindow();
-        active = QTest::qWaitForWindowActive(&host);
-    }
-
-    camera& cam() { return *share->cam; }
     bool setCamera(const QString& model, const QString& mode = QString())
     {
         return setCameraState(cam(), model, mode);
@@ -41,12 +26,6 @@ public:
         QSettings().setValue(QLatin1String(key), value);
     }
     QByteArray panelBytes() const { return root.readFile(QStringLiteral("/dev/example")); }
-
-    TestRoot root;
-    bool panel;
-    std::unique_ptr<sharing> share;
-    QWidget host;
-    bool active = false;
 };
 
 // The texts of a menu's rows as drawn.

@@ -3,6 +3,7 @@
 // <build>/gallery/remote_ui_a/<screen>[-<state>].png and checked to show what
 // it should (a row's text, a colour where a picture must be).
 #include "connection_ani_widget.h"
+#include "gallery_support.h"
 #include "ombra_record_timer.h"
 #include "ombra_setting.h"
 #include "ombra_test_support.h"
@@ -18,22 +19,8 @@ using namespace ombra_test;
 
 namespace {
 
-const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
-
-QImage save(QWidget* what, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-bool near(QRgb a, QColor b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
+using gallery::save;
 
 const QColor kDevice(0xf3, 0x9c, 0x12);
 const QColor kAccent(0xd5, 0x00, 0x19);

@@ -62,42 +62,14 @@ const menu_row kMenuRows[] = {
 
 }  // namespace
 
-const option_list_spec ombra_record_timer_video::kSpec{"ombra_record_timer_video",
-                                                       "Video Timer",
-                                                       kIcon,
-                                                       nullptr,
-                                                       &videoCode,
-                                                       kRows,
-                                                       nullptr,
-                                                       &storeVideo,
-                                                       nullptr,
-                                                       marked_by::value,
-                                                       true};
+const option_list_spec ombra_record_timer_video::kSpec =
+    device_menu::list_spec("ombra_record_timer_video", "Video Timer", kIcon, &videoCode, kRows, &storeVideo);
 
-const option_list_spec ombra_record_timer_photo::kSpec{"ombra_record_timer_photo",
-                                                       "Photo Timer",
-                                                       kIcon,
-                                                       nullptr,
-                                                       &photoCode,
-                                                       kRows,
-                                                       nullptr,
-                                                       &storePhoto,
-                                                       nullptr,
-                                                       marked_by::value,
-                                                       true};
+const option_list_spec ombra_record_timer_photo::kSpec =
+    device_menu::list_spec("ombra_record_timer_photo", "Photo Timer", kIcon, &photoCode, kRows, &storePhoto);
 
-const container_spec ombra_record_timer::kSpec{"ombra_record_timer",
-                                               "Record Timer",
-                                               kIcon,
-                                               kMenuRows,
-                                               kChildren,
-                                               nullptr,
-                                               false,
-                                               false,
-                                               500,
-                                               false,
-                                               false,
-                                               true};
+const container_spec ombra_record_timer::kSpec =
+    device_menu::container_spec("ombra_record_timer", "Record Timer", kIcon, kMenuRows, kChildren);
 
 ombra_record_timer_video::ombra_record_timer_video(QWidget* parent, sharing* share)
     : option_list(parent, share, kSpec)

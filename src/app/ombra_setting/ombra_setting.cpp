@@ -2,6 +2,7 @@
 
 #include "app_log.h"
 #include "connection_ani_widget.h"
+#include "device_menu.h"
 #include "menu_list_widget.h"
 #include "msg_popup.h"
 #include "ombra_record_timer.h"
@@ -54,18 +55,9 @@ const menu_row kRows[] = {
 
 }  // namespace
 
-const container_spec ombra_setting::kSpec{"ombra_setting",
-                                          "OMBRA Settings",
-                                          ":/ombra_setting/resource/ombra_setting/ombra_setting.png",
-                                          kRows,
-                                          kChildren,
-                                          nullptr,
-                                          false,
-                                          false,
-                                          500,
-                                          false,
-                                          false,
-                                          true};
+const container_spec ombra_setting::kSpec =
+    device_menu::container_spec("ombra_setting", "OMBRA Settings",
+                                ":/ombra_setting/resource/ombra_setting/ombra_setting.png", kRows, kChildren);
 
 ombra_setting::ombra_setting(QWidget* parent, sharing* share) : menu_container(parent, share, kSpec)
 {

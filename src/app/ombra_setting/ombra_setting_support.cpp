@@ -2,6 +2,7 @@
 
 #include "wifi_text.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
 void ombra_setting_register_resources()
@@ -46,4 +47,13 @@ QString shown_network_name(const QString& ssid)
 QString logged_name(const QString& ssid)
 {
     return QLatin1Char('"') + wifi_text::printable(ssid) + QLatin1Char('"');
+}
+
+void paint_black(QWidget* widget)
+{
+    QPalette black = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        black.setColor(group, QPalette::Window, QColor(0, 0, 0, 255));
+    widget->setPalette(black);
+    widget->setAutoFillBackground(true);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Registers the pictures of the device settings, the camera network list,
 // the keyboard and the connection screen (once; later calls do nothing).
 void ombra_setting_register_resources();
@@ -18,3 +20,6 @@ QString shown_network_name(const QString& ssid);
 // characters escaped, so that a name can neither break the line nor pass
 // for another one.
 QString logged_name(const QString& ssid);
+
+// A full-screen dialog's background: black in every colour group, filled.
+void paint_black(QWidget* widget);

@@ -107,58 +107,23 @@ const menu_row kRows[] = {
 
 }  // namespace
 
-const option_list_spec ombra_touch_display_brightness::kSpec{
-    "ombra_touch_display_brightness",
-    "Brightness",
-    ":/ombra_setting/resource/ombra_setting/ombra_touch_display_brightness.png",
-    nullptr,
-    &brightness,
-    kBrightnessRows,
-    nullptr,
-    &storeBrightness,
-    nullptr,
-    marked_by::value,
-    true};
+const option_list_spec ombra_touch_display_brightness::kSpec =
+    device_menu::list_spec("ombra_touch_display_brightness", "Brightness",
+                           ":/ombra_setting/resource/ombra_setting/ombra_touch_display_brightness.png",
+                           &brightness, kBrightnessRows, &storeBrightness);
 
-const option_list_spec ombra_touch_display_sleep::kSpec{
-    "ombra_touch_display_sleep",
-    "Sleep",
-    ":/ombra_setting/resource/ombra_setting/ombra_touch_display_sleep.png",
-    nullptr,
-    &sleepTime,
-    kSleepRows,
-    nullptr,
-    &storeSleep,
-    nullptr,
-    marked_by::value,
-    true};
+const option_list_spec ombra_touch_display_sleep::kSpec =
+    device_menu::list_spec("ombra_touch_display_sleep", "Sleep",
+                           ":/ombra_setting/resource/ombra_setting/ombra_touch_display_sleep.png", &sleepTime,
+                           kSleepRows, &storeSleep);
 
-const option_list_spec ombra_touch_display_osd::kSpec{
-    "ombra_touch_display_osd",
-    "OSD",
-    ":/ombra_setting/resource/ombra_setting/ombra_touch_display_osd.png",
-    nullptr,
-    &osd,
-    kOsdRows,
-    nullptr,
-    &storeOsd,
-    nullptr,
-    marked_by::value,
-    true};
+const option_list_spec ombra_touch_display_osd::kSpec = device_menu::list_spec(
+    "ombra_touch_display_osd", "OSD", ":/ombra_setting/resource/ombra_setting/ombra_touch_display_osd.png",
+    &osd, kOsdRows, &storeOsd);
 
-const container_spec ombra_touch_display::kSpec{
-    "ombra_touch_display",
-    "Display",
-    ":/ombra_setting/resource/ombra_setting/ombra_touch_display.png",
-    kRows,
-    kChildren,
-    nullptr,
-    false,
-    false,
-    500,
-    false,
-    false,
-    true};
+const container_spec ombra_touch_display::kSpec = device_menu::container_spec(
+    "ombra_touch_display", "Display", ":/ombra_setting/resource/ombra_setting/ombra_touch_display.png", kRows,
+    kChildren);
 
 ombra_touch_display_brightness::ombra_touch_display_brightness(QWidget* parent, sharing* share)
     : option_list(parent, share, kSpec)

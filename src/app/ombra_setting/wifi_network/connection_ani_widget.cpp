@@ -26,11 +26,7 @@ connection_ani_widget::connection_ani_widget(QWidget* parent, sharing* share)
 {
     ombra_setting_register_resources();
     ui->setupUi(this);
-    QPalette black = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        black.setColor(group, QPalette::Window, QColor(0, 0, 0, 255));
-    setPalette(black);
-    setAutoFillBackground(true);
+    paint_black(this);
     m_sharing = share;
     m_wifi = share->wifi_manager;
     m_camera = share->cam;

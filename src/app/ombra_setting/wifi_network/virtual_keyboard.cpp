@@ -64,11 +64,7 @@ virtual_keyboard::virtual_keyboard(QWidget* parent, sharing* share)
 {
     ombra_setting_register_resources();
     ui->setupUi(this);
-    QPalette black = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        black.setColor(group, QPalette::Window, QColor(0, 0, 0, 255));
-    setPalette(black);
-    setAutoFillBackground(true);
+    paint_black(this);
     m_sharing = share;
     m_wifi = share->wifi_manager;
     m_camera = share->cam;
