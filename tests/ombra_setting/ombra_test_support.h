@@ -38,15 +38,3 @@ inline QStringList rowTexts(menu_dialog* menu)
 }
 
 }  // namespace ombra_test
-
-#define OMBRA_TEST_MAIN(TestClass)                                        \
-    int main(int argc, char** argv)                                       \
-    {                                                                     \
-        QApplication app(argc, argv);                                     \
-        QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
-        QCoreApplication::setApplicationName(QStringLiteral("player"));   \
-        menu_test_register_resources();                                   \
-        ombra_setting_register_resources();                               \
-        TestClass test;                                                   \
-        return QTest::qExec(&test, argc, argv);                           \
-    }

@@ -599,5 +599,5 @@ void tst_device_menus::rootIgnoresStaleCloseReason()
     QCOMPARE(root.m_wifi_network->m_closeReason, 0);
 }
 
-OMBRA_TEST_MAIN(tst_device_menus)
+MENU_TEST_MAIN(tst_device_menus)
 #include "tst_device_menus.moc"

@@ -205,5 +205,5 @@ void tst_ombra_gallery::connectionScreen()
     save(&screen, "connection_ani_widget-reconnect");
 }
 
-OMBRA_TEST_MAIN(tst_ombra_gallery)
+MENU_TEST_MAIN(tst_ombra_gallery)
 #include "tst_ombra_gallery.moc"

@@ -951,5 +951,5 @@ void tst_wifi_pages::cameraOffReported()
     QCOMPARE(screen.m_result, int(connection_ani_widget::RESULT_CAMERA_OFF));
 }
 
-OMBRA_TEST_MAIN(tst_wifi_pages)
+MENU_TEST_MAIN(tst_wifi_pages)
 #include "tst_wifi_pages.moc"
