@@ -105,8 +105,9 @@ void menu_container::close_active_window()
 void menu_container::slot_cam_status_changed()
 {
     // The menus are child widgets of the program's window: an open child
-    // menu or pop-up does not hold the refresh back.
-    if (!isActiveWindow())
+    // menu or pop-up does not hold the refresh back.  The remote's own menus
+    // show stored values, which no camera status changes.
+    if (m_spec.without_camera || !isActiveWindow())
         return;
     MENU_LOG << (m_sharing->setting_changed ? "true" : "false");
     const bool changed = m_sharing->setting_changed;
@@ -198,6 +199,12 @@ void menu_container::slot_change_child()
 void menu_container::slot_hide_children()
 {
     MENU_LOG;
+    // The remote's own menus learn of a stored change only here: the rows
+    // show the values the child may just have stored.
+    if (m_spec.without_camera) {
+        rebuild();
+        take_focus(m_msg_popup);
+    }
     for (table_menu* child : m_children) {
         if (child)
             child->deleteLater();
