@@ -10,6 +10,7 @@
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
 #include "gopro_mode_widget.h"
+#include "graphics_drivers.h"
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
 #include "hero3_video_quick_setting.h"
@@ -208,6 +209,7 @@ class tst_preview_widget : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void construction();
     void routing_data();
     void routing();
@@ -1390,6 +1392,11 @@ void tst_preview_widget::gallery()
     }
     if (extra == "tag")
         QVERIFY(!ui.msg_label->isHidden());
+}
+
+void tst_preview_widget::cleanupTestCase()
+{
+    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)
