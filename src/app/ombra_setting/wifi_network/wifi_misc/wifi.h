@@ -196,6 +196,11 @@ private:
     void writeHeartbeat();
 
 #if defined(OMBRA_VARIANT_A)
+    // Checks a name (and a key, when given) before any tool is run for them:
+    // 0 when both may go to the supplicant; otherwise the failure is logged
+    // and reported (wifiConnectFAIL, queued) with nameCode or keyCode, and
+    // that code is returned.
+    int refusedJoin(const QString& ssid, const QString* key, int nameCode, int keyCode);
     void startChainStep(const QStringList& arguments, const char* slot);
     // 0 when the step ended well; otherwise reports the failure and returns its code.
     int chainFailed(int exitCode, QProcess::ExitStatus exitStatus, int code, const char* text);
