@@ -207,7 +207,8 @@ struct Board {
             return false;
         if (!QTest::qWaitFor([this] { return w->m_preview->isVisible(); }, kWaitMs))
             return false;
-        QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
+        // Whether or not that screen took the focus yet, it is taken back.
+        (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
         w->activateWindow();
         return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w->windowHandle(); }, kWaitMs);
     }

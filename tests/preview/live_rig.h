@@ -23,9 +23,11 @@ inline const QString kPassword = QStringLiteral("live pw");
 inline const QByteArray kNetwork = "CAM-LIVE";
 
 // The fake wpa_cli: associated with the camera's network while the file
-// "associated" lies beside it, the network listed as the current one.
+// "associated" lies beside it, the network listed as the current one.  It
+// starts no other program: the link watch gives wpa_cli one second to
+// answer, which a loaded machine must not use up.
 inline const QByteArray kWpaCli = R"SH(
-dir=$(cd "$(dirname "$0")" && pwd)
+dir=${0%/*}
 case " $* " in
   *" status "*)
     printf "Selected interface 'wlan0'\n"
