@@ -210,7 +210,8 @@ struct Board {
         // Whether or not that screen took the focus yet, it is taken back.
         (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
         w->activateWindow();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w->windowHandle(); }, kWaitMs);
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w->windowHandle(); },
+                               kWaitMs);
     }
 };
 
