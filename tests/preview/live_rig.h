@@ -101,6 +101,13 @@ struct Live {
             QFile::remove(marker);
     }
 
+    // Starts the camera and the remote, and waits for the first pictures
+    // painted.
+    bool startPainting(const QString& model)
+    {
+        return start(model) && waitForRenderer() && picturesPainted();
+    }
+
     // Waits for the renderer to exist and follows what it paints.
     bool waitForRenderer()
     {

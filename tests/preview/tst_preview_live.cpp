@@ -105,10 +105,8 @@ void tst_preview_live::cameraOffAndOn()
 {
     QFETCH(QString, model);
     Live live;
-    QVERIFY(live.start(model));
+    QVERIFY(live.startPainting(model));
     preview_widget& p = *live.p;
-    QVERIFY(live.waitForRenderer());
-    QVERIFY(live.picturesPainted());
 
     live.sim->state()->setPoweredOn(false);
     QVERIFY(QTest::qWaitFor([&] { return p.m_renderer->isHidden(); }, kWaitMs));

@@ -17,6 +17,19 @@ using namespace preview_live;
 using camera_sim::CameraSimulator;
 using camera_sim::Fault;
 
+namespace {
+
+// The camera's web server (its HLS preview) stops answering: new
+// connections are refused, and a request on a connection the player
+// already holds open gets half a reply and the connection closed.
+void breakWebServer(CameraSimulator& sim)
+{
+    sim.injectFault(CameraSimulator::kWebPort, Fault::make(Fault::Refuse));
+    sim.injectFault(CameraSimulator::kWebPort, Fault::make(Fault::CutReply));
+}
+
+}  // namespace
+
 class tst_preview_live_faults : public QObject {
     Q_OBJECT
 
@@ -44,13 +57,11 @@ void tst_preview_live_faults::initTestCase()
 void tst_preview_live_faults::hero3StreamErrors()
 {
     Live live;
-    QVERIFY(live.start("GOPRO3+BLACK"));
+    QVERIFY(live.startPainting("GOPRO3+BLACK"));
     preview_widget& p = *live.p;
-    QVERIFY(live.waitForRenderer());
-    QVERIFY(live.picturesPainted());
     QSignalSpy errors(p.m_player, &QtAV::AVPlayer::error);
 
-    live.sim->injectFault(CameraSimulator::kWebPort, Fault::make(Fault::Refuse));
+    breakWebServer(*live.sim);
     QVERIFY(QTest::qWaitFor([&] { return !errors.isEmpty(); }, kWaitMs));
     QCOMPARE(errors.at(0).at(0).value<QtAV::AVError>().error(), 13);
     QVERIFY(p.m_averr_cnt >= 1);
@@ -67,7 +78,7 @@ void tst_preview_live_faults::hero3StreamErrors()
     errors.clear();
     live.root.clearToolCalls();
     live.s->wifi_manager->m_wifiStatus = -1;
-    live.sim->injectFault(CameraSimulator::kWebPort, Fault::make(Fault::Refuse));
+    breakWebServer(*live.sim);
     QVERIFY(QTest::qWaitFor([&] { return live.s->stream_error_reconnect; }, kWaitMs));
     QCOMPARE(errors.last().at(0).value<QtAV::AVError>().error(), 15);
     QVERIFY(!live.s->renderer_starting);
@@ -80,10 +91,8 @@ void tst_preview_live_faults::hero3StreamErrors()
 void tst_preview_live_faults::hero4UndecodableStream()
 {
     Live live;
-    QVERIFY(live.start("GOPRO4 BLACK"));
+    QVERIFY(live.startPainting("GOPRO4 BLACK"));
     preview_widget& p = *live.p;
-    QVERIFY(live.waitForRenderer());
-    QVERIFY(live.picturesPainted());
     QSignalSpy errors(p.m_player, &QtAV::AVPlayer::error);
     QSignalSpy stopped(p.m_player, &QtAV::AVPlayer::stopped);
 
@@ -110,10 +119,8 @@ void tst_preview_live_faults::hero4UndecodableStream()
 void tst_preview_live_faults::cardRemoved()
 {
     Live live;
-    QVERIFY(live.start("GOPRO4 BLACK"));
+    QVERIFY(live.startPainting("GOPRO4 BLACK"));
     preview_widget& p = *live.p;
-    QVERIFY(live.waitForRenderer());
-    QVERIFY(live.picturesPainted());
     QSignalSpy card(&p, &preview_widget::sig_sd_status_is_changed);
 
     live.sim->state()->setCardState(camera_sim::CardState::None);
@@ -136,10 +143,8 @@ void tst_preview_live_faults::cardRemoved()
 void tst_preview_live_faults::wifiLostAndRejoined()
 {
     Live live;
-    QVERIFY(live.start("GOPRO4 BLACK"));
+    QVERIFY(live.startPainting("GOPRO4 BLACK"));
     preview_widget& p = *live.p;
-    QVERIFY(live.waitForRenderer());
-    QVERIFY(live.picturesPainted());
     wifi& w = *live.s->wifi_manager;
     w.StartAPCheck();
 

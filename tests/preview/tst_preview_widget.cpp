@@ -1262,7 +1262,8 @@ void tst_preview_widget::gallery_data()
     QTest::newRow("hero4-camera-charging")
         << "GOPRO4 SESSION"
         << "VIDEO"
-        << "Looping" << false << Entries(h4 + Entries{{C::TAP_BATTERY, 4}}) << ""
+        << "Looping" << false
+        << Entries(h4 + Entries{{C::TAP_BATTERY, 4}, {C::TAP_VIDEO_LOOPING_INTERVAL, 1}}) << ""
         << "00:00:00 | 01:35";
     QTest::newRow("hero4-no-card") << "GOPRO4 BLACK"
                                    << "VIDEO"
