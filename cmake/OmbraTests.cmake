@@ -50,3 +50,11 @@ function(ombra_add_test name)
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR}")
 endfunction()
+
+# ombra_widget_test_platform(<name>)
+# Runs a widget test on Qt's offscreen platform: windows, focus and keys of
+# its own, untouched by other tests that share the Xvfb display.  Not for
+# tests that draw with OpenGL.
+function(ombra_widget_test_platform name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -376,7 +376,7 @@ void tst_main_widget::sleepTimerPerSetting_data()
     QTest::newRow("2 minutes, switch ignored") << 1 << true << 120000;
     QTest::newRow("3 minutes") << 2 << false << 180000;
     QTest::newRow("never: dim after 1 minute") << 3 << false << 60000;
-    QTest::newRow("unknown: at once") << 9 << false << 0;
+    QTest::newRow("unknown: the default, not at once") << 9 << false << 60000;
 }
 
 void tst_main_widget::sleepTimerPerSetting()
@@ -537,7 +537,9 @@ void tst_main_widget::chargeMode()
     emit w.m_lradc->sig_usb_state('1');
     QVERIFY(s.charge_mode);
     QVERIFY(!s.sleep_mode && !s.lcd_off);
-    QCOMPARE(board.panelCommands(), panelBefore + "9");
+    // The panel wakes ("9"); the charging screen, shown on the awake
+    // display, switches the display output on ("11").
+    QCOMPARE(board.panelCommands(), panelBefore + "91");
     QCOMPARE(board.led(), 2);
     QVERIFY(!p.m_sleep_mode_timer->isActive());
     QVERIFY(!p.m_sleep_mode_led_timer->isActive());
@@ -556,7 +558,7 @@ void tst_main_widget::chargeMode()
     QVERIFY(!s.charge_lcd_off);
     QVERIFY(!p.m_charge_mode_led_timer->isActive());
     QCOMPARE(board.led(), 2);
-    QCOMPARE(board.panelCommands(), panelBefore + "99");
+    QCOMPARE(board.panelCommands(), panelBefore + "919");
     QVERIFY(!p.m_sleep_mode_timer->isActive());
     // Input is lost while charging, awake or not.
     emit w.m_gpio->gpio_key_event(0, '1');

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 // A renderer of this program, as the screens write them: it overrides a few
 // hooks and inherits the rest.
@@ -77,6 +78,7 @@ struct DynamicSymbol {
     int binding = 0;
     bool defined = false;
     quint64 value = 0;
+    quint64 size = 0;
 };
 
 // The dynamic symbol table of an ELF file on disk, of this machine's word
@@ -106,6 +108,7 @@ QList<DynamicSymbol> dynamicSymbols(const QString& path)
             symbol.binding = ELF64_ST_BIND(entries[k].st_info);
             symbol.defined = entries[k].st_shndx != SHN_UNDEF;
             symbol.value = entries[k].st_value;
+            symbol.size = entries[k].st_size;
             symbols << symbol;
         }
     }
@@ -155,6 +158,7 @@ private slots:
     void interfaceHasNoData();
     void unimplementedHooksDoNothing();
     void programExportsWeakHooks();
+    void programExportsTheTableAndItsTypeInformation();
     void libraryCarriesWeakHooksToo();
     void symbolLookupFindsTheProgramsCopies();
 };
@@ -243,9 +247,46 @@ void tst_renderer_hooks::programExportsWeakHooks()
         QVERIFY(byName[inherited].defined);
         QCOMPARE(byName[inherited].binding, int(STB_WEAK));
     }
-    QVERIFY(byName.contains("typeinfo for renderer_parent"));
-    QCOMPARE(byName["typeinfo for renderer_parent"].binding, int(STB_WEAK));
-    QVERIFY(byName.contains("typeinfo name for renderer_parent"));
+}
+
+void tst_renderer_hooks::programExportsTheTableAndItsTypeInformation()
+{
+    QHash<QString, DynamicSymbol> byName;
+    for (const DynamicSymbol& symbol : dynamicSymbols("/proc/self/exe"))
+        byName.insert(symbol.name, symbol);
+    const QStringList names{"vtable for renderer_parent", "typeinfo for renderer_parent",
+                            "typeinfo name for renderer_parent"};
+    for (const QString& name : names) {
+        QVERIFY2(byName.contains(name), qPrintable(name + " is not exported"));
+        QVERIFY2(byName[name].defined, qPrintable(name));
+        QCOMPARE(byName[name].binding, int(STB_WEAK));
+    }
+    // Offset to the top, type information, then the 33 hooks.
+    QCOMPARE(byName["vtable for renderer_parent"].size, quint64((2 + 33) * sizeof(void*)));
+
+    // The table found by name is the program's copy, and it is the
+    // interface's: its own type information and the program's empty bodies,
+    // in slot order.
+    const auto* table = static_cast<void* const*>(
+        dlsym(RTLD_DEFAULT, byName["vtable for renderer_parent"].mangled.constData()));
+    QVERIFY(table);
+    Dl_info info{};
+    QVERIFY(dladdr(table, &info));
+    QVERIFY2(!QString::fromLocal8Bit(info.dli_fname).contains("ombra_player"), info.dli_fname);
+    QVERIFY(table[0] == nullptr);
+    QVERIFY(table[1] == dlsym(RTLD_DEFAULT, byName["typeinfo for renderer_parent"].mangled.constData()));
+    const QStringList& hooks = hookSignatures();
+    QCOMPARE(hooks.size(), 33);
+    for (int slot = 0; slot < hooks.size(); ++slot) {
+        const QString name = "renderer_parent::" + hooks[slot];
+        QVERIFY2(byName.contains(name), qPrintable(name));
+        QVERIFY2(table[2 + slot] == dlsym(RTLD_DEFAULT, byName[name].mangled.constData()),
+                 qPrintable(QString("slot %1 is not %2").arg(slot).arg(name)));
+    }
+    // The type information names the interface.
+    const auto* type = static_cast<const std::type_info*>(table[1]);
+    QCOMPARE(QByteArray(type->name()), QByteArray("15renderer_parent"));
+    QVERIFY(*type == typeid(renderer_parent));
 }
 
 void tst_renderer_hooks::libraryCarriesWeakHooksToo()
