@@ -997,6 +997,11 @@ void tst_camera_decoders::hero4HostileBodies_data()
         << hostileStatus("\"x\":\"\\ud83d\\ude00\"," + five) << true << 5 << 4;
     QTest::newRow("escaped NUL in a key") << hostileStatus("\"3\\u00005\":7," + five) << true << 5 << 4;
     QTest::newRow("bad escape") << hostileStatus("\"x\":\"\\x\"," + five) << false << 0 << 0;
+    QTest::newRow("escaped byte beyond ASCII")
+        << hostileStatus("\"x\":\"\\\x96\"," + five) << false << 0 << 0;
+    // A string followed by a colon is no element of an array.
+    QTest::newRow("key and value in an array")
+        << hostileStatus("\"9\":[\"x\":1}]," + five) << false << 0 << 0;
     QTest::newRow("short unicode escape") << hostileStatus("\"x\":\"\\u12\"," + five) << false << 0 << 0;
     QTest::newRow("bad UTF-8 behind the document") << hostileStatus(five) + "\xff\xfe" << true << 5 << 4;
     QTest::newRow("bad UTF-8 before the document") << "\xff" + hostileStatus(five) << true << 5 << 4;

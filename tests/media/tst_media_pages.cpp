@@ -759,6 +759,16 @@ void TestMediaPages::hostileLists_data()
     QTest::newRow("escaped multi-byte character")
         << reply(hostileList("\"x\":\"\\\xc3\xa9\"")) << 0 << QStringList();
     QTest::newRow("short unicode escape") << reply(hostileList("\"x\":\"\\u12\"")) << 0 << QStringList();
+    // A byte beyond ASCII escaped on its own is a character of its own;
+    // what follows it must still be UTF-8.
+    QTest::newRow("escaped lone continuation byte") << reply(hostileList("\"x\":\"\\\x96\"")) << 3 << three;
+    QTest::newRow("escaped lead byte, then ASCII") << reply(hostileList("\"x\":\"\\\xc3"
+                                                                        "a\""))
+                                                   << 3 << three;
+    QTest::newRow("escaped byte FF in a key") << reply(hostileList("\"\\\xff\":\"1\"")) << 3 << three;
+    QTest::newRow("escaped byte in a name") << reply(hostileList("\"n\":\"GOPR\\\x96"
+                                                                 "002.JPG\""))
+                                            << 2 << two;
     QTest::newRow("bad unicode escape") << reply(hostileList("\"x\":\"\\u00zz\"")) << 0 << QStringList();
 
     // Cut lists.
@@ -772,6 +782,13 @@ void TestMediaPages::hostileLists_data()
     QTest::newRow("list without its end mark") << reply("{\"media\":[]} {}") << 0 << QStringList();
     QTest::newRow("literals") << reply(hostileList("\"x\":[true,false,null]")) << 3 << three;
     QTest::newRow("bad literal") << reply(hostileList("\"x\":tru")) << 0 << QStringList();
+    // A string followed by a colon is no element of an array.
+    QTest::newRow("key and value in an array")
+        << reply(hostileList("\"x\":[\"a\":1}]")) << 0 << QStringList();
+    QTest::newRow("key and value in the files")
+        << reply(
+               "{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"},\"n\":\"GOPR0002.JPG\"}]}]}")
+        << 0 << QStringList();
 }
 
 void TestMediaPages::hostileLists()

@@ -104,9 +104,11 @@ bool escapesGood(std::string_view raw, Grammar grammar)
             if (!std::strchr("\"\\/bfnrt", e) || e == '\0')
                 return false;
         } else if (static_cast<unsigned char>(e) >= 0x80) {
-            // Qt takes the escaped byte as the character; the rest of a
-            // multi-byte character then reads as malformed UTF-8.
-            return false;
+            // Qt takes the escaped byte as a character of its own and reads
+            // on from the next byte: a byte that continues a multi-byte
+            // character then stands alone, which is malformed UTF-8.
+            if (at + 2 < raw.size() && (static_cast<unsigned char>(raw[at + 2]) & 0xc0) == 0x80)
+                return false;
         }
         at += 2;
     }
@@ -190,10 +192,12 @@ bool qtNumber(std::string_view t)
     return ok;
 }
 
-// Control characters inside strings become blanks, so that the parser
-// takes a text that Qt's parser takes; what is reported is read from the
-// text as sent.
-void maskControlCharacters(char* p, size_t size)
+// Makes a text that Qt's parser takes one that the parser here takes too,
+// in a copy: inside strings, control characters become blanks, and a byte
+// beyond ASCII that follows a backslash (which Qt takes as a character of
+// its own, whatever UTF-8 makes of it) becomes a letter.  The walk checks
+// escapes in the text as sent.
+void maskForQt(char* p, size_t size)
 {
     bool inString = false;
     for (size_t i = 0; i < size; ++i) {
@@ -203,8 +207,13 @@ void maskControlCharacters(char* p, size_t size)
         } else if (c == '"') {
             inString = false;
         } else if (c == '\\') {
-            if (i + 1 < size && static_cast<unsigned char>(p[i + 1]) < 0x20)
-                p[i + 1] = ' ';
+            if (i + 1 < size) {
+                const unsigned char e = static_cast<unsigned char>(p[i + 1]);
+                if (e < 0x20)
+                    p[i + 1] = ' ';
+                else if (e >= 0x80)
+                    p[i + 1] = 'x';
+            }
             ++i;
         } else if (c < 0x20) {
             p[i] = ' ';
@@ -282,7 +291,17 @@ private:
             ondemand::array a;
             return v.get_array().get(a) == SUCCESS && array(a, depth, report);
         }
-        return scalar(trimmed(token), report);
+        if (!scalar(trimmed(token), report))
+            return false;
+        // A string is taken off the parser's stream here: left for the
+        // parser to skip, a string followed by a colon would be skipped as
+        // a key with its value, so that an array such as ["x":1}] would
+        // pass for a good one.
+        if (token.front() == '"') {
+            ondemand::raw_json_string consumed;
+            return v.get_raw_json_string().get(consumed) == SUCCESS;
+        }
+        return true;
     }
 
     bool object(ondemand::object& o, int depth, bool report)
@@ -399,10 +418,10 @@ bool readWith(Scratch& scratch, std::string_view text, const Options& options, H
     }
     ondemand::document doc;
     error_code error = scratch.parser.iterate(input, size, allocated).get(doc);
-    if (error == UNESCAPED_CHARS && options.grammar == Grammar::Qt) {
+    if ((error == UNESCAPED_CHARS || error == UTF8_ERROR) && options.grammar == Grammar::Qt) {
         if (!buffer)
             buffer = copy();
-        maskControlCharacters(buffer, size);
+        maskForQt(buffer, size);
         input = buffer;
         error = scratch.parser.iterate(input, size, scratch.capacity).get(doc);
     }
