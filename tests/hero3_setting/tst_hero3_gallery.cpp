@@ -4,6 +4,7 @@
 // waiting for the camera), saved as one PNG per menu and state into
 // <build>/gallery/remote_ui_a/<menu>-<state>.png, and checked to show what
 // it should: its title, its first row, the colour of its pictures.
+#include "gallery_support.h"
 #include "hero3_menu_support.h"
 
 #include "camera_setting/hero3_video_setting.h"
@@ -25,18 +26,10 @@ const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
 
 QImage save(QWidget* what, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, kGallery, name);
 }
 
-bool near(QRgb a, QColor b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
 
 // The colours of the pictures (scripts/render_hero3_setting_art).
 const QColor kVideo(0x2d, 0x7d, 0xd2);

@@ -676,6 +676,8 @@ private slots:
     void remove_data() { addCases(Menu::remove, deleteCases()); }
     void remove() { run(Menu::remove); }
 
+    void commandBytes_data();
+    void commandBytes();
     void keysAndTouches();
     void changeEndsWait_data();
     void changeEndsWait();
@@ -715,6 +717,51 @@ void tst_hero3_menus::run(Menu which)
         checkClick(bench, menu, -1, QStringLiteral("-"));
     QCOMPARE(describeRows(menu), c.rows);
     delete menu;
+}
+
+// What the menus send themselves, as the camera receives it: the switches
+// of the video and capture menus, stop-record, and the deletions their
+// pop-ups confirm.
+void tst_hero3_menus::commandBytes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("request");
+    const QString camera = QStringLiteral("http://10.5.5.9/camera/");
+    const char* all[] = {kPlusBlack, kPlusSilver, kBlack, kSilver, kWhite};
+    for (const char* model : all) {
+        auto add = [&](const char* command, const QString& request) {
+            QTest::addRow("%s %s", model, command) << model << command << request;
+        };
+        add("UPSIDEDOWN,ON", camera + "UP?t=pw&p=%01");
+        add("UPSIDEDOWN,OFF", camera + "UP?t=pw&p=%00");
+        add("SPOTMETER,ON", camera + "EX?t=pw&p=%01");
+        add("SPOTMETER,OFF", camera + "EX?t=pw&p=%00");
+        add("OPERATION,STOP", "http://10.5.5.9/bacpac/SH?t=pw&p=%00");
+        add("DELETE,LASTDELETE", camera + "DL?t=pw");
+        add("DELETE,ALLDELETE", camera + "DA?t=pw");
+        if (QLatin1String(model) != QLatin1String(kPlusSilver) &&
+            QLatin1String(model) != QLatin1String(kWhite)) {
+            add("PROTUNE,ON", camera + "PT?t=pw&p=%01");
+            add("PROTUNE,OFF", camera + "PT?t=pw&p=%00");
+        }
+        if (QLatin1String(model) == QLatin1String(kPlusBlack)) {
+            add("LOWLIGHT,ON", camera + "LW?t=pw&p=%01");
+            add("LOWLIGHT,OFF", camera + "LW?t=pw&p=%00");
+            add("RESET,RESET", camera + "PT?t=pw&p=%02");
+        }
+    }
+}
+
+void tst_hero3_menus::commandBytes()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, command);
+    QFETCH(QString, request);
+    Bench bench;
+    QVERIFY(bench.setCamera(model, QStringLiteral("VIDEO")));
+    bench.cam().setPassword(QStringLiteral("pw"));
+    QCOMPARE(bench.cam().getCommand(command), request);
 }
 
 // Key S moves down and wraps, key A clicks the current row, a touch clicks

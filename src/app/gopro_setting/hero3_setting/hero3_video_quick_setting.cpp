@@ -1,18 +1,11 @@
 #include "hero3_video_quick_setting.h"
 
-#include "hero3_option_lists.h"
 #include "hero3_setting.h"
 #include "hero3_video_rows.h"
 
 namespace {
 
 using namespace menu;
-
-const child_menu kChildren[] = {
-    {"hero3_video_setting_res", &make_menu<hero3_video_setting_res>},
-    {"hero3_video_setting_fps", &make_menu<hero3_video_setting_fps>},
-    {"hero3_video_setting_fov", &make_menu<hero3_video_setting_fov>},
-};
 
 // The rows show only when the preview opened the menu in video mode.
 bool openedInVideo(const snapshot& s)
@@ -25,7 +18,7 @@ bool openedInVideo(const snapshot& s)
 const container_spec hero3_video_quick_setting::kSpec = [] {
     container_spec spec{"hero3_video_quick_setting", "Video Settings",
                         ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_video_setting.png",
-                        hero3_video_rows::rows<&openedInVideo>::kRows, kChildren};
+                        hero3_video_rows::rows<&openedInVideo>::kRows, hero3_video_rows::kChildren};
     spec.top_level = true;
     spec.change_settle_ms = 1500;
     return spec;

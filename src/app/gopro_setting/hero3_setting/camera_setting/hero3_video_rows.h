@@ -6,6 +6,7 @@
 #pragma once
 
 #include "camera.h"
+#include "hero3_option_lists.h"
 #include "menu_container.h"
 #include "sharing.h"
 
@@ -15,6 +16,11 @@ using namespace menu;
 
 // The option lists the rows open, in member order.
 enum child : int { RES, FPS, FOV };
+inline const child_menu kChildren[] = {
+    {"hero3_video_setting_res", &make_menu<hero3_video_setting_res>},
+    {"hero3_video_setting_fps", &make_menu<hero3_video_setting_fps>},
+    {"hero3_video_setting_fov", &make_menu<hero3_video_setting_fov>},
+};
 
 // In video mode, a resolution and frame rate at which the camera gives no
 // live picture mark both rows; the White never gives one and is not marked.
