@@ -110,7 +110,10 @@ void menu_container::slot_cam_status_changed()
     if (m_spec.without_camera || !isActiveWindow())
         return;
     MENU_LOG << (m_sharing->setting_changed ? "true" : "false");
-    const bool changed = m_sharing->setting_changed;
+    // The first menu of the tree to refresh takes the flag; a menu further
+    // down that sent the change waits for the camera too, so its own
+    // refresh ends its own wait as well.
+    const bool changed = m_sharing->setting_changed || is_loading();
     m_sharing->setting_changed = false;
     rebuild();
     take_focus(m_msg_popup);
@@ -157,12 +160,17 @@ void menu_container::switch_setting(const menu::menu_row& row)
         MENU_LOG << row.label << "N/A";
         return;
     }
+    // A setting the camera has not reported cannot be switched: nothing is
+    // sent, so nothing is waited for.
+    const QString command = menu::toggle_command(row, now);
+    if (command.isEmpty()) {
+        MENU_LOG << row.label << "unknown";
+        return;
+    }
     m_sharing->setting_changed = true;
     emit sig_start_loading_timer();
     start_loading_timer();
-    const QString command = menu::toggle_command(row, now);
-    if (!command.isEmpty())
-        m_camera->setCmdQueueData(command);
+    m_camera->setCmdQueueData(command);
 }
 
 table_menu* menu_container::open_child(int index)
