@@ -1,7 +1,7 @@
 // A page of thumbnails on the playback grid, against the camera simulator:
 // from the page request (the media list read from the camera) to all six
-// cells filled and painted, against a bare HTTP client fetching the same
-// list and the same six thumbnails, the thumbnails in parallel.  The median
+// cells filled and painted, against bare HTTP/1.0 requests on sockets
+// fetching the same list and then the same six thumbnails in parallel.  The median
 // of the rounds of each; the goal is a ratio under 1.5.
 //
 //   build/plain/bench/playback/bench_playback_page [--rounds N]
@@ -16,12 +16,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,31 +36,50 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The list and then the six thumbnails, each on a client of its own.
+int bareFailures = 0;
+
+// A bare HTTP/1.0 GET on a socket of its own; the reply is read to the
+// connection's end.  Calls `done` with the whole reply.
+QTcpSocket* bareGet(quint16 port, const QByteArray& target, std::function<void(const QByteArray&)> done)
+{
+    auto* socket = new QTcpSocket;
+    auto* reply = new QByteArray;
+    QObject::connect(socket, &QTcpSocket::connected, [socket, target] {
+        socket->write("GET " + target + " HTTP/1.0\r\nHost: 10.5.5.9:8080\r\n\r\n");
+    });
+    QObject::connect(socket, &QTcpSocket::readyRead, [socket, reply] { reply->append(socket->readAll()); });
+    QObject::connect(socket, &QTcpSocket::disconnected, [socket, reply, done] {
+        reply->append(socket->readAll());
+        done(*reply);
+        delete reply;
+        socket->deleteLater();
+    });
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
+}
+
+// The list and then the six thumbnails, each on a connection of its own.
 double bareRound(quint16 port, const QStringList& names)
 {
     QElapsedTimer timer;
     timer.start();
-    QNetworkAccessManager listClient;
-    QNetworkReply* list = listClient.get(
-        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1//gp/gpMediaList").arg(port))));
     QEventLoop loop;
-    QObject::connect(list, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    bareGet(port, "//gp/gpMediaList", [&](const QByteArray& reply) {
+        if (!reply.startsWith("HTTP/1.") || !reply.contains(" 200 "))
+            bareFailures++;
+        loop.quit();
+    });
     loop.exec();
-    list->readAll();
-    list->deleteLater();
-    std::vector<std::unique_ptr<QNetworkAccessManager>> clients;
     int pending = names.size();
     for (const QString& name : names) {
-        clients.push_back(std::make_unique<QNetworkAccessManager>());
-        QNetworkReply* reply = clients.back()->get(QNetworkRequest(QUrl(
-            QStringLiteral("http://127.0.0.1:%1//gp/gpMediaMetadata?p=%2/%3").arg(port).arg(kFolder, name))));
-        QObject::connect(reply, &QNetworkReply::finished, [&, reply] {
-            reply->readAll();
-            reply->deleteLater();
-            if (--pending == 0)
-                loop.quit();
-        });
+        bareGet(port, ("//gp/gpMediaMetadata?p=" + kFolder + '/' + name).toLatin1(),
+                [&](const QByteArray& reply) {
+                    // The same pictures as the grid's: whole JPEGs.
+                    if (!reply.contains(" 200 ") || !reply.endsWith("\xFF\xD9"))
+                        bareFailures++;
+                    if (--pending == 0)
+                        loop.quit();
+                });
     }
     loop.exec();
     return timer.nsecsElapsed() / 1e6;
@@ -116,9 +136,22 @@ int main(int argc, char** argv)
 
     std::vector<double> ours;
     std::vector<double> bare;
+    std::vector<double> lists;
+    QElapsedTimer roundTimer;
+    std::vector<double> transfers;
+    double lastTransfer = 0;
+    QObject::connect(share.thumbnail_data, &thumbnaildata::sig_get_folders,
+                     [&] { lists.push_back(roundTimer.nsecsElapsed() / 1e6); });
+    for (auto signal :
+         {&File_Downloader::sig_file_download_complete1, &File_Downloader::sig_file_download_complete2,
+          &File_Downloader::sig_file_download_complete3, &File_Downloader::sig_file_download_complete4,
+          &File_Downloader::sig_file_download_complete5, &File_Downloader::sig_file_download_complete6})
+        QObject::connect(share.file_downloader, signal,
+                         [&] { lastTransfer = roundTimer.nsecsElapsed() / 1e6; });
     for (int round = 0; round < rounds + 1; ++round) {
         QElapsedTimer timer;
         timer.start();
+        roundTimer.start();
         share.thumbnail_data->slot_to_get_data(1);
         const bool done = QTest::qWaitFor(
             [&] { return grid.list_widget()->count() == 6 && !grid.loading() && !grid.download_checking(); },
@@ -137,6 +170,7 @@ int main(int argc, char** argv)
         const double b = bareRound(web, names);
         // The first round of each warms the connections and caches.
         if (round > 0) {
+            transfers.push_back(lastTransfer);
             ours.push_back(ms);
             bare.push_back(b);
         }
@@ -145,6 +179,12 @@ int main(int argc, char** argv)
     const double b = median(bare);
     std::printf("page of 6 thumbnails, request to painted: %.2f ms (median of %d)\n", o, rounds);
     std::printf("bare client, list then 6 thumbnails in parallel: %.2f ms (median of %d)\n", b, rounds);
+    std::printf("of which the media list read to the page handed over: %.2f ms\n", median(lists));
+    std::printf("and to the last thumbnail transfer ended: %.2f ms\n", median(transfers));
+    if (bareFailures > 0) {
+        std::fprintf(stderr, "bench_playback_page: the bare client got %d bad replies\n", bareFailures);
+        return 1;
+    }
     std::printf("ratio: %.2f\n", o / b);
     return bench::reportGoal("ratio under 1.5", o / b < 1.5) ? 0 : bench::kExitGoalMissed;
 }

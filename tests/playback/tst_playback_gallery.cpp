@@ -96,7 +96,15 @@ void tst_playback_gallery::gallery()
     photo->on_ctrl_next_clicked();
     photo->on_ctrl_play_clicked();
     QTRY_VERIFY(photo->findChild<QLabel*>(QStringLiteral("file_info"))->text().contains("(2  of  5)"));
-    QVERIFY(save(photo->grab().toImage(), QStringLiteral("playback_play_photo-slide_show")));
+    const QImage second = QImage::fromData(MediaCard::screennailJpeg(kFolder, burst.at(1)))
+                              .scaled(694, 468, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            viewer = photo->grab().toImage();
+            return near(viewer.pixel(360, 200), second.pixelColor(347, 197), 50);
+        },
+        kWaitMs));
+    QVERIFY(save(viewer, QStringLiteral("playback_play_photo-slide_show")));
     Bench::click(Qt::Key_D);
     QTRY_VERIFY(photo->isHidden());
     QVERIFY(Bench::open(rig.grid));
@@ -127,11 +135,16 @@ void tst_playback_gallery::gallery()
             return !playing.isNull() && !near(playing.pixel(360, 240), Qt::black, 10);
         },
         kWaitMs));
-    QVERIFY(save(playing, QStringLiteral("playback_play_video")));
+    // Saved as the user sees it on the turned panel.
+    const QTransform upright = QTransform().rotate(180);
+    QVERIFY(save(playing.transformed(upright), QStringLiteral("playback_play_video")));
     standby->m_player->togglePause();
     renderer->ctrl_volume_clicked();
     renderer->updateGL();
-    QVERIFY(save(renderer->grabFrameBuffer(), QStringLiteral("playback_play_video-volume")));
+    const QImage volume = renderer->grabFrameBuffer().transformed(upright);
+    QVERIFY(save(volume, QStringLiteral("playback_play_video-volume")));
+    // The pop-up's plus button (focus look) lies where the display puts it.
+    QVERIFY(!near(volume.pixel(500, 330), Qt::black, 10));
     renderer->ctrl_back_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(standby->isHidden(), 5000);
 }
