@@ -15,16 +15,6 @@ using namespace playback;
 
 namespace {
 
-enum : int {
-    kSlideRight = 65535,
-    kSlideLeft = 65534,
-    kSlideUp = 65533,
-    kSlideDown = 65532,
-    kShutterLong = 65531,
-    kModeLong = 65530,
-    kBackLong = 65529,
-};
-
 const char* const kSuffix[3] = {"normal.png", "focus.png", "press.png"};
 const QRect kCircles[3] = {QRect(63, 273, 168, 154), QRect(276, 273, 168, 154), QRect(489, 273, 168, 154)};
 

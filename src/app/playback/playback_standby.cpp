@@ -350,42 +350,26 @@ void playback_standby::mouseReleaseEvent(QMouseEvent*)
 
 void playback_standby::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key != kShutterKey && key != kModeKey && key != kBackKey) {
+    if (viewer_key_event(event, this, m_osd_enable, m_msg_popup->isVisible(), m_recording_msg->isVisible(),
+                         m_camera) == viewer_key::not_ours)
         QDialog::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!m_osd_enable || m_msg_popup->isVisible())
-        return;
-    const bool recording = m_recording_msg->isVisible();
-    if (key == kShutterKey) {
-        if (recording)
-            m_camera->setCmdQueueData(QStringLiteral("OPERATION,STOP"));
-        else
-            send_key(focusWidget(), QEvent::KeyPress, Qt::Key_Space);
-    } else if (key == kModeKey && !recording) {
-        focusNextChild();
-    }
 }
 
 void playback_standby::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key != kShutterKey && key != kModeKey && key != kBackKey) {
-        QDialog::keyReleaseEvent(event);
-        return;
+    switch (viewer_key_event(event, this, m_osd_enable, m_msg_popup->isVisible(),
+                             m_recording_msg->isVisible(), m_camera)) {
+        case viewer_key::not_ours:
+            QDialog::keyReleaseEvent(event);
+            break;
+        case viewer_key::show_controls:
+            m_osd_enable = true;
+            set_playback_osd_enable();
+            break;
+        case viewer_key::close:
+            accept();
+            break;
+        case viewer_key::handled:
+            break;
     }
-    event->accept();
-    if (!m_osd_enable) {
-        m_osd_enable = true;
-        set_playback_osd_enable();
-        return;
-    }
-    if (m_msg_popup->isVisible() || m_recording_msg->isVisible())
-        return;
-    if (key == kShutterKey)
-        send_key(focusWidget(), QEvent::KeyRelease, Qt::Key_Space);
-    else if (key == kBackKey)
-        accept();
 }

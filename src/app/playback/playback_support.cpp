@@ -1,5 +1,7 @@
 #include "playback_support.h"
 
+#include "camera.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
@@ -56,6 +58,39 @@ void send_key(QWidget* target, QEvent::Type type, int key)
         return;
     QKeyEvent event(type, key, Qt::NoModifier, QString());
     QApplication::sendEvent(target, &event);
+}
+
+viewer_key viewer_key_event(QKeyEvent* event, QWidget* screen, bool controls_shown, bool popup_shown,
+                            bool recording_shown, camera* cam)
+{
+    const int key = event->key();
+    if (key != kShutterKey && key != kModeKey && key != kBackKey)
+        return viewer_key::not_ours;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        if (!controls_shown || popup_shown)
+            return viewer_key::handled;
+        if (key == kShutterKey) {
+            if (recording_shown)
+                cam->setCmdQueueData(QStringLiteral("OPERATION,STOP"));
+            else
+                send_key(screen->focusWidget(), QEvent::KeyPress, Qt::Key_Space);
+        } else if (key == kModeKey && !recording_shown) {
+            // The focused button passes Tab on: the focus moves to the next
+            // button that is shown and enabled, around the chain.
+            send_key(screen->focusWidget(), QEvent::KeyPress, Qt::Key_Tab);
+        }
+        return viewer_key::handled;
+    }
+    if (!controls_shown)
+        return viewer_key::show_controls;
+    if (popup_shown || recording_shown)
+        return viewer_key::handled;
+    if (key == kShutterKey)
+        send_key(screen->focusWidget(), QEvent::KeyRelease, Qt::Key_Space);
+    else if (key == kBackKey)
+        return viewer_key::close;
+    return viewer_key::handled;
 }
 
 }  // namespace playback
