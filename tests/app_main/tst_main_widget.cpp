@@ -190,7 +190,8 @@ struct Board {
     playback_play_video* showVideoRenderer()
     {
         playback_standby* standby = w->m_preview->m_playback_thumbnail->m_standby;
-        standby->m_play_video = new playback_play_video(standby, w->m_sharing);
+        standby->m_player = new QtAV::AVPlayer(standby, w->m_sharing);
+        standby->m_play_video = new playback_play_video(standby, w->m_sharing, standby->m_player);
         standby->m_play_video->show();
         return standby->m_play_video;
     }
