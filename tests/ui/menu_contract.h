@@ -256,7 +256,10 @@ inline void checkContainer(const container_case& c, const camera_state& state)
                 const QString command = menu::toggle_command(def, menu::snapshot::of(*bench.share));
                 Bench::click(Qt::Key_A);
                 QVERIFY(menu->isVisible());
-                if (rows[r].state == menu::toggle_state::not_available) {
+                if (rows[r].state == menu::toggle_state::not_available || command.isEmpty()) {
+                    // Unavailable, or a value with no other state: nothing
+                    // is sent and nothing is waited for.
+                    QVERIFY(!bench.share->setting_changed);
                     QVERIFY(!menu->is_loading());
                     QVERIFY(A::queue(bench.cam()).isEmpty());
                     break;

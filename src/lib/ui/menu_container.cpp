@@ -108,6 +108,11 @@ void menu_container::slot_cam_status_changed()
     // menu or pop-up does not hold the refresh back.
     if (!isActiveWindow())
         return;
+    if (!m_spec.watches_changes) {
+        rebuild();
+        take_focus(m_msg_popup);
+        return;
+    }
     MENU_LOG << (m_sharing->setting_changed ? "true" : "false");
     const bool changed = m_sharing->setting_changed;
     m_sharing->setting_changed = false;
@@ -127,9 +132,12 @@ void menu_container::slot_item_clicked(int row)
 {
     MENU_LOG << row;
     m_current_row = row;
-    if (row < 0 || row >= shown_rows().size())
+    const QVector<menu::shown_row> rows =
+        m_spec.click_reads_camera ? menu::build_rows(m_spec.rows, snapshot(), m_spec.without_camera)
+                                  : shown_rows();
+    if (row < 0 || row >= rows.size())
         return;
-    const menu::menu_row& def = m_spec.rows[std::size_t(shown_rows()[row].source)];
+    const menu::menu_row& def = m_spec.rows[std::size_t(rows[row].source)];
     switch (def.action) {
         case menu::row_action::none:
             return;
@@ -156,12 +164,21 @@ void menu_container::switch_setting(const menu::menu_row& row)
         MENU_LOG << row.label << "N/A";
         return;
     }
+    send_setting(menu::toggle_command(row, now));
+}
+
+void menu_container::send_setting(const QString& command)
+{
+    // A setting the camera has not reported has no other state to switch
+    // to: nothing is sent, so nothing is waited for.
+    if (command.isEmpty()) {
+        MENU_LOG << "nothing to send";
+        return;
+    }
     m_sharing->setting_changed = true;
     emit sig_start_loading_timer();
     start_loading_timer();
-    const QString command = menu::toggle_command(row, now);
-    if (!command.isEmpty())
-        m_camera->setCmdQueueData(command);
+    m_camera->setCmdQueueData(command);
 }
 
 table_menu* menu_container::open_child(int index)
