@@ -14,7 +14,7 @@ class hero4_quick_setting : public menu_container {
 public:
     static const menu::container_spec kSpec;
     // The child menus, in the order the menu visits them.
-    enum child : int {
+    enum child_index : int {
         MODE,
         VIDEO_RES,
         VIDEO_FPS,

@@ -11,7 +11,7 @@ class hero4_setting : public menu_container {
 
 public:
     static const menu::container_spec kSpec;
-    enum child : int { VIDEO, PHOTO, MULTI, SETUP, DELETE };
+    enum child_index : int { VIDEO, PHOTO, MULTI, SETUP, DELETE };
 
     hero4_setting(QWidget* parent, sharing* share);
 

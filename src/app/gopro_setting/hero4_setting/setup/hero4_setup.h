@@ -10,7 +10,7 @@ class hero4_setup : public menu_container {
 
 public:
     static const menu::container_spec kSpec;
-    enum child : int { UPSIDE_DOWN, DEFAULT_MODE, DEFAULT_SUB_MODE, LEDS, BEEPS, VIDEO_FORMAT };
+    enum child_index : int { UPSIDE_DOWN, DEFAULT_MODE, DEFAULT_SUB_MODE, LEDS, BEEPS, VIDEO_FORMAT };
 
     hero4_setup(QWidget* parent, sharing* share);
 
