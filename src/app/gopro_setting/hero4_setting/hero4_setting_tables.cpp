@@ -72,6 +72,50 @@ bool openedMulti(const menu::snapshot& s)
     return s.opened_mode == QLatin1String("MULTISHOT");
 }
 
+using menu::option;
+using models::kHero4BlackSilver;
+using models::kHero4Session;
+
+const menu::option_row kProtuneWhiteBalance[5] = {
+    option("Auto").only(kHero4BlackSilver),   option("3000K").only(kHero4BlackSilver),
+    option("5500K").only(kHero4BlackSilver),  option("6500K").only(kHero4BlackSilver),
+    option("Native").only(kHero4BlackSilver),
+};
+const menu::option_row kProtuneColor[2] = {
+    option("Gopro Color").only(kHero4BlackSilver),
+    option("Flat").only(kHero4BlackSilver),
+};
+const menu::option_row kProtuneIsoLimit[4] = {
+    option("800").only(kHero4BlackSilver),
+    option("400").only(kHero4BlackSilver),
+    option("200").only(kHero4BlackSilver),
+    option("100").only(kHero4BlackSilver),
+};
+// "Medium" is sent as "M".
+const menu::option_row kProtuneSharpness[3] = {
+    option("High").only(kHero4BlackSilver),
+    option("M").shown_as("Medium").only(kHero4BlackSilver),
+    option("Low").only(kHero4BlackSilver),
+};
+const menu::option_row kProtuneExposure[9] = {
+    option("-2.0").only(kHero4BlackSilver), option("-1.5").only(kHero4BlackSilver),
+    option("-1.0").only(kHero4BlackSilver), option("-0.5").only(kHero4BlackSilver),
+    option("0").only(kHero4BlackSilver),    option("+0.5").only(kHero4BlackSilver),
+    option("+1.0").only(kHero4BlackSilver), option("+1.5").only(kHero4BlackSilver),
+    option("+2.0").only(kHero4BlackSilver),
+};
+const menu::option_row kShutter[7] = {
+    option("Auto").only(kHero4BlackSilver),  option("2Sec").only(kHero4BlackSilver),
+    option("5Sec").only(kHero4BlackSilver),  option("10Sec").only(kHero4BlackSilver),
+    option("15Sec").only(kHero4BlackSilver), option("20Sec").only(kHero4BlackSilver),
+    option("30Sec").only(kHero4BlackSilver),
+};
+const menu::option_row kMegapixels[6] = {
+    option("12MP / W").only(kHero4BlackSilver), option("7MP / W").only(kHero4BlackSilver),
+    option("7MP / M").only(kHero4BlackSilver),  option("5MP / M").only(kHero4BlackSilver),
+    option("8MP / W").only(kHero4Session),      option("5MP / M").only(kHero4Session),
+};
+
 bool sub_mode_heading(const QString& sub_mode, QString* title, QString* picture)
 {
     struct heading {

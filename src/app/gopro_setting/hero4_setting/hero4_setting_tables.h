@@ -33,6 +33,17 @@ bool openedVideo(const menu::snapshot& s);
 bool openedPhoto(const menu::snapshot& s);
 bool openedMulti(const menu::snapshot& s);
 
+// Option lists that several settings share: the Protune values of the
+// photo and multi-shot modes (white balance, colour, sharpness and exposure
+// also of video), the night shutter and the megapixels.
+extern const menu::option_row kProtuneWhiteBalance[5];
+extern const menu::option_row kProtuneColor[2];
+extern const menu::option_row kProtuneIsoLimit[4];
+extern const menu::option_row kProtuneSharpness[3];
+extern const menu::option_row kProtuneExposure[9];
+extern const menu::option_row kShutter[7];
+extern const menu::option_row kMegapixels[6];
+
 // The picture (file name in HERO4_PICTURES) and title of a sub-mode's
 // settings; false for a text that names no HERO4 sub-mode.
 bool sub_mode_heading(const QString& sub_mode, QString* title, QString* picture);

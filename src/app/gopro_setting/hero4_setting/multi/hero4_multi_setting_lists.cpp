@@ -8,11 +8,6 @@ using namespace menu;
 using namespace models;
 using namespace hero4_tables;
 
-const option_row k_multi_setting_megapixels[] = {
-    option("12MP / W").only(kHero4BlackSilver), option("7MP / W").only(kHero4BlackSilver),
-    option("7MP / M").only(kHero4BlackSilver),  option("5MP / M").only(kHero4BlackSilver),
-    option("8MP / W").only(kHero4Session),      option("5MP / M").only(kHero4Session),
-};
 const option_row k_multi_setting_burst_rate[] = {
     option("3P / 1Sec").only(kHero4BlackSilver),
     option("5P / 1Sec").only(kHero4BlackSilver),
@@ -48,39 +43,6 @@ const option_row k_multi_setting_nightlapse_interval[] = {
     option("30Min").only(kHero4BlackSilver),
     option("60Min").only(kHero4BlackSilver),
 };
-const option_row k_multi_setting_nightlapse_shutter[] = {
-    option("Auto").only(kHero4BlackSilver),  option("2Sec").only(kHero4BlackSilver),
-    option("5Sec").only(kHero4BlackSilver),  option("10Sec").only(kHero4BlackSilver),
-    option("15Sec").only(kHero4BlackSilver), option("20Sec").only(kHero4BlackSilver),
-    option("30Sec").only(kHero4BlackSilver),
-};
-const option_row k_multi_setting_protune_white_balance[] = {
-    option("Auto").only(kHero4BlackSilver),   option("3000K").only(kHero4BlackSilver),
-    option("5500K").only(kHero4BlackSilver),  option("6500K").only(kHero4BlackSilver),
-    option("Native").only(kHero4BlackSilver),
-};
-const option_row k_multi_setting_protune_color[] = {
-    option("Gopro Color").only(kHero4BlackSilver),
-    option("Flat").only(kHero4BlackSilver),
-};
-const option_row k_multi_setting_protune_iso_limit[] = {
-    option("800").only(kHero4BlackSilver),
-    option("400").only(kHero4BlackSilver),
-    option("200").only(kHero4BlackSilver),
-    option("100").only(kHero4BlackSilver),
-};
-const option_row k_multi_setting_protune_sharpness[] = {
-    option("High").only(kHero4BlackSilver),
-    option("M").shown_as("Medium").only(kHero4BlackSilver),
-    option("Low").only(kHero4BlackSilver),
-};
-const option_row k_multi_setting_protune_exposure[] = {
-    option("-2.0").only(kHero4BlackSilver), option("-1.5").only(kHero4BlackSilver),
-    option("-1.0").only(kHero4BlackSilver), option("-0.5").only(kHero4BlackSilver),
-    option("0").only(kHero4BlackSilver),    option("+0.5").only(kHero4BlackSilver),
-    option("+1.0").only(kHero4BlackSilver), option("+1.5").only(kHero4BlackSilver),
-    option("+2.0").only(kHero4BlackSilver),
-};
 }  // namespace
 
 const option_list_spec hero4_multi_setting_megapixels::kSpec{"hero4_multi_setting_megapixels",
@@ -89,7 +51,7 @@ const option_list_spec hero4_multi_setting_megapixels::kSpec{"hero4_multi_settin
                                                              "hero4_recording_photo_resolution.png",
                                                              "MULTIRES",
                                                              &camera::getCurrentMultiRes,
-                                                             k_multi_setting_megapixels};
+                                                             kMegapixels};
 
 hero4_multi_setting_megapixels::hero4_multi_setting_megapixels(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -162,7 +124,7 @@ const option_list_spec hero4_multi_setting_nightlapse_shutter::kSpec{"hero4_mult
                                                                      "hero4_recording_photo_shutter.png",
                                                                      "MULTISHUTTER",
                                                                      &camera::getCurrentMultiNightShutter,
-                                                                     k_multi_setting_nightlapse_shutter};
+                                                                     kShutter};
 
 hero4_multi_setting_nightlapse_shutter::hero4_multi_setting_nightlapse_shutter(QWidget* parent,
                                                                                sharing* share)
@@ -180,7 +142,7 @@ const option_list_spec hero4_multi_setting_protune_white_balance::kSpec{
     HERO4_PICTURES "hero4_recording_protune_white_balance.png",
     "MULTIWB",
     &camera::getCurrentMultiWb,
-    k_multi_setting_protune_white_balance};
+    kProtuneWhiteBalance};
 
 hero4_multi_setting_protune_white_balance::hero4_multi_setting_protune_white_balance(QWidget* parent,
                                                                                      sharing* share)
@@ -198,7 +160,7 @@ const option_list_spec hero4_multi_setting_protune_color::kSpec{"hero4_multi_set
                                                                 "hero4_recording_protune_color.png",
                                                                 "MULTICOLOR",
                                                                 &camera::getCurrentMultiColor,
-                                                                k_multi_setting_protune_color};
+                                                                kProtuneColor};
 
 hero4_multi_setting_protune_color::hero4_multi_setting_protune_color(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -215,7 +177,7 @@ const option_list_spec hero4_multi_setting_protune_iso_limit::kSpec{"hero4_multi
                                                                     "hero4_recording_protune_iso_limit.png",
                                                                     "MULTIISO",
                                                                     &camera::getCurrentMultiIso,
-                                                                    k_multi_setting_protune_iso_limit};
+                                                                    kProtuneIsoLimit};
 
 hero4_multi_setting_protune_iso_limit::hero4_multi_setting_protune_iso_limit(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -232,7 +194,7 @@ const option_list_spec hero4_multi_setting_protune_sharpness::kSpec{"hero4_multi
                                                                     "hero4_recording_protune_sharpness.png",
                                                                     "MULTISHARPNESS",
                                                                     &camera::getCurrentMultiSharpness,
-                                                                    k_multi_setting_protune_sharpness,
+                                                                    kProtuneSharpness,
                                                                     nullptr,
                                                                     nullptr,
                                                                     nullptr,
@@ -253,7 +215,7 @@ const option_list_spec hero4_multi_setting_protune_exposure::kSpec{"hero4_multi_
                                                                    "hero4_recording_protune_exposure.png",
                                                                    "MULTIEV",
                                                                    &camera::getCurrentMultiEv,
-                                                                   k_multi_setting_protune_exposure};
+                                                                   kProtuneExposure};
 
 hero4_multi_setting_protune_exposure::hero4_multi_setting_protune_exposure(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

@@ -8,48 +8,10 @@ using namespace menu;
 using namespace models;
 using namespace hero4_tables;
 
-const option_row k_photo_setting_megapixels[] = {
-    option("12MP / W").only(kHero4BlackSilver), option("7MP / W").only(kHero4BlackSilver),
-    option("7MP / M").only(kHero4BlackSilver),  option("5MP / M").only(kHero4BlackSilver),
-    option("8MP / W").only(kHero4Session),      option("5MP / M").only(kHero4Session),
-};
 const option_row k_photo_setting_continuous_interval[] = {
     option("3P / 1Sec").only(kHero4BlackSilver),
     option("5P / 1Sec").only(kHero4BlackSilver),
     option("10P / 1Sec").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_night_shutter[] = {
-    option("Auto").only(kHero4BlackSilver),  option("2Sec").only(kHero4BlackSilver),
-    option("5Sec").only(kHero4BlackSilver),  option("10Sec").only(kHero4BlackSilver),
-    option("15Sec").only(kHero4BlackSilver), option("20Sec").only(kHero4BlackSilver),
-    option("30Sec").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_protune_white_balance[] = {
-    option("Auto").only(kHero4BlackSilver),   option("3000K").only(kHero4BlackSilver),
-    option("5500K").only(kHero4BlackSilver),  option("6500K").only(kHero4BlackSilver),
-    option("Native").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_protune_color[] = {
-    option("Gopro Color").only(kHero4BlackSilver),
-    option("Flat").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_protune_iso_limit[] = {
-    option("800").only(kHero4BlackSilver),
-    option("400").only(kHero4BlackSilver),
-    option("200").only(kHero4BlackSilver),
-    option("100").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_protune_sharpness[] = {
-    option("High").only(kHero4BlackSilver),
-    option("M").shown_as("Medium").only(kHero4BlackSilver),
-    option("Low").only(kHero4BlackSilver),
-};
-const option_row k_photo_setting_protune_exposure[] = {
-    option("-2.0").only(kHero4BlackSilver), option("-1.5").only(kHero4BlackSilver),
-    option("-1.0").only(kHero4BlackSilver), option("-0.5").only(kHero4BlackSilver),
-    option("0").only(kHero4BlackSilver),    option("+0.5").only(kHero4BlackSilver),
-    option("+1.0").only(kHero4BlackSilver), option("+1.5").only(kHero4BlackSilver),
-    option("+2.0").only(kHero4BlackSilver),
 };
 }  // namespace
 
@@ -59,7 +21,7 @@ const option_list_spec hero4_photo_setting_megapixels::kSpec{"hero4_photo_settin
                                                              "hero4_recording_photo_resolution.png",
                                                              "PHOTORES",
                                                              &camera::getCurrentPhotoRes,
-                                                             k_photo_setting_megapixels};
+                                                             kMegapixels};
 
 hero4_photo_setting_megapixels::hero4_photo_setting_megapixels(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -91,7 +53,7 @@ const option_list_spec hero4_photo_setting_night_shutter::kSpec{"hero4_photo_set
                                                                 "hero4_recording_photo_shutter.png",
                                                                 "PHOTONIGHT",
                                                                 &camera::getCurrentPhotoShutter,
-                                                                k_photo_setting_night_shutter};
+                                                                kShutter};
 
 hero4_photo_setting_night_shutter::hero4_photo_setting_night_shutter(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -108,7 +70,7 @@ const option_list_spec hero4_photo_setting_protune_white_balance::kSpec{
     HERO4_PICTURES "hero4_recording_protune_white_balance.png",
     "PHOTOWB",
     &camera::getCurrentPhotoWb,
-    k_photo_setting_protune_white_balance};
+    kProtuneWhiteBalance};
 
 hero4_photo_setting_protune_white_balance::hero4_photo_setting_protune_white_balance(QWidget* parent,
                                                                                      sharing* share)
@@ -126,7 +88,7 @@ const option_list_spec hero4_photo_setting_protune_color::kSpec{"hero4_photo_set
                                                                 "hero4_recording_protune_color.png",
                                                                 "PHOTOCOLOR",
                                                                 &camera::getCurrentPhotoColor,
-                                                                k_photo_setting_protune_color};
+                                                                kProtuneColor};
 
 hero4_photo_setting_protune_color::hero4_photo_setting_protune_color(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -143,7 +105,7 @@ const option_list_spec hero4_photo_setting_protune_iso_limit::kSpec{"hero4_photo
                                                                     "hero4_recording_protune_iso_limit.png",
                                                                     "PHOTOISO",
                                                                     &camera::getCurrentPhotoIso,
-                                                                    k_photo_setting_protune_iso_limit};
+                                                                    kProtuneIsoLimit};
 
 hero4_photo_setting_protune_iso_limit::hero4_photo_setting_protune_iso_limit(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -160,7 +122,7 @@ const option_list_spec hero4_photo_setting_protune_sharpness::kSpec{"hero4_photo
                                                                     "hero4_recording_protune_sharpness.png",
                                                                     "PHOTOSHARPNESS",
                                                                     &camera::getCurrentPhotoSharpness,
-                                                                    k_photo_setting_protune_sharpness,
+                                                                    kProtuneSharpness,
                                                                     nullptr,
                                                                     nullptr,
                                                                     nullptr,
@@ -181,7 +143,7 @@ const option_list_spec hero4_photo_setting_protune_exposure::kSpec{"hero4_photo_
                                                                    "hero4_recording_protune_exposure.png",
                                                                    "PHOTOEV",
                                                                    &camera::getCurrentPhotoEv,
-                                                                   k_photo_setting_protune_exposure};
+                                                                   kProtuneExposure};
 
 hero4_photo_setting_protune_exposure::hero4_photo_setting_protune_exposure(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

@@ -45,30 +45,9 @@ const option_row k_video_setting_looping_interval[] = {
     option("20Min").only(kHero4Family),  option("60Min").only(kHero4Family),
     option("120Min").only(kHero4Family),
 };
-const option_row k_video_setting_protune_white_balance[] = {
-    option("Auto").only(kHero4BlackSilver),   option("3000K").only(kHero4BlackSilver),
-    option("5500K").only(kHero4BlackSilver),  option("6500K").only(kHero4BlackSilver),
-    option("Native").only(kHero4BlackSilver),
-};
-const option_row k_video_setting_protune_color[] = {
-    option("Gopro Color").only(kHero4BlackSilver),
-    option("Flat").only(kHero4BlackSilver),
-};
 const option_row k_video_setting_protune_iso_limit[] = {
     option("6400").only(kHero4Family), option("1600").only(kHero4Family), option("400").only(kHero4Family),
     option("3200").only(kHero4Family), option("800").only(kHero4Family),
-};
-const option_row k_video_setting_protune_sharpness[] = {
-    option("High").only(kHero4BlackSilver),
-    option("M").shown_as("Medium").only(kHero4BlackSilver),
-    option("Low").only(kHero4BlackSilver),
-};
-const option_row k_video_setting_protune_exposure[] = {
-    option("-2.0").only(kHero4BlackSilver), option("-1.5").only(kHero4BlackSilver),
-    option("-1.0").only(kHero4BlackSilver), option("-0.5").only(kHero4BlackSilver),
-    option("0").only(kHero4BlackSilver),    option("+0.5").only(kHero4BlackSilver),
-    option("+1.0").only(kHero4BlackSilver), option("+1.5").only(kHero4BlackSilver),
-    option("+2.0").only(kHero4BlackSilver),
 };
 }  // namespace
 
@@ -178,7 +157,7 @@ const option_list_spec hero4_video_setting_protune_white_balance::kSpec{
     HERO4_PICTURES "hero4_recording_protune_white_balance.png",
     "VIDEOWB",
     &camera::getCurrentVideoWb,
-    k_video_setting_protune_white_balance};
+    kProtuneWhiteBalance};
 
 hero4_video_setting_protune_white_balance::hero4_video_setting_protune_white_balance(QWidget* parent,
                                                                                      sharing* share)
@@ -196,7 +175,7 @@ const option_list_spec hero4_video_setting_protune_color::kSpec{"hero4_video_set
                                                                 "hero4_recording_protune_color.png",
                                                                 "VIDEOCOLOR",
                                                                 &camera::getCurrentVideoColor,
-                                                                k_video_setting_protune_color};
+                                                                kProtuneColor};
 
 hero4_video_setting_protune_color::hero4_video_setting_protune_color(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -230,7 +209,7 @@ const option_list_spec hero4_video_setting_protune_sharpness::kSpec{"hero4_video
                                                                     "hero4_recording_protune_sharpness.png",
                                                                     "VIDEOSHARPNESS",
                                                                     &camera::getCurrentVideoSharpness,
-                                                                    k_video_setting_protune_sharpness,
+                                                                    kProtuneSharpness,
                                                                     nullptr,
                                                                     nullptr,
                                                                     nullptr,
@@ -251,7 +230,7 @@ const option_list_spec hero4_video_setting_protune_exposure::kSpec{"hero4_video_
                                                                    "hero4_recording_protune_exposure.png",
                                                                    "VIDEOEV",
                                                                    &camera::getCurrentVideoEv,
-                                                                   k_video_setting_protune_exposure};
+                                                                   kProtuneExposure};
 
 hero4_video_setting_protune_exposure::hero4_video_setting_protune_exposure(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
