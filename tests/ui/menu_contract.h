@@ -54,11 +54,13 @@ struct camera_state {
     QString sub_mode;
     QList<camera_entry> entries;
     bool recording = false;
+    bool new_firmware = false;  // the HERO4 firmware generation
 
     bool apply(camera& c) const
     {
         if (!setCameraState(c, model, mode, sub_mode))
             return false;
+        c.m_hero4_fw_new = new_firmware;
         for (const camera_entry& e : entries) {
             if (!setByText(c, e.index, e.text, [&c, &e] { return (c.*e.getter)(); }))
                 return false;
@@ -145,6 +147,8 @@ inline void checkOptionList(const option_list_case& c, const camera_state& state
     Bench bench;
     QVERIFY(bench.active);
     QVERIFY2(state.apply(bench.cam()), qPrintable(state.name));
+    // As the live preview does before it opens a menu.
+    bench.share->getCurrentMode_sub_mode();
     const menu::snapshot snap = menu::snapshot::of(*bench.share);
     const QVector<menu::shown_row> rows = menu::build_options(*c.spec, snap);
 
@@ -214,6 +218,7 @@ inline void checkContainer(const container_case& c, const camera_state& state)
     Bench bench;
     QVERIFY(bench.active);
     QVERIFY2(state.apply(bench.cam()), qPrintable(state.name));
+    bench.share->getCurrentMode_sub_mode();
     const QVector<menu::shown_row> rows =
         menu::build_rows(c.spec->rows, menu::snapshot::of(*bench.share), c.spec->without_camera);
     auto* menu = qobject_cast<menu_container*>(c.make(&bench.host, bench.share.get()));
@@ -257,7 +262,8 @@ inline void checkContainer(const container_case& c, const camera_state& state)
                 Bench::click(Qt::Key_A);
                 QVERIFY(menu->isVisible());
                 if (rows[r].state == menu::toggle_state::not_available || command.isEmpty()) {
-                    // Not available, or not reported: nothing to send, nothing to wait for.
+                    // Unavailable, or a value with no other state: nothing
+                    // is sent and nothing is waited for.
                     QVERIFY(!bench.share->setting_changed);
                     QVERIFY(!menu->is_loading());
                     QVERIFY(A::queue(bench.cam()).isEmpty());
@@ -304,11 +310,16 @@ inline void checkContainer(const container_case& c, const camera_state& state)
         menu->open_popup(msg_popup::TYPE_NO_SD_CARD);
     menu->list_widget()->setFocus(Qt::OtherFocusReason);
     QSignalSpy hidden(menu, &table_menu::sig_menu_hidden);
+    // A menu deleted on close may be gone once the key is handled.
+    QPointer<menu_container> alive = menu;
+    QPointer<msg_popup> popup = menu->popup();
     Bench::click(Qt::Key_D);
-    QVERIFY(menu->isHidden());
-    QVERIFY(menu->popup()->isHidden());
+    QVERIFY(!alive || alive->isHidden());
+    QVERIFY(!popup || popup->isHidden());
     QCOMPARE(hidden.count(), 1);
-    delete menu;
+    if (c.spec->delete_on_close)
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kWaitMs);
+    delete alive;
 }
 
 }  // namespace menu_test

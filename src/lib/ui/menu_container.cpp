@@ -109,6 +109,11 @@ void menu_container::slot_cam_status_changed()
     // show stored values, which no camera status changes.
     if (m_spec.without_camera || !isActiveWindow())
         return;
+    if (!m_spec.watches_changes) {
+        rebuild();
+        take_focus(m_msg_popup);
+        return;
+    }
     MENU_LOG << (m_sharing->setting_changed ? "true" : "false");
     // The first menu of the tree to refresh takes the flag; a menu further
     // down that sent the change waits for the camera too, so its own
@@ -131,9 +136,12 @@ void menu_container::slot_item_clicked(int row)
 {
     MENU_LOG << row;
     m_current_row = row;
-    if (row < 0 || row >= shown_rows().size())
+    const QVector<menu::shown_row> rows =
+        m_spec.click_reads_camera ? menu::build_rows(m_spec.rows, snapshot(), m_spec.without_camera)
+                                  : shown_rows();
+    if (row < 0 || row >= rows.size())
         return;
-    const menu::menu_row& def = m_spec.rows[std::size_t(shown_rows()[row].source)];
+    const menu::menu_row& def = m_spec.rows[std::size_t(rows[row].source)];
     switch (def.action) {
         case menu::row_action::none:
             return;
@@ -160,11 +168,15 @@ void menu_container::switch_setting(const menu::menu_row& row)
         MENU_LOG << row.label << "N/A";
         return;
     }
-    // A setting the camera has not reported cannot be switched: nothing is
-    // sent, so nothing is waited for.
-    const QString command = menu::toggle_command(row, now);
+    send_setting(menu::toggle_command(row, now));
+}
+
+void menu_container::send_setting(const QString& command)
+{
+    // A setting the camera has not reported has no other state to switch
+    // to: nothing is sent, so nothing is waited for.
     if (command.isEmpty()) {
-        MENU_LOG << row.label << "unknown";
+        MENU_LOG << "nothing to send";
         return;
     }
     m_sharing->setting_changed = true;

@@ -64,6 +64,12 @@ struct container_spec {
     // The menu belongs to the remote: its rows show without a camera too,
     // and they are rebuilt when a child closes instead of on camera status.
     bool without_camera = false;
+    // A click acts on the row that the camera's state at the moment of the
+    // click puts at that place, not on the row of the last build.
+    bool click_reads_camera = false;
+    // The refresh reads and clears sharing::setting_changed.  A menu whose
+    // children are menus of menus leaves the flag to them.
+    bool watches_changes = true;
 };
 
 }  // namespace menu
@@ -88,6 +94,9 @@ public:
     void rebuild();
     // Hides the open children, then the pop-up.
     void close_active_window();
+    // Sends a setting the menu changes itself and waits for the camera with
+    // the loading animation; an empty command sends nothing and does not wait.
+    void send_setting(const QString& command);
 
     int m_current_row = 0;
 

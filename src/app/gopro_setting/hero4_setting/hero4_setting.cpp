@@ -1,11 +1,116 @@
 #include "hero4_setting.h"
 
-hero4_setting::hero4_setting(QWidget* parent, sharing* share)
-    : placeholder_screen(parent, share, QStringLiteral("hero4_setting"), QStringLiteral("HERO4 Settings"))
+#include "camera.h"
+#include "hero4_delete.h"
+#include "hero4_multi_setting.h"
+#include "hero4_photo_setting.h"
+#include "hero4_setting_tables.h"
+#include "hero4_setup.h"
+#include "hero4_video_setting.h"
+#include "msg_popup.h"
+
+namespace {
+using namespace menu;
+using namespace models;
+using C = hero4_setting;
+
+// A mode row shows the picture of the camera's sub-mode of that mode; a
+// sub-mode the camera has not named leaves the row out.
+template <const char* const* SubMode>
+bool video(const snapshot& s)
 {
+    return s.is(kHero4Family) && s.video_sub_mode == QLatin1String(*SubMode);
+}
+template <const char* const* SubMode>
+bool photo(const snapshot& s)
+{
+    return s.is(kHero4Family) && s.photo_sub_mode == QLatin1String(*SubMode);
+}
+template <const char* const* SubMode>
+bool multi(const snapshot& s)
+{
+    return s.is(kHero4Family) && s.multi_sub_mode == QLatin1String(*SubMode);
+}
+constexpr const char* kVideo = "Video";
+constexpr const char* kTimeLapseVideo = "Time Lapse Video";
+constexpr const char* kVideoPhoto = "Video + Photo";
+constexpr const char* kLooping = "Looping";
+constexpr const char* kSingle = "Single";
+constexpr const char* kContinuous = "Continuous";
+constexpr const char* kNight = "Night";
+constexpr const char* kBurst = "Burst";
+constexpr const char* kTimeLapse = "Time Lapse";
+constexpr const char* kNightLapse = "Night Lapse";
+
+// Delete needs a card in the camera; without one the pop-up says so.
+void openDelete(menu_container& menu, int)
+{
+    if (menu.m_camera->getIsSdcardIn() == 0)
+        menu.open_popup(msg_popup::TYPE_NO_SD_CARD);
+    else
+        menu.open_child(C::DELETE);
 }
 
-void hero4_setting::hidden()
+#define PICTURE(name) HERO4_PICTURES name
+
+const menu_row kRows[] = {
+    icon_row(PICTURE("hero4_top_video_normal_setting.png"), "Video Settings", C::VIDEO)
+        .shown_if(video<&kVideo>),
+    icon_row(PICTURE("hero4_top_video_timelapse_setting.png"), "Video Settings", C::VIDEO)
+        .shown_if(video<&kTimeLapseVideo>),
+    icon_row(PICTURE("hero4_top_video_photo_setting.png"), "Video Settings", C::VIDEO)
+        .shown_if(video<&kVideoPhoto>),
+    icon_row(PICTURE("hero4_top_video_looping_setting.png"), "Video Settings", C::VIDEO)
+        .shown_if(video<&kLooping>),
+    icon_row(PICTURE("hero4_top_photo_single_setting.png"), "Photo Settings", C::PHOTO)
+        .shown_if(photo<&kSingle>),
+    icon_row(PICTURE("hero4_top_photo_continuous_setting.png"), "Photo Settings", C::PHOTO)
+        .shown_if(photo<&kContinuous>),
+    icon_row(PICTURE("hero4_top_photo_night_setting.png"), "Photo Settings", C::PHOTO)
+        .shown_if(photo<&kNight>),
+    icon_row(PICTURE("hero4_top_multi_burst_setting.png"), "Multi-Shot Settings", C::MULTI)
+        .shown_if(multi<&kBurst>),
+    icon_row(PICTURE("hero4_top_multi_timelapse_setting.png"), "Multi-Shot Settings", C::MULTI)
+        .shown_if(multi<&kTimeLapse>),
+    icon_row(PICTURE("hero4_top_multi_nightlapse_setting.png"), "Multi-Shot Settings", C::MULTI)
+        .shown_if(multi<&kNightLapse>),
+    icon_row(PICTURE("hero4_top_setup.png"), "Setup", C::SETUP).only(kHero4BlackSilver),
+    call_row(row_kind::icon_sub, "Delete", openDelete)
+        .with(&menu_row::icon, PICTURE("hero4_top_delete.png"))
+        .only(kHero4Family),
+};
+
+#undef PICTURE
+
+const child_menu kChildren[] = {
+    {"hero4_video_setting", &make_menu<hero4_video_setting>},
+    {"hero4_photo_setting", &make_menu<hero4_photo_setting>},
+    {"hero4_multi_setting", &make_menu<hero4_multi_setting>},
+    {"hero4_setup", &make_menu<hero4_setup>},
+    {"hero4_delete", &make_menu<hero4_delete>},
+};
+
+}  // namespace
+
+// The mode rows follow the camera at every status; the change flag belongs
+// to the menus below, which send the changes.
+const container_spec hero4_setting::kSpec{"hero4_setting",
+                                          "Settings",
+                                          ":/gopro_setting/resource/gopro_setting/gopro_setting.png",
+                                          kRows,
+                                          kChildren,
+                                          nullptr,
+                                          /*top_level=*/true,
+                                          /*delete_on_close=*/false,
+                                          /*change_settle_ms=*/500,
+                                          /*tells_looping_refused=*/false,
+                                          /*keeps_row=*/false,
+                                          /*without_camera=*/false,
+                                          /*click_reads_camera=*/false,
+                                          /*watches_changes=*/false};
+
+hero4_setting::hero4_setting(QWidget* parent, sharing* share)
+    : menu_container(parent, hero4_pictures(share), kSpec)
 {
-    emit sig_hide_hero4_setting();
+    connect(this, &table_menu::sig_menu_hidden, this, &hero4_setting::sig_hide_hero4_setting);
 }

@@ -1,0 +1,12 @@
+#include "hero4_multi_setting.h"
+
+#include "hero4_setting_tables.h"
+
+const menu::container_spec hero4_multi_setting::kSpec{
+    "hero4_multi_setting", "Multi-Shot Settings", nullptr, {}};
+
+hero4_multi_setting::hero4_multi_setting(QWidget* parent, sharing* share)
+    : menu_container(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this, &hero4_multi_setting::sig_hide_hero4_multi_setting);
+}

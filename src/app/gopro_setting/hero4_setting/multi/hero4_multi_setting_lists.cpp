@@ -1,0 +1,227 @@
+#include "hero4_multi_setting_lists.h"
+
+#include "camera.h"
+#include "hero4_setting_tables.h"
+
+namespace {
+using namespace menu;
+using namespace models;
+using namespace hero4_tables;
+
+const option_row k_multi_setting_burst_rate[] = {
+    option("3P / 1Sec").only(kHero4BlackSilver),
+    option("5P / 1Sec").only(kHero4BlackSilver),
+    option("10P / 1Sec").only(kHero4BlackSilver),
+    option("10P / 2Sec").only(kHero4BlackSilver),
+    option("10P / 3Sec").only(kHero4BlackSilver),
+    option("30P / 1Sec").only(kHero4BlackSilver),
+    option("30P / 2Sec").only(kHero4BlackSilver),
+    option("30P / 3Sec").only(kHero4BlackSilver),
+    option("30P / 6Sec").only(kHero4BlackSilver).shown_if(newFirmware),
+    option("3P / 1Sec").only(kHero4Session),
+    option("5P / 1Sec").only(kHero4Session),
+    option("10P / 1Sec").only(kHero4Session),
+    option("10P / 2Sec").only(kHero4Session),
+};
+const option_row k_multi_setting_timelapse_interval[] = {
+    option("0.5Sec").only(kHero4Family), option("1Sec").only(kHero4Family),
+    option("2Sec").only(kHero4Family),   option("5Sec").only(kHero4Family),
+    option("10Sec").only(kHero4Family),  option("30Sec").only(kHero4Family),
+    option("60Sec").only(kHero4Family),
+};
+const option_row k_multi_setting_nightlapse_interval[] = {
+    option("CONTINUOUS").shown_as("Continuous").only(kHero4BlackSilver),
+    option("4Sec").only(kHero4BlackSilver),
+    option("5Sec").only(kHero4BlackSilver),
+    option("10Sec").only(kHero4BlackSilver),
+    option("15Sec").only(kHero4BlackSilver),
+    option("20Sec").only(kHero4BlackSilver),
+    option("30Sec").only(kHero4BlackSilver),
+    option("1Min").only(kHero4BlackSilver),
+    option("2Min").only(kHero4BlackSilver),
+    option("5Min").only(kHero4BlackSilver),
+    option("30Min").only(kHero4BlackSilver),
+    option("60Min").only(kHero4BlackSilver),
+};
+}  // namespace
+
+const option_list_spec hero4_multi_setting_megapixels::kSpec{"hero4_multi_setting_megapixels",
+                                                             "Megapixels",
+                                                             HERO4_PICTURES
+                                                             "hero4_recording_photo_resolution.png",
+                                                             "MULTIRES",
+                                                             &camera::getCurrentMultiRes,
+                                                             kMegapixels};
+
+hero4_multi_setting_megapixels::hero4_multi_setting_megapixels(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_megapixels::sig_hide_hero4_multi_setting_megapixels);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_megapixels::sig_change_hero4_multi_setting_megapixels);
+}
+
+const option_list_spec hero4_multi_setting_burst_rate::kSpec{"hero4_multi_setting_burst_rate",
+                                                             "Rate",
+                                                             HERO4_PICTURES "hero4_recording_multi_rate.png",
+                                                             "MULTIBURST",
+                                                             &camera::getCurrentMultiBurst,
+                                                             k_multi_setting_burst_rate};
+
+hero4_multi_setting_burst_rate::hero4_multi_setting_burst_rate(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_burst_rate::sig_hide_hero4_multi_setting_burst_rate);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_burst_rate::sig_change_hero4_multi_setting_burst_rate);
+}
+
+const option_list_spec hero4_multi_setting_timelapse_interval::kSpec{"hero4_multi_setting_timelapse_interval",
+                                                                     "Interval",
+                                                                     HERO4_PICTURES
+                                                                     "hero4_recording_interval.png",
+                                                                     "MULTITIMELAPSE",
+                                                                     &camera::getCurrentMultiTimelapse,
+                                                                     k_multi_setting_timelapse_interval};
+
+hero4_multi_setting_timelapse_interval::hero4_multi_setting_timelapse_interval(QWidget* parent,
+                                                                               sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_timelapse_interval::sig_hide_hero4_multi_setting_timelapse_interval);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_timelapse_interval::sig_change_hero4_multi_setting_timelapse_interval);
+}
+
+const option_list_spec hero4_multi_setting_nightlapse_interval::kSpec{
+    "hero4_multi_setting_nightlapse_interval",
+    "Interval",
+    HERO4_PICTURES "hero4_recording_interval.png",
+    "MULTIINTERVAL",
+    &camera::getCurrentMultiNightInterval,
+    k_multi_setting_nightlapse_interval,
+    nullptr,
+    nullptr,
+    nullptr,
+    marked_by::label};
+
+hero4_multi_setting_nightlapse_interval::hero4_multi_setting_nightlapse_interval(QWidget* parent,
+                                                                                 sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_nightlapse_interval::sig_hide_hero4_multi_setting_nightlapse_interval);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_nightlapse_interval::sig_change_hero4_multi_setting_nightlapse_interval);
+}
+
+const option_list_spec hero4_multi_setting_nightlapse_shutter::kSpec{"hero4_multi_setting_nightlapse_shutter",
+                                                                     "Shutter",
+                                                                     HERO4_PICTURES
+                                                                     "hero4_recording_photo_shutter.png",
+                                                                     "MULTISHUTTER",
+                                                                     &camera::getCurrentMultiNightShutter,
+                                                                     kShutter};
+
+hero4_multi_setting_nightlapse_shutter::hero4_multi_setting_nightlapse_shutter(QWidget* parent,
+                                                                               sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_nightlapse_shutter::sig_hide_hero4_multi_setting_nightlapse_shutter);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_nightlapse_shutter::sig_change_hero4_multi_setting_nightlapse_shutter);
+}
+
+const option_list_spec hero4_multi_setting_protune_white_balance::kSpec{
+    "hero4_multi_setting_protune_white_balance",
+    "White Balance",
+    HERO4_PICTURES "hero4_recording_protune_white_balance.png",
+    "MULTIWB",
+    &camera::getCurrentMultiWb,
+    kProtuneWhiteBalance};
+
+hero4_multi_setting_protune_white_balance::hero4_multi_setting_protune_white_balance(QWidget* parent,
+                                                                                     sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_protune_white_balance::sig_hide_hero4_multi_setting_protune_white_balance);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_protune_white_balance::sig_change_hero4_multi_setting_protune_white_balance);
+}
+
+const option_list_spec hero4_multi_setting_protune_color::kSpec{"hero4_multi_setting_protune_color",
+                                                                "Color",
+                                                                HERO4_PICTURES
+                                                                "hero4_recording_protune_color.png",
+                                                                "MULTICOLOR",
+                                                                &camera::getCurrentMultiColor,
+                                                                kProtuneColor};
+
+hero4_multi_setting_protune_color::hero4_multi_setting_protune_color(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_protune_color::sig_hide_hero4_multi_setting_protune_color);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_protune_color::sig_change_hero4_multi_setting_protune_color);
+}
+
+const option_list_spec hero4_multi_setting_protune_iso_limit::kSpec{"hero4_multi_setting_protune_iso_limit",
+                                                                    "ISO Limit",
+                                                                    HERO4_PICTURES
+                                                                    "hero4_recording_protune_iso_limit.png",
+                                                                    "MULTIISO",
+                                                                    &camera::getCurrentMultiIso,
+                                                                    kProtuneIsoLimit};
+
+hero4_multi_setting_protune_iso_limit::hero4_multi_setting_protune_iso_limit(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_protune_iso_limit::sig_hide_hero4_multi_setting_protune_iso_limit);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_protune_iso_limit::sig_change_hero4_multi_setting_protune_iso_limit);
+}
+
+const option_list_spec hero4_multi_setting_protune_sharpness::kSpec{"hero4_multi_setting_protune_sharpness",
+                                                                    "Sharpness",
+                                                                    HERO4_PICTURES
+                                                                    "hero4_recording_protune_sharpness.png",
+                                                                    "MULTISHARPNESS",
+                                                                    &camera::getCurrentMultiSharpness,
+                                                                    kProtuneSharpness,
+                                                                    nullptr,
+                                                                    nullptr,
+                                                                    nullptr,
+                                                                    marked_by::label};
+
+hero4_multi_setting_protune_sharpness::hero4_multi_setting_protune_sharpness(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_protune_sharpness::sig_hide_hero4_multi_setting_protune_sharpness);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_protune_sharpness::sig_change_hero4_multi_setting_protune_sharpness);
+}
+
+const option_list_spec hero4_multi_setting_protune_exposure::kSpec{"hero4_multi_setting_protune_exposure",
+                                                                   "EV Compensation",
+                                                                   HERO4_PICTURES
+                                                                   "hero4_recording_protune_exposure.png",
+                                                                   "MULTIEV",
+                                                                   &camera::getCurrentMultiEv,
+                                                                   kProtuneExposure};
+
+hero4_multi_setting_protune_exposure::hero4_multi_setting_protune_exposure(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_multi_setting_protune_exposure::sig_hide_hero4_multi_setting_protune_exposure);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_multi_setting_protune_exposure::sig_change_hero4_multi_setting_protune_exposure);
+}

@@ -1,0 +1,11 @@
+#include "hero4_photo_setting.h"
+
+#include "hero4_setting_tables.h"
+
+const menu::container_spec hero4_photo_setting::kSpec{"hero4_photo_setting", "Photo Settings", nullptr, {}};
+
+hero4_photo_setting::hero4_photo_setting(QWidget* parent, sharing* share)
+    : menu_container(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this, &hero4_photo_setting::sig_hide_hero4_photo_setting);
+}

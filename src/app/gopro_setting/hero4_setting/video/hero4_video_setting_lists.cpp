@@ -1,0 +1,242 @@
+#include "hero4_video_setting_lists.h"
+
+#include "camera.h"
+#include "hero4_setting_tables.h"
+
+namespace {
+using namespace menu;
+using namespace models;
+using namespace hero4_tables;
+
+const option_row k_video_setting_res[] = {
+    option("4K").only(kHero4Family),       option("4K S").only(kHero4Family),
+    option("2.7K").only(kHero4Family),     option("2.7K S").only(kHero4Family),
+    option("2.7K-4:3").only(kHero4Family), option("1440").only(kHero4Family),
+    option("1080 S").only(kHero4Family),   option("1080").only(kHero4Family),
+    option("960").only(kHero4Family),      option("720 S").only(kHero4Family),
+    option("720").only(kHero4Family),      option("WVGA").only(kHero4Family),
+};
+const option_row k_video_setting_fps[] = {
+    option("240").only(kHero4Family),  option("120").only(kHero4Family), option("100").only(kHero4Family),
+    option("90").only(kHero4Family),   option("80").only(kHero4Family),  option("60").only(kHero4Family),
+    option("50").only(kHero4Family),   option("48").only(kHero4Family),  option("30").only(kHero4Family),
+    option("25").only(kHero4Family),   option("24").only(kHero4Family),  option("15").only(kHero4Family),
+    option("12.5").only(kHero4Family),
+};
+const option_row k_video_setting_fov[] = {
+    option("W").only(kHero4Family),
+    option("M").only(kHero4Family),
+    option("N").only(kHero4Family),
+};
+const option_row k_video_setting_timelapse_interval[] = {
+    option("0.5Sec").only(kHero4Family), option("1Sec").only(kHero4Family),
+    option("2Sec").only(kHero4Family),   option("5Sec").only(kHero4Family),
+    option("10Sec").only(kHero4Family),  option("30Sec").only(kHero4Family),
+    option("60Sec").only(kHero4Family),
+};
+const option_row k_video_setting_photo_interval[] = {
+    option("5Sec").only(kHero4BlackSilver),
+    option("10Sec").only(kHero4BlackSilver),
+    option("30Sec").only(kHero4BlackSilver),
+    option("60Sec").only(kHero4BlackSilver),
+};
+const option_row k_video_setting_looping_interval[] = {
+    option("Max").only(kHero4Family),    option("5Min").only(kHero4Family),
+    option("20Min").only(kHero4Family),  option("60Min").only(kHero4Family),
+    option("120Min").only(kHero4Family),
+};
+const option_row k_video_setting_protune_iso_limit[] = {
+    option("6400").only(kHero4Family), option("1600").only(kHero4Family), option("400").only(kHero4Family),
+    option("3200").only(kHero4Family), option("800").only(kHero4Family),
+};
+}  // namespace
+
+const option_list_spec hero4_video_setting_res::kSpec{"hero4_video_setting_res",
+                                                      "Resolution",
+                                                      HERO4_PICTURES "hero4_recording_video_resolution.png",
+                                                      "VIDEORES",
+                                                      &camera::getCurrentVideoRes,
+                                                      k_video_setting_res};
+
+hero4_video_setting_res::hero4_video_setting_res(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_res::sig_hide_hero4_video_setting_res);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_res::sig_change_hero4_video_setting_res);
+}
+
+const option_list_spec hero4_video_setting_fps::kSpec{"hero4_video_setting_fps",
+                                                      "Frame Per Second",
+                                                      HERO4_PICTURES "hero4_recording_video_fps.png",
+                                                      "VIDEOFPS",
+                                                      &camera::getCurrentVideoFps,
+                                                      k_video_setting_fps};
+
+hero4_video_setting_fps::hero4_video_setting_fps(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_fps::sig_hide_hero4_video_setting_fps);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_fps::sig_change_hero4_video_setting_fps);
+}
+
+const option_list_spec hero4_video_setting_fov::kSpec{"hero4_video_setting_fov",
+                                                      "Field Of View",
+                                                      HERO4_PICTURES "hero4_recording_video_fov.png",
+                                                      "VIDEOFOV",
+                                                      &camera::getCurrentVideoFov,
+                                                      k_video_setting_fov};
+
+hero4_video_setting_fov::hero4_video_setting_fov(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_fov::sig_hide_hero4_video_setting_fov);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_fov::sig_change_hero4_video_setting_fov);
+}
+
+const option_list_spec hero4_video_setting_timelapse_interval::kSpec{"hero4_video_setting_timelapse_interval",
+                                                                     "Interval",
+                                                                     HERO4_PICTURES
+                                                                     "hero4_recording_interval.png",
+                                                                     "VIDEO TO TIMELAPSE",
+                                                                     &camera::getCurrentVideoTimelapse,
+                                                                     k_video_setting_timelapse_interval};
+
+hero4_video_setting_timelapse_interval::hero4_video_setting_timelapse_interval(QWidget* parent,
+                                                                               sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_timelapse_interval::sig_hide_hero4_video_setting_timelapse_interval);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_timelapse_interval::sig_change_hero4_video_setting_timelapse_interval);
+}
+
+const option_list_spec hero4_video_setting_photo_interval::kSpec{"hero4_video_setting_photo_interval",
+                                                                 "Interval",
+                                                                 HERO4_PICTURES
+                                                                 "hero4_recording_interval.png",
+                                                                 "VIDEOINTERVAL",
+                                                                 &camera::getCurrentVideoInterval,
+                                                                 k_video_setting_photo_interval};
+
+hero4_video_setting_photo_interval::hero4_video_setting_photo_interval(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_photo_interval::sig_hide_hero4_video_setting_photo_interval);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_photo_interval::sig_change_hero4_video_setting_photo_interval);
+}
+
+const option_list_spec hero4_video_setting_looping_interval::kSpec{"hero4_video_setting_looping_interval",
+                                                                   "Interval",
+                                                                   HERO4_PICTURES
+                                                                   "hero4_recording_interval.png",
+                                                                   "VIDEOLOOPING",
+                                                                   &camera::getCurrentVideoLooping,
+                                                                   k_video_setting_looping_interval};
+
+hero4_video_setting_looping_interval::hero4_video_setting_looping_interval(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_looping_interval::sig_hide_hero4_video_setting_looping_interval);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_looping_interval::sig_change_hero4_video_setting_looping_interval);
+}
+
+const option_list_spec hero4_video_setting_protune_white_balance::kSpec{
+    "hero4_video_setting_protune_white_balance",
+    "White Balance",
+    HERO4_PICTURES "hero4_recording_protune_white_balance.png",
+    "VIDEOWB",
+    &camera::getCurrentVideoWb,
+    kProtuneWhiteBalance};
+
+hero4_video_setting_protune_white_balance::hero4_video_setting_protune_white_balance(QWidget* parent,
+                                                                                     sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_protune_white_balance::sig_hide_hero4_video_setting_protune_white_balance);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_protune_white_balance::sig_change_hero4_video_setting_protune_white_balance);
+}
+
+const option_list_spec hero4_video_setting_protune_color::kSpec{"hero4_video_setting_protune_color",
+                                                                "Color",
+                                                                HERO4_PICTURES
+                                                                "hero4_recording_protune_color.png",
+                                                                "VIDEOCOLOR",
+                                                                &camera::getCurrentVideoColor,
+                                                                kProtuneColor};
+
+hero4_video_setting_protune_color::hero4_video_setting_protune_color(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_protune_color::sig_hide_hero4_video_setting_protune_color);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_protune_color::sig_change_hero4_video_setting_protune_color);
+}
+
+const option_list_spec hero4_video_setting_protune_iso_limit::kSpec{"hero4_video_setting_protune_iso_limit",
+                                                                    "ISO Limit",
+                                                                    HERO4_PICTURES
+                                                                    "hero4_recording_protune_iso_limit.png",
+                                                                    "VIDEOISO",
+                                                                    &camera::getCurrentVideoIso,
+                                                                    k_video_setting_protune_iso_limit};
+
+hero4_video_setting_protune_iso_limit::hero4_video_setting_protune_iso_limit(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_protune_iso_limit::sig_hide_hero4_video_setting_protune_iso_limit);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_protune_iso_limit::sig_change_hero4_video_setting_protune_iso_limit);
+}
+
+const option_list_spec hero4_video_setting_protune_sharpness::kSpec{"hero4_video_setting_protune_sharpness",
+                                                                    "Sharpness",
+                                                                    HERO4_PICTURES
+                                                                    "hero4_recording_protune_sharpness.png",
+                                                                    "VIDEOSHARPNESS",
+                                                                    &camera::getCurrentVideoSharpness,
+                                                                    kProtuneSharpness,
+                                                                    nullptr,
+                                                                    nullptr,
+                                                                    nullptr,
+                                                                    marked_by::label};
+
+hero4_video_setting_protune_sharpness::hero4_video_setting_protune_sharpness(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_protune_sharpness::sig_hide_hero4_video_setting_protune_sharpness);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_protune_sharpness::sig_change_hero4_video_setting_protune_sharpness);
+}
+
+const option_list_spec hero4_video_setting_protune_exposure::kSpec{"hero4_video_setting_protune_exposure",
+                                                                   "EV Compensation",
+                                                                   HERO4_PICTURES
+                                                                   "hero4_recording_protune_exposure.png",
+                                                                   "VIDEOEV",
+                                                                   &camera::getCurrentVideoEv,
+                                                                   kProtuneExposure};
+
+hero4_video_setting_protune_exposure::hero4_video_setting_protune_exposure(QWidget* parent, sharing* share)
+    : option_list(parent, hero4_pictures(share), kSpec)
+{
+    connect(this, &table_menu::sig_menu_hidden, this,
+            &hero4_video_setting_protune_exposure::sig_hide_hero4_video_setting_protune_exposure);
+    connect(this, &table_menu::sig_menu_changed, this,
+            &hero4_video_setting_protune_exposure::sig_change_hero4_video_setting_protune_exposure);
+}
