@@ -12,6 +12,7 @@
 #include "desktop_input.h"
 #include "gopro_mode_widget.h"
 #include "main_widget.h"
+#include "ombra_setting.h"
 #include "playback_play_video.h"
 #include "playback_standby.h"
 #include "playback_thumbnail.h"
@@ -189,6 +190,8 @@ struct Board {
     // screens create once a video is played.
     playback_play_video* showVideoRenderer()
     {
+        // Playback puts the live picture away before a video plays.
+        w->m_preview->hide_gl_renderer();
         playback_standby* standby = w->m_preview->m_playback_thumbnail->m_standby;
         standby->m_player = new QtAV::AVPlayer(standby, w->m_sharing);
         standby->m_play_video = new playback_play_video(standby, w->m_sharing, standby->m_player);
@@ -208,6 +211,17 @@ struct Board {
             return false;
         if (!QTest::qWaitFor([this] { return w->m_preview->isVisible(); }, kWaitMs))
             return false;
+        // With no camera network around, the live preview opens the device
+        // settings, whose network list takes the keys: these tests route keys
+        // with the main window in front, so that screen is put away.
+        ombra_setting* settings = nullptr;
+        if (QTest::qWaitFor(
+                [&] {
+                    settings = w->m_preview->m_ombra_setting;
+                    return settings && settings->isVisible();
+                },
+                2000))
+            settings->hide();
         // Whether or not that screen took the focus yet, it is taken back.
         (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
         w->activateWindow();
@@ -641,6 +655,10 @@ void tst_main_widget::driverReportsReachScreens()
     QCOMPARE(recorder.types(), QList<int>{65530});
     QCOMPARE(recorder.seen[0].receiver, video);
     recorder.seen.clear();
+    // The video screen handed over to the power menu on that long press:
+    // it comes back for the touches below.
+    QVERIFY(video->isHidden());
+    video->show();
 
     // A slide with the camera-mode menu open goes to the menu even with a
     // renderer on screen; the finger-down goes to the renderer.

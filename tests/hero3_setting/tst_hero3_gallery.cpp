@@ -38,7 +38,14 @@ const QColor kMulti(0xe8, 0x89, 0x1c);
 const QColor kCapture(0x00, 0x89, 0x7b);
 const QColor kSetup(0x60, 0x7d, 0x8b);
 const QColor kDelete(0xc6, 0x28, 0x28);
-const QColor kSetting(0x54, 0x6e, 0x7a);
+// The settings picture is the one both camera families share: the title
+// shows what the picture has at that point.
+QColor settingColour()
+{
+    hero3_setting_register_pictures();
+    const QImage picture(QStringLiteral(":/gopro_setting/resource/gopro_setting/gopro_setting.png"));
+    return picture.isNull() ? QColor(Qt::magenta) : picture.pixelColor(40, 8);
+}
 
 // Where the title icon's tile and the first row's picture tile show.
 const QPoint kTitleIcon(28 + 40, 20 + 8);
@@ -138,7 +145,7 @@ void tst_hero3_gallery::root()
                                 ? QStringLiteral("<hero3_top_video_setting.png> 1080 / 30 >")
                                 : QStringLiteral("<hero3_top_video_setting.png> 1080 / 30 / W >");
         const QImage shot = shoot<hero3_setting>(bench, QStringLiteral("hero3_setting-%1").arg(m.tag),
-                                                 QStringLiteral("Settings"), kSetting, row);
+                                                 QStringLiteral("Settings"), settingColour(), row);
         QVERIFY(near(shot.pixel(kFirstRowIcon), kVideo));
     }
     // The last rows, no card, recording, waiting.

@@ -11,6 +11,9 @@
 static void register_hero3_setting_pictures()
 {
     Q_INIT_RESOURCE(hero3_setting);
+    // The settings picture both camera families show comes with the HERO4
+    // menus' pictures.
+    Q_INIT_RESOURCE(hero4_setting);
 }
 
 void hero3_setting_register_pictures()
