@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,26 +208,28 @@ struct Board {
     {
         w->show();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get()))
-            return false;
         if (!QTest::qWaitFor([this] { return w->m_preview->isVisible(); }, kWaitMs))
             return false;
         // With no camera network around, the live preview opens the device
         // settings, whose network list takes the keys: these tests route keys
-        // with the main window in front, so that screen is put away.
-        ombra_setting* settings = nullptr;
-        if (QTest::qWaitFor(
-                [&] {
-                    settings = w->m_preview->m_ombra_setting;
-                    return settings && settings->isVisible();
-                },
-                2000))
-            settings->hide();
-        // Whether or not that screen took the focus yet, it is taken back.
-        (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
-        w->activateWindow();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w->windowHandle(); },
-                               kWaitMs);
+        // with the main window in front, so that screen is put away, and the
+        // main window takes the focus back until it has held it a while.
+        QElapsedTimer held;
+        return QTest::qWaitFor(
+            [&] {
+                ombra_setting* settings = w->m_preview->m_ombra_setting;
+                if (settings && settings->isVisible())
+                    settings->hide();
+                if (QGuiApplication::focusWindow() != w->windowHandle()) {
+                    w->activateWindow();
+                    held.invalidate();
+                    return false;
+                }
+                if (!held.isValid())
+                    held.start();
+                return held.elapsed() >= 500;
+            },
+            kWaitMs);
     }
 };
 
