@@ -1,16 +1,16 @@
 // The contract every table-driven menu keeps, as reusable checks: a later
-// menu's test registers its lists (a factory, the spec, the camera states to
+// menu's test registers its lists (a factory, its container_spec, the camera states to
 // try) and runs them through these, in one data-driven test.
 //
 // Option lists, in each state:
-//   - the rows shown are the spec's rows for that state; exactly the row of
+//   - the rows shown are the container_spec's rows for that state; exactly the row of
 //     the camera's value is checked and current, and the list has the focus;
 //   - a click on any row sends the keyword with that row's value when it
 //     differs from the camera's value (the change signal first, then the
 //     command) and closes; the row of the current value sends nothing;
 //   - the back key closes and sends nothing.
 // Containers, in each state:
-//   - the rows shown are the spec's rows for that state, with their marks;
+//   - the rows shown are the container_spec's rows for that state, with their marks;
 //   - a row that opens a child opens it once; the child's back key closes
 //     it, the container releases it and takes the focus back on that row;
 //   - an on/off row starts the loading wait, sends the opposite state and

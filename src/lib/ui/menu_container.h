@@ -83,7 +83,7 @@ public:
 
     const menu::container_spec& spec() const { return m_spec; }
     msg_popup* popup() const { return m_msg_popup; }
-    // The child `index` of the spec's children, null while it does not exist.
+    // The child `index` of the container's children (`m_spec.children`), null while it does not exist.
     table_menu* child(int index) const;
     // Opens child `index`: made on first use, shown when hidden.
     table_menu* open_child(int index);
