@@ -11,6 +11,7 @@
 #include "ombra_wifi_network.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace ombra_test;
@@ -267,12 +268,13 @@ void tst_device_menus::displayChoiceShownAndRowKept()
     QVERIFY(Bench::open(&menu));
     Bench::click(Qt::Key_S);  // "Sleep : "
     Bench::click(Qt::Key_A);
-    auto* list = qobject_cast<ombra_touch_display_sleep*>(menu.child(1));
+    // The list releases itself once closed: it is followed by a guard.
+    QPointer<ombra_touch_display_sleep> list = qobject_cast<ombra_touch_display_sleep*>(menu.child(1));
     QVERIFY(list);
     QVERIFY(list->isVisible());
     QCOMPARE(list->menu_title()->text(), QStringLiteral("Sleep"));
     chooseRow(list, 3);
-    QVERIFY(list->isHidden());
+    QVERIFY(!list || list->isHidden());
     QCOMPARE(rowTexts(&menu).value(1), QStringLiteral("Sleep : Never"));
     QCOMPARE(menu.list_widget()->currentRow(), 1);
     // The closed list is released.

@@ -1,6 +1,7 @@
 // The gallery of the playback screens: one picture per screen and state in
 // <build>/gallery/remote_ui_a/, from the simulated camera's real pictures
 // and video, each checked for what it must show.
+#include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
 #include "playback_test_support.h"
@@ -30,6 +31,9 @@ class tst_playback_gallery : public QObject {
     Q_OBJECT
 
 private slots:
+    // The video screens paint with OpenGL: the leak checker can excuse the
+    // driver only while it is loaded.
+    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     void gallery();
 };
 

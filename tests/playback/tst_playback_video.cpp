@@ -3,6 +3,7 @@
 // HTTP to its end and stopped half-way, the on-screen display's texts and
 // bar, the hand-over to an overlay and back, and the bounded wait of the
 // hide.  Runs under a display: the renderer is an OpenGL window.
+#include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
 #include "playback_test_support.h"
@@ -55,6 +56,9 @@ class tst_playback_video : public QObject {
     Q_OBJECT
 
 private slots:
+    // The video screens paint with OpenGL: the leak checker can excuse the
+    // driver only while it is loaded.
+    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     void timeText_data();
     void timeText();
     void progressWidth_data();
