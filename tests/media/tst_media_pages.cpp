@@ -410,6 +410,9 @@ void TestMediaPages::replies_data()
     QTest::newRow("NUL byte inside the list")
         << reply(good.left(30) + QByteArray(1, '\0') + good.mid(30)) << 0;
     QTest::newRow("cut in the middle") << reply(good.left(good.size() / 2)) << 0;
+    // Shorter than the list's end mark: nothing beyond the text is read.
+    QTest::newRow("cut after two bytes") << QByteArray("{[") << 0;
+    QTest::newRow("cut after two bytes, with headers") << reply("{[") << 0;
     QTest::newRow("no brace") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("brace in the first bytes, no end") << QByteArray("{\"media\":[]}") << 0;

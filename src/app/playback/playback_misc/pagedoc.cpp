@@ -575,7 +575,8 @@ bool findJson(const QByteArray& text, int* start, int* length)
     if (end + 5 > size)
         end = -1;
     *length = end + 5 - *start;
-    if (*length < 0)
+    // Never beyond the text: it is read in place, not cut out of it.
+    if (*length < 0 || *length > size - *start)
         *length = size - *start;
     return true;
 }
