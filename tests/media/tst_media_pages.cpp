@@ -413,6 +413,12 @@ void TestMediaPages::replies_data()
     // Shorter than the list's end mark: nothing beyond the text is read.
     QTest::newRow("cut after two bytes") << QByteArray("{[") << 0;
     QTest::newRow("cut after two bytes, with headers") << reply("{[") << 0;
+    // A list broken after its files, followed by bytes beyond ASCII: the
+    // parser's measure of the last token must not reach beyond the text.
+    QTest::newRow("broken end, then high bytes")
+        << reply(QByteArray::fromBase64("eyJpYyI6IjEiLCJtZWRpYSI6W3siZCI6IjEwMEdPUFJPIiwiZnMiOlt7Im5HT1BSMDAwMS5tZWRp"
+                                        "YSI6W3siZCI6IjEwK0dPIn1dfSxdfSxdfe3t7e3t7e3t7e3t7e3t7e3t7e3t7e3t"))
+        << 0;
     QTest::newRow("no brace") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("brace in the first bytes, no end") << QByteArray("{\"media\":[]}") << 0;

@@ -228,6 +228,7 @@ public:
           m_handler(handler),
           m_buffer(buffer),
           m_original(original),
+          m_size(size),
           // Most texts hold no backslash at all: one search of the whole
           // text spares looking into every string for escapes.
           m_escapes(std::memchr(original, '\\', size) != nullptr)
@@ -260,7 +261,7 @@ public:
         if (m_options.grammar == Grammar::Qt)
             return false;
         std::string_view token;
-        if (doc.raw_json_token().get(token) != SUCCESS)
+        if (doc.raw_json_token().get(token) != SUCCESS || !inText(token))
             return false;
         token = trimmed(token);
         // The token is all of the text.
@@ -270,6 +271,15 @@ public:
     }
 
 private:
+    // Whether a token the parser hands out lies within the text: in a text
+    // broken in some ways its last token is measured up to a position
+    // that is not there.
+    bool inText(std::string_view token) const
+    {
+        return token.data() >= m_buffer && size_t(token.data() - m_buffer) <= m_size &&
+               token.size() <= m_size - size_t(token.data() - m_buffer);
+    }
+
     // The same bytes in the text as sent.
     std::string_view original(std::string_view inBuffer) const
     {
@@ -279,7 +289,7 @@ private:
     bool value(ondemand::value v, int depth, bool report)
     {
         const std::string_view token = v.raw_json_token();
-        if (token.empty())
+        if (token.empty() || !inText(token))
             return false;
         if (token.front() == '{' || token.front() == '[') {
             if (depth > m_options.maxDepth)
@@ -380,6 +390,7 @@ private:
     Handler* m_handler;
     const char* m_buffer;
     const char* m_original;
+    const size_t m_size;
     const bool m_escapes;
 };
 
