@@ -67,6 +67,10 @@ QVector<shown_row> build_options(const option_list_spec& spec, const snapshot& s
         row.source = int(i);
         rows << row;
     }
+    if (spec.lone_row_taken && rows.size() == 1) {
+        rows.first().checked = true;
+        return rows;
+    }
     // The first row equal to the camera's value is checked.
     const QString current = spec.current.read(s);
     for (shown_row& row : rows) {
@@ -82,10 +86,15 @@ QVector<shown_row> build_options(const option_list_spec& spec, const snapshot& s
 QString option_command(const option_list_spec& spec, const QVector<shown_row>& rows, int row,
                        const snapshot& s)
 {
+    if (spec.lone_row_taken && rows.size() == 1)
+        row = 0;
     if (row < 0 || row >= rows.size())
         return QString();
     const QString& value = rows[row].value;
-    if (value == spec.current.read(s))
+    // Compared as the list marks the current value: a row shown as "Medium"
+    // that sends "M" is the current row while the camera reads "Medium".
+    const QString& compared = spec.compare == marked_by::label ? rows[row].text : value;
+    if (compared == spec.current.read(s))
         return QString();
     return QLatin1String(spec.keyword ? spec.keyword : "") + QLatin1Char(',') + value;
 }

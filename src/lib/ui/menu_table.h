@@ -193,12 +193,17 @@ struct option_list_spec {
     // a click always stores the chosen value through commit, the current one
     // too.
     bool without_camera = false;
+    // A list that offers one value offers no choice: its row is checked
+    // whatever the camera reads, and any click chooses it.
+    bool lone_row_taken = false;
 };
 
 // The rows an option list shows for a snapshot, the current one checked.
 QVector<shown_row> build_options(const option_list_spec& spec, const snapshot& s);
 // The command a click on `row` of those rows queues ("KEYWORD,value"), or
 // an empty text when it sends nothing (no such row, the current value).
+// The current value is compared with the text the list marks it by (the
+// label of a row whose label differs from the value it sends).
 QString option_command(const option_list_spec& spec, const QVector<shown_row>& rows, int row,
                        const snapshot& s);
 

@@ -59,8 +59,10 @@ void option_list::slot_item_clicked(int row)
     if (!command.isEmpty()) {
         m_sharing->setting_changed = true;
         emit sig_menu_changed();
+        // A list of one value takes it whatever row the click names.
+        const int chosen = m_spec.lone_row_taken && shown_rows().size() == 1 ? 0 : row;
         if (m_spec.commit)
-            m_spec.commit(*m_sharing, shown_rows()[row].value);
+            m_spec.commit(*m_sharing, shown_rows()[chosen].value);
         else
             m_camera->setCmdQueueData(command);
     }
