@@ -2,52 +2,19 @@
 
 #include "camera.h"
 #include "hero4_setting_tables.h"
+#include "hero4_video_setting_rows.h"
 
 namespace {
 using namespace menu;
 using namespace models;
 using namespace hero4_tables;
 
-const option_row k_video_setting_res[] = {
-    option("4K").only(kHero4Family),       option("4K S").only(kHero4Family),
-    option("2.7K").only(kHero4Family),     option("2.7K S").only(kHero4Family),
-    option("2.7K-4:3").only(kHero4Family), option("1440").only(kHero4Family),
-    option("1080 S").only(kHero4Family),   option("1080").only(kHero4Family),
-    option("960").only(kHero4Family),      option("720 S").only(kHero4Family),
-    option("720").only(kHero4Family),      option("WVGA").only(kHero4Family),
-};
 const option_row k_video_setting_fps[] = {
     option("240").only(kHero4Family),  option("120").only(kHero4Family), option("100").only(kHero4Family),
     option("90").only(kHero4Family),   option("80").only(kHero4Family),  option("60").only(kHero4Family),
     option("50").only(kHero4Family),   option("48").only(kHero4Family),  option("30").only(kHero4Family),
     option("25").only(kHero4Family),   option("24").only(kHero4Family),  option("15").only(kHero4Family),
     option("12.5").only(kHero4Family),
-};
-const option_row k_video_setting_fov[] = {
-    option("W").only(kHero4Family),
-    option("M").only(kHero4Family),
-    option("N").only(kHero4Family),
-};
-const option_row k_video_setting_timelapse_interval[] = {
-    option("0.5Sec").only(kHero4Family), option("1Sec").only(kHero4Family),
-    option("2Sec").only(kHero4Family),   option("5Sec").only(kHero4Family),
-    option("10Sec").only(kHero4Family),  option("30Sec").only(kHero4Family),
-    option("60Sec").only(kHero4Family),
-};
-const option_row k_video_setting_photo_interval[] = {
-    option("5Sec").only(kHero4BlackSilver),
-    option("10Sec").only(kHero4BlackSilver),
-    option("30Sec").only(kHero4BlackSilver),
-    option("60Sec").only(kHero4BlackSilver),
-};
-const option_row k_video_setting_looping_interval[] = {
-    option("Max").only(kHero4Family),    option("5Min").only(kHero4Family),
-    option("20Min").only(kHero4Family),  option("60Min").only(kHero4Family),
-    option("120Min").only(kHero4Family),
-};
-const option_row k_video_setting_protune_iso_limit[] = {
-    option("6400").only(kHero4Family), option("1600").only(kHero4Family), option("400").only(kHero4Family),
-    option("3200").only(kHero4Family), option("800").only(kHero4Family),
 };
 }  // namespace
 
@@ -56,7 +23,8 @@ const option_list_spec hero4_video_setting_res::kSpec{"hero4_video_setting_res",
                                                       HERO4_PICTURES "hero4_recording_video_resolution.png",
                                                       "VIDEORES",
                                                       &camera::getCurrentVideoRes,
-                                                      k_video_setting_res};
+                                                      hero4_video_rows::kResolution,
+                                                      &hero4_video_rows::noPreview};
 
 hero4_video_setting_res::hero4_video_setting_res(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -88,7 +56,13 @@ const option_list_spec hero4_video_setting_fov::kSpec{"hero4_video_setting_fov",
                                                       HERO4_PICTURES "hero4_recording_video_fov.png",
                                                       "VIDEOFOV",
                                                       &camera::getCurrentVideoFov,
-                                                      k_video_setting_fov};
+                                                      hero4_video_rows::kFieldOfView,
+                                                      nullptr,
+                                                      nullptr,
+                                                      nullptr,
+                                                      marked_by::value,
+                                                      false,
+                                                      true};
 
 hero4_video_setting_fov::hero4_video_setting_fov(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -105,7 +79,7 @@ const option_list_spec hero4_video_setting_timelapse_interval::kSpec{"hero4_vide
                                                                      "hero4_recording_interval.png",
                                                                      "VIDEO TO TIMELAPSE",
                                                                      &camera::getCurrentVideoTimelapse,
-                                                                     k_video_setting_timelapse_interval};
+                                                                     hero4_video_rows::kTimeLapseInterval};
 
 hero4_video_setting_timelapse_interval::hero4_video_setting_timelapse_interval(QWidget* parent,
                                                                                sharing* share)
@@ -123,7 +97,7 @@ const option_list_spec hero4_video_setting_photo_interval::kSpec{"hero4_video_se
                                                                  "hero4_recording_interval.png",
                                                                  "VIDEOINTERVAL",
                                                                  &camera::getCurrentVideoInterval,
-                                                                 k_video_setting_photo_interval};
+                                                                 hero4_video_rows::kPhotoInterval};
 
 hero4_video_setting_photo_interval::hero4_video_setting_photo_interval(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -140,7 +114,7 @@ const option_list_spec hero4_video_setting_looping_interval::kSpec{"hero4_video_
                                                                    "hero4_recording_interval.png",
                                                                    "VIDEOLOOPING",
                                                                    &camera::getCurrentVideoLooping,
-                                                                   k_video_setting_looping_interval};
+                                                                   hero4_video_rows::kLoopingInterval};
 
 hero4_video_setting_looping_interval::hero4_video_setting_looping_interval(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -192,7 +166,7 @@ const option_list_spec hero4_video_setting_protune_iso_limit::kSpec{"hero4_video
                                                                     "hero4_recording_protune_iso_limit.png",
                                                                     "VIDEOISO",
                                                                     &camera::getCurrentVideoIso,
-                                                                    k_video_setting_protune_iso_limit};
+                                                                    hero4_video_rows::kIsoLimit};
 
 hero4_video_setting_protune_iso_limit::hero4_video_setting_protune_iso_limit(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

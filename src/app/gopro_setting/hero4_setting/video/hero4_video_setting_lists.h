@@ -1,8 +1,9 @@
 // The option lists of the HERO4 video settings: resolution, frame rate, field
-// of view, the three intervals and the Protune values.  Each offers the
-// values the camera control knows for the setting; narrowing them to what the
-// connected model allows in its current video format is the video settings'
-// own work.
+// of view, the three intervals and the Protune values.  Each offers what
+// the connected model allows in the camera's video sub-mode, at its
+// resolution and frame rate, with Protune and the firmware generation as
+// they stand (hero4_video_setting_rows.h); one table per list serves the
+// rows shown and the click.
 #pragma once
 
 #include "option_list.h"
