@@ -4,6 +4,7 @@
 // menu it opens, the command it sends, the pop-up it asks in.  The expected
 // rows are written out by hand from the menus' descriptions.
 #include "hero4_delete.h"
+#include "hero4_menu_describe.h"
 #include "hero4_mode_setting.h"
 #include "hero4_multi_setting_lists.h"
 #include "hero4_photo_setting_lists.h"
@@ -22,73 +23,6 @@ namespace {
 const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
-
-// A row as "text" with " >" for the sub-menu marker, "[x] ", "[ ] " or
-// "[-] " before an on/off row, "(o) " or "( ) " before a radio, and
-// " @picture" after an icon row; then " | " and what a click does.
-QString describe(const shown_row& row)
-{
-    QString text = row.text;
-    switch (row.kind) {
-        case row_kind::text:
-            break;
-        case row_kind::text_sub:
-            text += QStringLiteral(" >");
-            break;
-        case row_kind::icon:
-        case row_kind::icon_sub:
-            text += QStringLiteral(" > @") + row.icon.section(QLatin1Char('/'), -1);
-            break;
-        case row_kind::radio:
-            text = (row.checked ? QStringLiteral("(o) ") : QStringLiteral("( ) ")) + text;
-            break;
-        case row_kind::toggle:
-            text = (row.state == toggle_state::on    ? QStringLiteral("[x] ")
-                    : row.state == toggle_state::off ? QStringLiteral("[ ] ")
-                                                     : QStringLiteral("[-] ")) +
-                   text;
-            break;
-    }
-    return text;
-}
-
-QString action(const container_spec& spec, const shown_row& row, const snapshot& s)
-{
-    const menu_row& def = spec.rows[std::size_t(row.source)];
-    switch (def.action) {
-        case row_action::open:
-            return QLatin1String(spec.children[std::size_t(def.target)].name);
-        case row_action::toggle: {
-            if (def.available && !def.available(s))
-                return QStringLiteral("-");
-            const QString command = toggle_command(def, s);
-            return command.isEmpty() ? QStringLiteral("nothing") : command;
-        }
-        case row_action::popup:
-            return QStringLiteral("popup %1").arg(def.target);
-        case row_action::call:
-            return QStringLiteral("call");
-        case row_action::none:
-            break;
-    }
-    return QStringLiteral("none");
-}
-
-QStringList describeMenu(const container_spec& spec, const snapshot& s)
-{
-    QStringList out;
-    for (const shown_row& row : build_rows(spec.rows, s))
-        out << describe(row) + QStringLiteral(" | ") + action(spec, row, s);
-    return out;
-}
-
-QStringList describeList(const option_list_spec& spec, const snapshot& s)
-{
-    QStringList out;
-    for (const shown_row& row : build_options(spec, s))
-        out << describe(row) + QStringLiteral(" = ") + row.value;
-    return out;
-}
 
 value v(int index, QString (camera::*getter)() const, const char* text)
 {
@@ -734,8 +668,6 @@ void tst_hero4_menu_tables::optionLists_data()
             "MULTISHARPNESS", sharpLabels, sharpValues);
         add("multi exposure", model, true, &hero4_multi_setting_protune_exposure::kSpec, "EV Compensation",
             "MULTIEV", ev, ev);
-        add("video sharpness", model, true, &hero4_video_setting_protune_sharpness::kSpec, "Sharpness",
-            "VIDEOSHARPNESS", sharpLabels, sharpValues);
     }
     add("photo megapixels", kSession, true, &hero4_photo_setting_megapixels::kSpec, "Megapixels", "PHOTORES",
         {"8MP / W", "5MP / M"}, {"8MP / W", "5MP / M"});
@@ -747,31 +679,9 @@ void tst_hero4_menu_tables::optionLists_data()
     add("time-lapse interval", kSession, true, &hero4_multi_setting_timelapse_interval::kSpec, "Interval",
         "MULTITIMELAPSE", {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"},
         {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"});
-    add("video resolution", kBlack, true, &hero4_video_setting_res::kSpec, "Resolution", "VIDEORES",
-        {"4K", "4K S", "2.7K", "2.7K S", "2.7K-4:3", "1440", "1080 S", "1080", "960", "720 S", "720", "WVGA"},
-        {"4K", "4K S", "2.7K", "2.7K S", "2.7K-4:3", "1440", "1080 S", "1080", "960", "720 S", "720",
-         "WVGA"});
     add("frame rate", kBlack, true, &hero4_video_setting_fps::kSpec, "Frame Per Second", "VIDEOFPS",
         {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"},
         {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"});
-    add("field of view", kBlack, true, &hero4_video_setting_fov::kSpec, "Field Of View", "VIDEOFOV",
-        {"W", "M", "N"}, {"W", "M", "N"});
-    add("time-lapse video interval", kBlack, true, &hero4_video_setting_timelapse_interval::kSpec, "Interval",
-        "VIDEO TO TIMELAPSE", {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"},
-        {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"});
-    add("video + photo interval", kBlack, true, &hero4_video_setting_photo_interval::kSpec, "Interval",
-        "VIDEOINTERVAL", {"5Sec", "10Sec", "30Sec", "60Sec"}, {"5Sec", "10Sec", "30Sec", "60Sec"});
-    add("looping interval", kBlack, true, &hero4_video_setting_looping_interval::kSpec, "Interval",
-        "VIDEOLOOPING", {"Max", "5Min", "20Min", "60Min", "120Min"},
-        {"Max", "5Min", "20Min", "60Min", "120Min"});
-    add("video white balance", kBlack, true, &hero4_video_setting_protune_white_balance::kSpec,
-        "White Balance", "VIDEOWB", wb, wb);
-    add("video color", kBlack, true, &hero4_video_setting_protune_color::kSpec, "Color", "VIDEOCOLOR",
-        {"Gopro Color", "Flat"}, {"Gopro Color", "Flat"});
-    add("video iso", kBlack, true, &hero4_video_setting_protune_iso_limit::kSpec, "ISO Limit", "VIDEOISO",
-        {"6400", "1600", "400", "3200", "800"}, {"6400", "1600", "400", "3200", "800"});
-    add("video exposure", kBlack, true, &hero4_video_setting_protune_exposure::kSpec, "EV Compensation",
-        "VIDEOEV", ev, ev);
 }
 
 void tst_hero4_menu_tables::optionLists()
