@@ -8,6 +8,7 @@
 #include "hero4_quick_setting.h"
 #include "hero4_setup.h"
 #include "hero4_test_support.h"
+#include "hero4_video_setting.h"
 #include "list_toggle_item.h"
 #include "menu_contract.h"
 
@@ -119,6 +120,7 @@ private slots:
     void initTestCase() { qRegisterMetaType<QAbstractSocket::SocketError>(); }
     void quickSettingsSwitchAndMode();
     void setupOptionList();
+    void videoResolutionAndProtune();
 };
 
 void tst_hero4_menu_camera::quickSettingsSwitchAndMode()
@@ -193,6 +195,67 @@ void tst_hero4_menu_camera::setupOptionList()
     QVERIFY(rig.stepUntil([&] { return rowText(rowWidget(setup, 3)) == QStringLiteral("LEDs : ") + to; }));
     QTRY_VERIFY_WITH_TIMEOUT(!setup->is_loading(), kWaitMs);
     delete setup;
+}
+
+// The video settings list: a resolution chosen in its list and a Protune
+// white balance reach the camera, and its next status shows them.
+void tst_hero4_menu_camera::videoResolutionAndProtune()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.stepUntil([&] {
+        return rig.cam().getCurrentMode() == QLatin1String("VIDEO") &&
+               rig.cam().getCurrentVideoSubMode() == QLatin1String("Video") &&
+               rig.cam().getCurrentVideoRes() != QLatin1String("undefined");
+    }));
+    QPointer<hero4_video_setting> list = new hero4_video_setting(&rig.host, rig.share.get());
+    Bench::open(list);
+    const QString before = rig.cam().getCurrentVideoRes();
+    const QString to = before == QLatin1String("720") ? QStringLiteral("960") : QStringLiteral("720");
+    QVERIFY(rowText(rowWidget(list, 0)).startsWith(QStringLiteral("Resolution : ") + before));
+    list->list_widget()->setCurrentRow(0);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> res = list->child(hero4_video_setting::RES);
+    QVERIFY(res && res->isVisible());
+    int pick = -1;  // the row of the value, with or without the no-preview mark
+    for (int r = 0; r < res->list_widget()->count(); ++r) {
+        const QString text = rowText(rowWidget(res, r));
+        if (text == to || text == to + QStringLiteral(" (X)"))
+            pick = r;
+    }
+    QVERIFY(pick >= 0);
+    res->list_widget()->setCurrentRow(pick);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->is_loading());
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoRes() == to; }));
+    QVERIFY(rig.stepUntil(
+        [&] { return rowText(rowWidget(list, 0)).startsWith(QStringLiteral("Resolution : ") + to); }));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+
+    // Protune on, then its white balance.
+    if (rig.cam().getCurrentVideoProtune() != QLatin1String("ON")) {
+        QCOMPARE(rowText(rowWidget(list, 5)), QStringLiteral("Protune"));
+        list->list_widget()->setCurrentRow(5);
+        Bench::click(Qt::Key_A);
+        QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(QStringLiteral("10")) == 1; }));
+        QVERIFY(rig.stepUntil([&] { return list->list_widget()->count() == 12; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    }
+    const int wbRow = rowOf(list, QStringLiteral("White Balance : "));
+    QCOMPARE(wbRow, 6);
+    const QString wb = rig.cam().getCurrentVideoWb();
+    const QString wbTo = wb == QLatin1String("Native") ? QStringLiteral("3000K") : QStringLiteral("Native");
+    list->list_widget()->setCurrentRow(wbRow);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> balance = list->child(hero4_video_setting::WHITE_BALANCE);
+    QVERIFY(balance && balance->isVisible());
+    balance->list_widget()->setCurrentRow(rowOf(balance, wbTo));
+    Bench::click(Qt::Key_A);
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoWb() == wbTo; }));
+    QVERIFY(rig.stepUntil(
+        [&] { return rowText(rowWidget(list, wbRow)) == QStringLiteral("White Balance : ") + wbTo; }));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
 }
 
 MENU_TEST_MAIN(tst_hero4_menu_camera)
