@@ -502,6 +502,13 @@ void tst_hero4_video_setting::gallery()
                 continue;
             }
             save(&bench.host, QStringLiteral("hero4_video_setting-%1-%2").arg(m, QLatin1String(s.name)));
+            // The rows below the first four: the Protune rows, the Low
+            // Light not available of "Video + Photo".
+            if (list->list_widget()->count() > 4) {
+                list->list_widget()->setCurrentRow(list->list_widget()->count() - 1);
+                save(&bench.host,
+                     QStringLiteral("hero4_video_setting-%1-%2-end").arg(m, QLatin1String(s.name)));
+            }
             delete list;
         }
         // Each option list, opened from the row that opens it.
@@ -551,8 +558,8 @@ void tst_hero4_video_setting::gallery()
             QVERIFY(!child->menu_icon()->pixmap(Qt::ReturnByValue).isNull());
             const QString sub = QString::fromLatin1(o.sub_mode)
                                     .toLower()
-                                    .remove(QLatin1Char(' '))
-                                    .replace(QLatin1Char('+'), QLatin1Char('_'));
+                                    .replace(QStringLiteral("time lapse "), QStringLiteral("timelapse_"))
+                                    .replace(QStringLiteral(" + "), QStringLiteral("_"));
             const QImage shotImage =
                 save(&bench.host, QStringLiteral("%1-%2-%3").arg(QLatin1String(name), m, sub));
             QVERIFY(!shotImage.isNull());
