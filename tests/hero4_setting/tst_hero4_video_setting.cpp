@@ -5,6 +5,7 @@
 // switches, Low Light not available, the Protune reset and the looping
 // refusal in the pop-up, an option list opened, chosen from and released,
 // and the gallery of every list on the Black, the Silver and the Session.
+#include "gallery_support.h"
 #include "hero4_setting_tables.h"
 #include "hero4_test_support.h"
 #include "hero4_video_setting.h"
@@ -12,7 +13,6 @@
 #include "menu_contract.h"
 #include "msg_popup.h"
 
-#include <QDir>
 #include <QPointer>
 
 using namespace hero4_test;
@@ -22,7 +22,6 @@ namespace {
 const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
-const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
 
 state video(const QString& model, const char* sub_mode, const char* protune, QList<value> extra = {})
 {
@@ -49,15 +48,6 @@ QString shortName(const QString& model)
     return model == kBlack    ? QStringLiteral("black")
            : model == kSilver ? QStringLiteral("silver")
                               : QStringLiteral("session");
-}
-
-QImage save(QWidget* what, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
 }
 
 hero4_video_setting* openList(Bench& bench)
@@ -501,13 +491,14 @@ void tst_hero4_video_setting::gallery()
                 delete list;
                 continue;
             }
-            save(&bench.host, QStringLiteral("hero4_video_setting-%1-%2").arg(m, QLatin1String(s.name)));
+            gallery::save(&bench.host,
+                          QStringLiteral("hero4_video_setting-%1-%2").arg(m, QLatin1String(s.name)));
             // The rows below the first four: the Protune rows, the Low
             // Light not available of "Video + Photo".
             if (list->list_widget()->count() > 4) {
                 list->list_widget()->setCurrentRow(list->list_widget()->count() - 1);
-                save(&bench.host,
-                     QStringLiteral("hero4_video_setting-%1-%2-end").arg(m, QLatin1String(s.name)));
+                gallery::save(&bench.host,
+                              QStringLiteral("hero4_video_setting-%1-%2-end").arg(m, QLatin1String(s.name)));
             }
             delete list;
         }
@@ -561,7 +552,7 @@ void tst_hero4_video_setting::gallery()
                                     .replace(QStringLiteral("time lapse "), QStringLiteral("timelapse_"))
                                     .replace(QStringLiteral(" + "), QStringLiteral("_"));
             const QImage shotImage =
-                save(&bench.host, QStringLiteral("%1-%2-%3").arg(QLatin1String(name), m, sub));
+                gallery::save(&bench.host, QStringLiteral("%1-%2-%3").arg(QLatin1String(name), m, sub));
             QVERIFY(!shotImage.isNull());
             delete list;
         }
