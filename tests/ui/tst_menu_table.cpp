@@ -30,6 +30,11 @@ const option_list_spec kMarkedSpec{"marked",    "Marked",  nullptr, "LED", &came
                                    kMarkedRows, markAbove2};
 const option_list_spec kByLabelSpec{"by_label",  "By label", nullptr, "LED",   &camera::getCurrentLed,
                                     kMarkedRows, nullptr,    nullptr, nullptr, marked_by::label};
+// A list that offers one value.
+const option_row kLoneRows[] = {option("2")};
+const option_list_spec kLoneSpec{"lone",    "Lone",  nullptr, "LED",   &camera::getCurrentLed,
+                                 kLoneRows, nullptr, nullptr, nullptr, marked_by::value,
+                                 false,     true};
 
 // The remote's own rows: no model needed.
 QString fixedText(const snapshot&)
@@ -49,6 +54,7 @@ private slots:
     void optionRowsPerModel();
     void optionCommand();
     void markAndLabel();
+    void loneRow();
     void containerRows_data();
     void containerRows();
     void toggleCommands_data();
@@ -134,6 +140,32 @@ void tst_menu_table::markAndLabel()
     QCOMPARE(checked_row(build_options(kByLabelSpec, s)), -1);
     // A marked row sends its value, without the mark.
     QCOMPARE(option_command(kMarkedSpec, rows, 2, s), QStringLiteral("LED,4"));
+}
+
+// A list of one value checks it whatever the camera reads, and a click on
+// any row takes it; the current value still sends nothing.
+void tst_menu_table::loneRow()
+{
+    Bench bench;
+    QVERIFY(bench.setCamera("GOPRO3 BLACK"));
+    QVERIFY(setByText(bench.cam(), camera::TAP_LED, "OFF", [&] { return bench.cam().getCurrentLed(); }));
+    snapshot s = snapshot::of(*bench.share);
+    const QVector<shown_row> rows = build_options(kLoneSpec, s);
+    QCOMPARE(texts(rows), QStringList{"2"});
+    QCOMPARE(checked_row(rows), 0);
+    for (int row : {-1, 0, 1, 4})
+        QCOMPARE(option_command(kLoneSpec, rows, row, s), QStringLiteral("LED,2"));
+    QVERIFY(setByText(bench.cam(), camera::TAP_LED, "2", [&] { return bench.cam().getCurrentLed(); }));
+    s = snapshot::of(*bench.share);
+    QCOMPARE(option_command(kLoneSpec, rows, -1, s), QString());
+    QVERIFY(setByText(bench.cam(), camera::TAP_LED, "4", [&] { return bench.cam().getCurrentLed(); }));
+    s = snapshot::of(*bench.share);
+    const QVector<shown_row> marked = build_options(kByLabelSpec, s);
+    QCOMPARE(checked_row(marked), 2);
+    // Marked by label, a click compares by label: the row shown checked
+    // sends nothing, the others send their values.
+    QCOMPARE(option_command(kByLabelSpec, marked, 2, s), QString());
+    QCOMPARE(option_command(kByLabelSpec, marked, 0, s), QStringLiteral("LED,OFF"));
 }
 
 void tst_menu_table::containerRows_data()

@@ -4,6 +4,7 @@
 #include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
 #include "hero4_video_setting_lists.h"
+#include "hero4_video_setting_rows.h"
 #include "msg_popup.h"
 
 namespace {
@@ -25,8 +26,7 @@ constexpr condition protune = all_of<video, videoProtuneOn>;
 // resolution and frame rate.
 bool noPreview(const snapshot& s)
 {
-    return s.mode == QLatin1String("VIDEO") &&
-           !s.cam->isPreviewOK(s.cam->getCurrentVideoRes(), s.cam->getCurrentVideoFps());
+    return hero4_video_rows::noPreview(s, s.cam->getCurrentVideoRes());
 }
 
 bool lowLight(const snapshot& s)
