@@ -1,5 +1,6 @@
 #include "list_row.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -17,6 +18,28 @@ void list_row::set_label(QLabel* label, const QString& text)
     // as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    fit_label(label);
+}
+
+void list_row::fit_label(QLabel* label)
+{
+    // A text wider than its label ("System Information" beside an icon, a
+    // long network name) is drawn a little smaller rather than cut off; the
+    // rows that fit keep the toolkit's one style.
+    label->ensurePolished();
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    const int full = font.pointSize();
+    if (full <= 0 || room <= 0 || QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+        return;
+    int size = full;
+    while (size > kSmallestPointSize) {
+        font.setPointSize(--size);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
+            break;
+    }
+    label->setStyleSheet(QString::fromLatin1(kLabelStyle)
+                             .replace(QStringLiteral("%1pt").arg(full), QStringLiteral("%1pt").arg(size)));
 }
 
 void list_row::mousePressEvent(QMouseEvent* event)
