@@ -1918,8 +1918,8 @@ QWidget* preview_widget::video_renderer_widget() const
 
 bool preview_widget::is_video_player_paused() const
 {
-    // The video player of the playback screens does not play yet.
-    return false;
+    playback_standby* standby = m_playback_thumbnail->m_standby;
+    return standby && standby->is_video_paused();
 }
 
 bool preview_widget::is_connection_ani_shown() const
