@@ -51,6 +51,9 @@ function(ombra_add_test name)
   if(OMBRA_TEST_EMULATOR_COMMAND)
     math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
   endif()
+  if("display" IN_LIST ARG_LABELS)
+    ombra_display_test(${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
@@ -63,4 +66,17 @@ endfunction()
 # tests that draw with OpenGL.
 function(ombra_widget_test_platform name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# ombra_display_test(<name>...)
+# Marks tests that need a display (an X server, OpenGL, window focus) with
+# the label "display".  The board's build does not run them, so it does not
+# build them either.
+function(ombra_display_test)
+  foreach(name ${ARGN})
+    set_property(TEST ${name} APPEND PROPERTY LABELS display)
+    if(CMAKE_CROSSCOMPILING)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
 endfunction()
