@@ -78,4 +78,23 @@ inline QStringList describeList(const option_list_spec& spec, const snapshot& s)
     return out;
 }
 
+// The photo and multi-shot Protune rows with the values every state of
+// hero4_test_support.h starts from.
+inline const QStringList kPhotoProtuneRows{
+    "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
+    "Color : Gopro Color > | hero4_photo_setting_protune_color",
+    "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
+    "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
+    "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
+    "Reset Protune | popup 6",
+};
+inline const QStringList kMultiProtuneRows{
+    "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
+    "Color : Flat > | hero4_multi_setting_protune_color",
+    "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
+    "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
+    "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
+    "Reset Protune | popup 7",
+};
+
 }  // namespace hero4_test

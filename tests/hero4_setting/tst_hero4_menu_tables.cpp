@@ -38,22 +38,6 @@ const QStringList kVideoProtuneRows{
     "EV Compensation : 0 > | hero4_video_setting_protune_exposure",
     "Reset Protune | popup 5",
 };
-const QStringList kPhotoProtuneRows{
-    "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
-    "Color : Gopro Color > | hero4_photo_setting_protune_color",
-    "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
-    "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
-    "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
-    "Reset Protune | popup 6",
-};
-const QStringList kMultiProtuneRows{
-    "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
-    "Color : Flat > | hero4_multi_setting_protune_color",
-    "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
-    "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
-    "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
-    "Reset Protune | popup 7",
-};
 
 }  // namespace
 

@@ -324,14 +324,6 @@ void tst_hero4_shot_lists::settingsLists_data()
     const menu::container_spec* photo = &hero4_photo_setting::kSpec;
     const menu::container_spec* multi = &hero4_multi_setting::kSpec;
 
-    const QStringList photoProtune{
-        "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
-        "Color : Gopro Color > | hero4_photo_setting_protune_color",
-        "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
-        "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
-        "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
-        "Reset Protune | popup 6",
-    };
     const QString megapixels = QStringLiteral("Megapixels : 12MP / W > | hero4_photo_setting_megapixels");
     const QString spot = QStringLiteral("[x] Spot Meter | PHOTOSPOT,OFF");
     for (const QString& model : {kBlack, kSilver}) {
@@ -340,13 +332,13 @@ void tst_hero4_shot_lists::settingsLists_data()
             << "OFF" << QStringList{megapixels, spot, "[ ] Protune | PHOTOPROTUNE,ON"};
         QTest::addRow("photo, %s, Single, Protune on", qPrintable(model))
             << photo << model << "Single"
-            << "ON" << QStringList{megapixels, spot, "[x] Protune | PHOTOPROTUNE,OFF"} + photoProtune;
+            << "ON" << QStringList{megapixels, spot, "[x] Protune | PHOTOPROTUNE,OFF"} + kPhotoProtuneRows;
         QTest::addRow("photo, %s, Continuous, Protune on", qPrintable(model))
             << photo << model << "Continuous"
             << "ON"
             << QStringList{"Interval : 5P / 1Sec > | hero4_photo_setting_continuous_interval", megapixels,
                            spot, "[x] Protune | PHOTOPROTUNE,OFF"} +
-                   photoProtune;
+                   kPhotoProtuneRows;
         QTest::addRow("photo, %s, Night, Protune off", qPrintable(model))
             << photo << model << "Night"
             << "OFF"
@@ -357,7 +349,7 @@ void tst_hero4_shot_lists::settingsLists_data()
             << "ON"
             << QStringList{"Shutter : 10Sec > | hero4_photo_setting_night_shutter", megapixels, spot,
                            "[x] Protune | PHOTOPROTUNE,OFF"} +
-                   photoProtune;
+                   kPhotoProtuneRows;
         QTest::addRow("photo, %s, no sub-mode", qPrintable(model)) << photo << model << "X"
                                                                    << "ON" << QStringList{};
     }
@@ -370,14 +362,6 @@ void tst_hero4_shot_lists::settingsLists_data()
     QTest::newRow("photo, no camera") << photo << kNoCamera << "Single"
                                       << "ON" << QStringList{};
 
-    const QStringList multiProtune{
-        "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
-        "Color : Flat > | hero4_multi_setting_protune_color",
-        "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
-        "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
-        "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
-        "Reset Protune | popup 7",
-    };
     const QString multiMegapixels = QStringLiteral("Megapixels : 7MP / W > | hero4_multi_setting_megapixels");
     const QString multiSpot = QStringLiteral("[ ] Spot Meter | MULTISPOT,ON");
     const QString rate = QStringLiteral("Rate : 10P / 1Sec > | hero4_multi_setting_burst_rate");
@@ -389,12 +373,13 @@ void tst_hero4_shot_lists::settingsLists_data()
         QTest::addRow("multi, %s, Burst, Protune on", qPrintable(model))
             << multi << model << "Burst"
             << "ON"
-            << QStringList{rate, multiMegapixels, multiSpot, "[x] Protune | MULTIPROTUNE,OFF"} + multiProtune;
+            << QStringList{rate, multiMegapixels, multiSpot, "[x] Protune | MULTIPROTUNE,OFF"} +
+                   kMultiProtuneRows;
         QTest::addRow("multi, %s, Time Lapse, Protune on", qPrintable(model))
             << multi << model << "Time Lapse"
             << "ON"
             << QStringList{timelapse, multiMegapixels, multiSpot, "[x] Protune | MULTIPROTUNE,OFF"} +
-                   multiProtune;
+                   kMultiProtuneRows;
         QTest::addRow("multi, %s, Night Lapse, Protune off", qPrintable(model))
             << multi << model << "Night Lapse"
             << "OFF"
@@ -407,7 +392,7 @@ void tst_hero4_shot_lists::settingsLists_data()
             << QStringList{"Shutter : Auto > | hero4_multi_setting_nightlapse_shutter",
                            "Interval : Continuous > | hero4_multi_setting_nightlapse_interval",
                            multiMegapixels, multiSpot, "[x] Protune | MULTIPROTUNE,OFF"} +
-                   multiProtune;
+                   kMultiProtuneRows;
         QTest::addRow("multi, %s, no sub-mode", qPrintable(model)) << multi << model << "X"
                                                                    << "ON" << QStringList{};
     }

@@ -10,6 +10,7 @@
 #include "hero4_multi_setting_lists.h"
 #include "hero4_photo_setting.h"
 #include "hero4_photo_setting_lists.h"
+#include "hero4_screen_support.h"
 #include "hero4_test_support.h"
 #include "menu_contract.h"
 #include "msg_popup.h"
@@ -26,33 +27,9 @@ const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
 const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
 
-QImage save(QWidget* what, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-QString shortName(const QString& model)
-{
-    return model == kBlack    ? QStringLiteral("black")
-           : model == kSilver ? QStringLiteral("silver")
-                              : QStringLiteral("session");
-}
-
 QString fileName(QString text)
 {
     return text.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
-template <class Menu>
-Menu* openMenu(Bench& bench)
-{
-    auto* menu = new Menu(&bench.host, bench.share.get());
-    Bench::open(menu);
-    return menu;
 }
 
 // A camera state for the contract: model, the camera's mode and sub-mode,
@@ -513,21 +490,17 @@ void tst_hero4_shot_menus::gallery()
             }
             delete list;
         }
-        // Every option list over its settings list's sub-mode.
-        for (const option_list_case& c : kPhotoLists) {
+        // Every option list over its settings list's sub-mode; the rows
+        // shown are those its table offers there.
+        QList<QPair<option_list_case, state>> lists;
+        for (const option_list_case& c : kPhotoLists)
+            lists << qMakePair(c, state{model, "PHOTO", "Single", "PHOTO", "Single", "ON"});
+        for (const option_list_case& c : kMultiLists)
+            lists << qMakePair(c, state{model, "MULTISHOT", "Night Lapse", "MULTISHOT", "Night Lapse", "ON"});
+        for (const auto& entry : lists) {
+            const option_list_case& c = entry.first;
             Bench bench;
-            QVERIFY(apply(*bench.share, state{model, "PHOTO", "Single", "PHOTO", "Single", "ON"}));
-            table_menu* list = c.make(&bench.host, bench.share.get());
-            Bench::open(list);
-            QCOMPARE(list->list_widget()->count(),
-                     menu::build_options(*c.spec, menu::snapshot::of(*bench.share)).size());
-            save(&bench.host, QStringLiteral("%1-%2").arg(QLatin1String(c.name), m));
-            delete list;
-        }
-        for (const option_list_case& c : kMultiLists) {
-            Bench bench;
-            QVERIFY(apply(*bench.share,
-                          state{model, "MULTISHOT", "Night Lapse", "MULTISHOT", "Night Lapse", "ON"}));
+            QVERIFY(apply(*bench.share, entry.second));
             table_menu* list = c.make(&bench.host, bench.share.get());
             Bench::open(list);
             QCOMPARE(list->list_widget()->count(),
