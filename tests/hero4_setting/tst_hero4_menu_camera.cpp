@@ -1,10 +1,13 @@
 // A change made in the HERO4 settings menus reaches a simulated camera over
 // real sockets on 127.0.0.1 and shows in the menu after the camera's next
 // status: a switch and a mode pick in the quick settings, a value picked in
-// an option list of Setup.  The camera is driven cycle by cycle in the
+// an option list of Setup, of the photo settings and of the multi-shot
+// settings.  The camera is driven cycle by cycle in the
 // test's thread, as in the shared object's own camera tests.
 #include "camera_simulator.h"
 #include "hero4_mode_setting.h"
+#include "hero4_multi_setting.h"
+#include "hero4_photo_setting.h"
 #include "hero4_quick_setting.h"
 #include "hero4_setup.h"
 #include "hero4_test_support.h"
@@ -119,6 +122,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<QAbstractSocket::SocketError>(); }
     void quickSettingsSwitchAndMode();
     void setupOptionList();
+    void photoMegapixels();
+    void nightLapseContinuous();
 };
 
 void tst_hero4_menu_camera::quickSettingsSwitchAndMode()
@@ -193,6 +198,67 @@ void tst_hero4_menu_camera::setupOptionList()
     QVERIFY(rig.stepUntil([&] { return rowText(rowWidget(setup, 3)) == QStringLiteral("LEDs : ") + to; }));
     QTRY_VERIFY_WITH_TIMEOUT(!setup->is_loading(), kWaitMs);
     delete setup;
+}
+
+// Photo settings -> megapixels: the other resolution reaches the camera and
+// shows in the settings list.
+void tst_hero4_menu_camera::photoMegapixels()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentPhotoSubMode() == QLatin1String("Single"); }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentPhotoRes() != QLatin1String("undefined"); }));
+    auto* list = new hero4_photo_setting(&rig.host, rig.share.get());
+    Bench::open(list);
+    const QString from = rig.cam().getCurrentPhotoRes();
+    const int row = from == QLatin1String("7MP / W") ? 0 : 1;
+    const QString to = row == 0 ? QStringLiteral("12MP / W") : QStringLiteral("7MP / W");
+    QCOMPARE(rowText(rowWidget(list, 0)), QStringLiteral("Megapixels : ") + from);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> megapixels = list->child(hero4_photo_setting::MEGAPIXELS);
+    QVERIFY(megapixels && megapixels->isVisible());
+    megapixels->list_widget()->setCurrentRow(row);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->is_loading());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(QStringLiteral("17")) == row; }));
+    QVERIFY(
+        rig.stepUntil([&] { return rowText(rowWidget(list, 0)) == QStringLiteral("Megapixels : ") + to; }));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
+}
+
+// Multi-shot settings in Night Lapse -> interval: "Continuous" goes out as
+// the camera's word for it and comes back as "Continuous".
+void tst_hero4_menu_camera::nightLapseContinuous()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    rig.sim()->state()->setSetting(QStringLiteral("70"), 2);  // Night Lapse
+    rig.sim()->state()->setSetting(QStringLiteral("31"), 0);  // shutter Auto
+    rig.sim()->state()->setSetting(QStringLiteral("32"), 10);
+    QVERIFY(
+        rig.stepUntil([&] { return rig.cam().getCurrentMultiSubMode() == QLatin1String("Night Lapse"); }));
+    QVERIFY(
+        rig.stepUntil([&] { return rig.cam().getCurrentMultiNightInterval() == QLatin1String("10Sec"); }));
+    auto* list = new hero4_multi_setting(&rig.host, rig.share.get());
+    Bench::open(list);
+    QCOMPARE(list->menu_title()->text(), QStringLiteral("Night Lapse"));
+    QCOMPARE(rowText(rowWidget(list, 1)), QStringLiteral("Interval : 10Sec"));
+    list->list_widget()->setCurrentRow(1);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> interval = list->child(hero4_multi_setting::NIGHTLAPSE_INTERVAL);
+    QVERIFY(interval && interval->isVisible());
+    QCOMPARE(interval->list_widget()->count(), 12);
+    QCOMPARE(interval->list_widget()->currentRow(), 3);
+    interval->list_widget()->setCurrentRow(0);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->is_loading());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(QStringLiteral("32")) == 0; }));
+    QVERIFY(rig.stepUntil(
+        [&] { return rowText(rowWidget(list, 1)) == QStringLiteral("Interval : Continuous"); }));
+    QCOMPARE(list->list_widget()->currentRow(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
 }
 
 MENU_TEST_MAIN(tst_hero4_menu_camera)

@@ -4,6 +4,7 @@
 // menu it opens, the command it sends, the pop-up it asks in.  The expected
 // rows are written out by hand from the menus' descriptions.
 #include "hero4_delete.h"
+#include "hero4_menu_describe.h"
 #include "hero4_mode_setting.h"
 #include "hero4_multi_setting_lists.h"
 #include "hero4_photo_setting_lists.h"
@@ -23,73 +24,6 @@ const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
 
-// A row as "text" with " >" for the sub-menu marker, "[x] ", "[ ] " or
-// "[-] " before an on/off row, "(o) " or "( ) " before a radio, and
-// " @picture" after an icon row; then " | " and what a click does.
-QString describe(const shown_row& row)
-{
-    QString text = row.text;
-    switch (row.kind) {
-        case row_kind::text:
-            break;
-        case row_kind::text_sub:
-            text += QStringLiteral(" >");
-            break;
-        case row_kind::icon:
-        case row_kind::icon_sub:
-            text += QStringLiteral(" > @") + row.icon.section(QLatin1Char('/'), -1);
-            break;
-        case row_kind::radio:
-            text = (row.checked ? QStringLiteral("(o) ") : QStringLiteral("( ) ")) + text;
-            break;
-        case row_kind::toggle:
-            text = (row.state == toggle_state::on    ? QStringLiteral("[x] ")
-                    : row.state == toggle_state::off ? QStringLiteral("[ ] ")
-                                                     : QStringLiteral("[-] ")) +
-                   text;
-            break;
-    }
-    return text;
-}
-
-QString action(const container_spec& spec, const shown_row& row, const snapshot& s)
-{
-    const menu_row& def = spec.rows[std::size_t(row.source)];
-    switch (def.action) {
-        case row_action::open:
-            return QLatin1String(spec.children[std::size_t(def.target)].name);
-        case row_action::toggle: {
-            if (def.available && !def.available(s))
-                return QStringLiteral("-");
-            const QString command = toggle_command(def, s);
-            return command.isEmpty() ? QStringLiteral("nothing") : command;
-        }
-        case row_action::popup:
-            return QStringLiteral("popup %1").arg(def.target);
-        case row_action::call:
-            return QStringLiteral("call");
-        case row_action::none:
-            break;
-    }
-    return QStringLiteral("none");
-}
-
-QStringList describeMenu(const container_spec& spec, const snapshot& s)
-{
-    QStringList out;
-    for (const shown_row& row : build_rows(spec.rows, s))
-        out << describe(row) + QStringLiteral(" | ") + action(spec, row, s);
-    return out;
-}
-
-QStringList describeList(const option_list_spec& spec, const snapshot& s)
-{
-    QStringList out;
-    for (const shown_row& row : build_options(spec, s))
-        out << describe(row) + QStringLiteral(" = ") + row.value;
-    return out;
-}
-
 value v(int index, QString (camera::*getter)() const, const char* text)
 {
     return value{index, getter, text};
@@ -103,22 +37,6 @@ const QStringList kVideoProtuneRows{
     "Sharpness : High > | hero4_video_setting_protune_sharpness",
     "EV Compensation : 0 > | hero4_video_setting_protune_exposure",
     "Reset Protune | popup 5",
-};
-const QStringList kPhotoProtuneRows{
-    "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
-    "Color : Gopro Color > | hero4_photo_setting_protune_color",
-    "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
-    "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
-    "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
-    "Reset Protune | popup 6",
-};
-const QStringList kMultiProtuneRows{
-    "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
-    "Color : Flat > | hero4_multi_setting_protune_color",
-    "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
-    "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
-    "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
-    "Reset Protune | popup 7",
 };
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "camera.h"
 #include "hero4_setting_tables.h"
+#include "hero4_shot_tables.h"
 
 namespace {
 using namespace menu;
 using namespace models;
 using namespace hero4_tables;
+using hero4_shot_tables::current_value;
 
 const option_row k_photo_setting_continuous_interval[] = {
     option("3P / 1Sec").only(kHero4BlackSilver),
@@ -116,17 +118,15 @@ hero4_photo_setting_protune_iso_limit::hero4_photo_setting_protune_iso_limit(QWi
             &hero4_photo_setting_protune_iso_limit::sig_change_hero4_photo_setting_protune_iso_limit);
 }
 
-const option_list_spec hero4_photo_setting_protune_sharpness::kSpec{"hero4_photo_setting_protune_sharpness",
-                                                                    "Sharpness",
-                                                                    HERO4_PICTURES
-                                                                    "hero4_recording_protune_sharpness.png",
-                                                                    "PHOTOSHARPNESS",
-                                                                    &camera::getCurrentPhotoSharpness,
-                                                                    kProtuneSharpness,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    marked_by::label};
+// The camera reports "Medium" and takes "M": the row it shows is checked,
+// and a click on it sends nothing.
+const option_list_spec hero4_photo_setting_protune_sharpness::kSpec{
+    "hero4_photo_setting_protune_sharpness",
+    "Sharpness",
+    HERO4_PICTURES "hero4_recording_protune_sharpness.png",
+    "PHOTOSHARPNESS",
+    &current_value<kProtuneSharpness, &camera::getCurrentPhotoSharpness>,
+    kProtuneSharpness};
 
 hero4_photo_setting_protune_sharpness::hero4_photo_setting_protune_sharpness(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
