@@ -541,12 +541,12 @@ void tst_sharing::resetsKeepStrings()
     QCOMPARE(video.play_button_image, QStringLiteral("play_"));
 
     // The whole reset of the shared state brings both back as well.
-    gl.open_menu = 1;
+    gl.gl_menu = 1;
     video.volume = 0;
     s.clock_widget_time_info_s.clock_shown = true;
     s.prev_gopro_mode_s.mode = "VIDEO";
     s.init_sharing_variable();
-    QCOMPARE(gl.open_menu, 0);
+    QCOMPARE(gl.gl_menu, 0);
     QCOMPARE(video.volume, 10);
     QVERIFY(!s.clock_widget_time_info_s.clock_shown);
     QCOMPARE(s.prev_gopro_mode_s.mode, QString(""));

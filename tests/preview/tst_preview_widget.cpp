@@ -90,18 +90,7 @@ struct Rig {
                    bool recording = false, bool card = true, bool on = true)
     {
         const bool hero4 = model.startsWith("GOPRO4");
-        Entries entries;
-        if (hero4) {
-            entries = {{C::TAP_CARD_STATE, card ? 0 : 2}};
-        } else {
-            const int v = card ? 10 : 0xFFFF;
-            entries = {{C::TAP_CARD_ERROR, 0},
-                       {C::TAP_REMAINING_VIDEO, v},
-                       {C::TAP_VIDEO_COUNT, v},
-                       {C::TAP_REMAINING_PHOTOS, v},
-                       {C::TAP_PHOTO_COUNT, v}};
-        }
-        if (!setState(cam(), model, mode, sub, recording, entries))
+        if (!setState(cam(), model, mode, sub, recording, cardEntries(hero4, card)))
             return false;
         A::set(cam(), C::TAP_CAMERA_POWER, on ? 1 : 0);
         cam().m_commserver_hero4->m_power_on_seen = hero4 && on;
