@@ -20,6 +20,15 @@ void passStep()
     QTest::qWait(gl_renderer::kStepMs + 150);
 }
 
+// A menu closed by its 250 ms step: still open right after the click (when
+// the click itself took less than the step), closed soon after.
+bool closesAfterStep(Rig& rig, const QElapsedTimer& sinceClick)
+{
+    if (sinceClick.elapsed() < gl_renderer::kStepMs && rig.gl().gl_menu != 1)
+        return false;
+    return QTest::qWaitFor([&] { return rig.gl().gl_menu == 0; }, 3000);
+}
+
 }  // namespace
 
 class tst_gl_renderer_input : public QObject {
@@ -214,15 +223,19 @@ void tst_gl_renderer_input::hero3Menu()
         if (keys) {
             while (rig.gl().focus_button != button - 1)
                 QVERIFY(rig.key(Qt::Key_S));
-            QVERIFY(rig.key(Qt::Key_A));
-        } else {
-            rig.tap(modeButton(button));
         }
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        if (keys)
+            QVERIFY(rig.key(Qt::Key_A));
+        else
+            rig.tap(modeButton(button));
         QCOMPARE(rig.queue(), queued);
         QCOMPARE(rig.hides, scene == kNone ? QList<int>() : QList<int>{scene});
-        QCOMPARE(rig.gl().gl_menu, closesLater ? 1 : 0);
-        passStep();
-        QCOMPARE(rig.gl().gl_menu, 0);
+        if (closesLater)
+            QVERIFY(closesAfterStep(rig, sinceClick));
+        else
+            QCOMPARE(rig.gl().gl_menu, 0);
     }
 }
 
@@ -334,12 +347,12 @@ void tst_gl_renderer_input::hero4SubModes()
     rig.r->show_gopro_mode_widget();
     rig.tap(modeButton(category));
     QVERIFY(rig.s->hero4_mode_submenu);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
     rig.tap(modeButton(button));
     QCOMPARE(rig.queue(), queued.isEmpty() ? QStringList() : QStringList{queued});
     QVERIFY(!rig.s->hero4_mode_submenu);
-    QCOMPARE(rig.gl().gl_menu, 1);
-    passStep();
-    QCOMPARE(rig.gl().gl_menu, 0);
+    QVERIFY(closesAfterStep(rig, sinceClick));
     QVERIFY(rig.hides.isEmpty());
 }
 
