@@ -165,7 +165,12 @@ Outcome CameraState::requestSetting(const QString& key, int code)
         QMutexLocker lock(&m_mutex);
         if (!acceptedCodesLocked(key).contains(code))
             return Outcome::Refused;
+        if (m_model.family == Family::Hero3 &&
+            !hero3::acceptsVideoSetting(m_model.key, m_settings, key, code))
+            return Outcome::Refused;
         m_settings.insert(key, code);
+        if (m_model.family == Family::Hero3)
+            hero3::settleVideoSettings(m_model.key, &m_settings);
     }
     notify();
     return Outcome::Ok;

@@ -193,6 +193,11 @@ struct option_list_spec {
     // a click always stores the chosen value through commit, the current one
     // too.
     bool without_camera = false;
+    // Rows that follow the camera's state further than a row's models and
+    // condition can say (a decision table per model): builds the rows, the
+    // current one checked, in place of `rows`.  A click acts on the rows it
+    // built, as on any others.
+    QVector<shown_row> (*build)(const option_list_spec& spec, const snapshot& s) = nullptr;
 };
 
 // The rows an option list shows for a snapshot, the current one checked.
