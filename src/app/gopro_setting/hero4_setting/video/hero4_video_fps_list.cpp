@@ -50,7 +50,7 @@ QVector<menu::shown_row> hero4_video_setting_fps::rows_now() const
         row.kind = menu::row_kind::radio;
         row.value = list.rates[i];
         row.text = row.value;
-        // No live picture at this rate, and the camera films: the user is told.
+        // No live picture at this rate while the camera is in video mode.
         if (!m_camera->isPreviewOK(m_camera->getCurrentVideoRes(), row.value) &&
             m_camera->getCurrentMode() == QLatin1String("VIDEO"))
             row.text += QLatin1String(menu::kNoPreviewMark);

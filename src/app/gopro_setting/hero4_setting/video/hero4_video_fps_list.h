@@ -1,7 +1,7 @@
 // The HERO4 "Frame Per Second" list: exactly the rates the connected HERO4
 // takes for its model, video sub-mode, resolution, video format, firmware
 // generation and Protune (hero4_frame_rate_table.h), with " (X)" after a rate
-// at which the camera gives no live picture while it films, and the
+// at which the camera gives no live picture while in video mode, and the
 // camera's rate checked.  A click resolves its row against the camera's
 // state of that moment, sends "VIDEOFPS,<rate>" when the rate differs from
 // the current one, and closes.
@@ -19,10 +19,6 @@ class hero4_video_setting_fps : public table_menu {
 public:
     hero4_video_setting_fps(QWidget* parent, sharing* share);
 
-    // The rows for the camera's state of this moment, the checked one
-    // checked (the widgets are made from them).
-    QVector<menu::shown_row> rows_now() const;
-
 signals:
     void sig_hide_hero4_video_setting_fps();
     void sig_change_hero4_video_setting_fps();
@@ -39,5 +35,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The rows for the camera's state of this moment, the current rate's
+    // checked.
+    QVector<menu::shown_row> rows_now() const;
     void rebuild();
 };
