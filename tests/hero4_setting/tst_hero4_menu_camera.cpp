@@ -11,6 +11,7 @@
 #include "hero4_quick_setting.h"
 #include "hero4_setup.h"
 #include "hero4_test_support.h"
+#include "hero4_video_fps_list.h"
 #include "list_toggle_item.h"
 #include "menu_contract.h"
 
@@ -39,10 +40,10 @@ bool waitFor(const std::function<bool()>& condition, int ms = kCameraWaitMs)
 
 class Rig {
 public:
-    Rig()
+    explicit Rig(const QString& model = QStringLiteral("GOPRO4 BLACK"))
     {
         camera_sim::SimOptions options;
-        options.model = QStringLiteral("GOPRO4 BLACK");
+        options.model = model;
         m_sim = std::make_unique<camera_sim::SimulatorThread>(options);
         host.resize(720, 480);
     }
@@ -124,6 +125,7 @@ private slots:
     void setupOptionList();
     void photoMegapixels();
     void nightLapseContinuous();
+    void frameRateReachesCamera();
 };
 
 void tst_hero4_menu_camera::quickSettingsSwitchAndMode()
@@ -258,6 +260,55 @@ void tst_hero4_menu_camera::nightLapseContinuous()
         [&] { return rowText(rowWidget(list, 1)) == QStringLiteral("Interval : Continuous"); }));
     QCOMPARE(list->list_widget()->currentRow(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
+}
+
+// A rate chosen in the frame-rate list reaches the camera and comes back
+// checked; a rate the resolution does not take, sent all the same, the
+// camera refuses as the list leaves it out; a new resolution moves the rate
+// to one it takes, which the list checks.
+void tst_hero4_menu_camera::frameRateReachesCamera()
+{
+    Rig rig;  // 1080 at 30 in NTSC, the newer firmware
+    QVERIFY(rig.start());
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("30"); }));
+    QVERIFY(rig.share->is_new_gopro_hero4());
+    const QString rate = QStringLiteral("3");
+    QPointer<hero4_video_setting_fps> list = new hero4_video_setting_fps(&rig.host, rig.share.get());
+    Bench::open(list);
+    QCOMPARE(rowText(rowWidget(list, 1)), QStringLiteral("90 (X)"));  // no live picture at 90 wide
+    list->list_widget()->setCurrentRow(1);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->isHidden());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(rate) == 3; }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("90"); }));
+    Bench::open(list);
+    QCOMPARE(list->list_widget()->currentRow(), 1);
+
+    // 240 is no rate of 1080: the camera refuses it and stays at 90.
+    const QByteArray refused("/gp/gpControl/setting/3/0");
+    rig.cam().setCmdQueueData(QStringLiteral("VIDEOFPS,240"));
+    QVERIFY(rig.stepUntil([&] {
+        for (const auto& r : rig.sim()->requests(80)) {
+            if (r.target == refused)
+                return true;
+        }
+        return false;
+    }));
+    for (int i = 0; i < 3; ++i)
+        A::step(rig.cam());
+    QCOMPARE(rig.sim()->state()->setting(rate), 3);
+    QCOMPARE(rig.cam().getCurrentVideoFps(), QStringLiteral("90"));
+
+    // At 720 the camera moves to its highest rate, and 240 is in the list.
+    rig.cam().setCmdQueueData(QStringLiteral("VIDEORES,720"));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoRes() == QLatin1String("720"); }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("240"); }));
+    QVERIFY(rig.stepUntil([&] { return rowText(rowWidget(list, 0)) == QLatin1String("240 (X)"); }));
+    QCOMPARE(list->list_widget()->currentRow(), 0);
+    list->list_widget()->setCurrentRow(3);
+    Bench::click(Qt::Key_A);
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(rate) == 8; }));
     delete list;
 }
 

@@ -669,9 +669,6 @@ void tst_hero4_menu_tables::optionLists_data()
         {"4K", "4K S", "2.7K", "2.7K S", "2.7K-4:3", "1440", "1080 S", "1080", "960", "720 S", "720", "WVGA"},
         {"4K", "4K S", "2.7K", "2.7K S", "2.7K-4:3", "1440", "1080 S", "1080", "960", "720 S", "720",
          "WVGA"});
-    add("frame rate", kBlack, true, &hero4_video_setting_fps::kSpec, "Frame Per Second", "VIDEOFPS",
-        {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"},
-        {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"});
     add("field of view", kBlack, true, &hero4_video_setting_fov::kSpec, "Field Of View", "VIDEOFOV",
         {"W", "M", "N"}, {"W", "M", "N"});
     add("time-lapse video interval", kBlack, true, &hero4_video_setting_timelapse_interval::kSpec, "Interval",

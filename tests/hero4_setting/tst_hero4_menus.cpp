@@ -124,7 +124,6 @@ void tst_hero4_menus::optionLists_data()
     }
     const option_list_case lists[] = {
         LIST(hero4_video_setting_res),
-        LIST(hero4_video_setting_fps),
         LIST(hero4_video_setting_fov),
         LIST(hero4_video_setting_timelapse_interval),
         LIST(hero4_video_setting_photo_interval),

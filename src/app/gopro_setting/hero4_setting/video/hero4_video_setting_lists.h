@@ -1,5 +1,5 @@
-// The option lists of the HERO4 video settings: resolution, frame rate, field
-// of view, the three intervals and the Protune values.  Each offers the
+// The option lists of the HERO4 video settings: resolution, field of view,
+// the three intervals and the Protune values.  Each offers the
 // values the camera control knows for the setting; narrowing them to what the
 // connected model allows in its current video format is the video settings'
 // own work.
@@ -17,18 +17,6 @@ public:
 signals:
     void sig_hide_hero4_video_setting_res();
     void sig_change_hero4_video_setting_res();
-};
-
-class hero4_video_setting_fps : public option_list {
-    Q_OBJECT
-
-public:
-    static const menu::option_list_spec kSpec;
-    hero4_video_setting_fps(QWidget* parent, sharing* share);
-
-signals:
-    void sig_hide_hero4_video_setting_fps();
-    void sig_change_hero4_video_setting_fps();
 };
 
 class hero4_video_setting_fov : public option_list {
