@@ -1,7 +1,9 @@
-// Joining, leaving and remembering networks: the connect road of remote_ui_a.
+// Joining, leaving and remembering networks: the connect road of remote_ui_a,
+// and the steps remote_ui_b shares with it (remote_ui_b's own connect,
+// disconnect and judgement are in wifi_connect_b.cpp).
 #include "wifi.h"
 
-#if defined(OMBRA_VARIANT_A)
+#if defined(OMBRA_VARIANT_A) || defined(OMBRA_VARIANT_B)
 
 #include "platform.h"
 #include "wifi_internal.h"
@@ -65,6 +67,7 @@ bool writeAll(int fd, const QByteArray& data)
 
 // ---- the connect road ------------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::connectWifi(int waitSec)
 {
     if (!isSsidInConf(m_ssid)) {
@@ -111,6 +114,7 @@ int wifi::resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     doConnect(m_connectWaitSec);
     return 0;
 }
+#endif
 
 int wifi::doConnect(int waitSec)
 {
@@ -154,6 +158,7 @@ int wifi::doConnect(int waitSec)
     return 0;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
 {
     if (exitStatus == QProcess::CrashExit) {
@@ -201,6 +206,7 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
     emit wifiConnectFAIL(code);
     return code;
 }
+#endif
 
 // ---- address -----------------------------------------------------------------
 
@@ -241,6 +247,7 @@ int wifi::releaseIP()
 
 // ---- disconnection -----------------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::disconnectWifi()
 {
     releaseIP();
@@ -275,6 +282,7 @@ int wifi::disconnectWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     }
     return 0;
 }
+#endif
 
 // ---- configuration and marker ------------------------------------------------
 
@@ -362,6 +370,7 @@ int wifi::removeWpaId(int id)
     return 0;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::removeIdNew()
 {
     return removeWpaId(m_wpaId);
@@ -389,9 +398,11 @@ void wifi::setSsidStateNewOrKnown(const QString& ssid)
     m_newSsid = !isSsidInConf(ssid);
     WIFI_LOG << (m_newSsid ? "set ssid state as new ssid..." : "set ssid state as known ssid...");
 }
+#endif
 
 // ---- the step-by-step setup --------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 void wifi::setWifiAP()
 {
     WIFI_LOG << "remove all";
@@ -540,5 +551,7 @@ int wifi::finishToStdoutSave(int exitCode, QProcess::ExitStatus exitStatus)
                               SLOT(finishToStdoutUdhcpc(int, QProcess::ExitStatus)));
     return 200;
 }
+
+#endif  // remote_ui_a's step-by-step setup
 
 #endif
