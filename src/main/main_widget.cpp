@@ -48,8 +48,9 @@ void nameSettings(const char* application)
 
 // A superseded program file that may be removed: a plain board path of a
 // file directly below /root whose name is a program's (letters, digits, "_",
-// "+" or "-", ending in its three-digit version), never /root/start's own
-// target and never a link.
+// "+" or "-", ending in its three-digit version), never a link, and never
+// the program /root/start names (`startTarget`, a board path), by that name
+// or any other.
 bool isRemovableFirmware(const QString& stored, const QString& startTarget)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_+-]*[0-9]{3}$"));
@@ -63,9 +64,9 @@ bool isRemovableFirmware(const QString& stored, const QString& startTarget)
     struct stat file {};
     if (::lstat(platform::nativePath(stored).constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return false;
-    // The running program, however /root/start names it.
+    // The running program, however its file is named.
     struct stat running {};
-    if (::stat(platform::nativePath(QLatin1String(kStartLink)).constData(), &running) == 0 &&
+    if (!startTarget.isEmpty() && ::stat(platform::nativePath(startTarget).constData(), &running) == 0 &&
         running.st_dev == file.st_dev && running.st_ino == file.st_ino)
         return false;
     return true;
