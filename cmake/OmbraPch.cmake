@@ -9,7 +9,8 @@
 set(OMBRA_PCH_HEADERS <QtCore> <QtNetwork>)
 
 function(ombra_pch_hosts)
-  file(WRITE ${CMAKE_BINARY_DIR}/ombra_pch_empty.cpp "// precompiled header host\n")
+  # Written only when its text changes: configuring again rebuilds nothing.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ombra_pch_empty.cpp CONTENT "// precompiled header host\n")
   # The library host defines none of Qt's module macros: a file that uses
   # the header may define more macros than its host, never fewer, and the
   # headers it holds look at none of them.

@@ -1,5 +1,11 @@
 # ombra_add_test(<name> SOURCES ... LIBS ... [LABELS ...])
-# A Qt Test executable registered with CTest.  Tests must not depend on the
+# A Qt Test executable registered with CTest.  A test that needs a display
+# (an X server, OpenGL, window focus) carries the label "display"; every
+# other test also runs in the board's build (scripts/test cross), as an
+# armhf program under the emulator with Qt's display-free platform.  Tests
+# that start one of our own programs put the emulator command named by
+# OMBRA_EMULATOR (empty on a native build; words separated by spaces) in
+# front of it.  Tests must not depend on the
 # user's environment: the platform variables are cleared, and each test sets
 # its own sysroot through tests/support.  A test that forgets to still lands
 # in a harmless folder of the build tree, with an empty tools folder, so it
@@ -7,6 +13,19 @@
 set(OMBRA_TEST_FALLBACK_ROOT ${CMAKE_BINARY_DIR}/test-fallback/sysroot)
 set(OMBRA_TEST_NO_TOOLS ${CMAKE_BINARY_DIR}/test-fallback/no-tools)
 file(MAKE_DIRECTORY ${OMBRA_TEST_FALLBACK_ROOT} ${OMBRA_TEST_NO_TOOLS})
+# Under the emulator each test program gets tests/support/emulator_shim.cpp
+# preloaded, so that QProcess keeps its children's exit status there.
+set(OMBRA_TEST_EMULATOR "")
+set(OMBRA_TEST_EMULATOR_COMMAND "")
+if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
+  add_library(ombra_emulator_shim SHARED ${PROJECT_SOURCE_DIR}/tests/support/emulator_shim.cpp)
+  set_target_properties(ombra_emulator_shim PROPERTIES OMBRA_NO_PCH ON
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-fallback)
+  target_link_libraries(ombra_emulator_shim PRIVATE ${CMAKE_DL_LIBS})
+  set(OMBRA_TEST_EMULATOR_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
+    -E LD_PRELOAD=${CMAKE_BINARY_DIR}/test-fallback/libombra_emulator_shim.so)
+  list(JOIN OMBRA_TEST_EMULATOR_COMMAND " " OMBRA_TEST_EMULATOR)
+endif()
 function(ombra_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -14,12 +33,28 @@ function(ombra_add_test name)
   # precompiled header (cmake/OmbraPch.cmake).
   target_link_libraries(${name} PRIVATE test_support Qt5::Test Qt5::Widgets Qt5::Network ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES OMBRA_TEST ON)
+  if(OMBRA_TEST_EMULATOR_COMMAND)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${OMBRA_TEST_EMULATOR_COMMAND}")
+    add_dependencies(${name} ombra_emulator_shim)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # Emulated, a test runs several times slower.
+  if(OMBRA_TEST_EMULATOR_COMMAND)
+    math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=")
+    ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR}")
+endfunction()
+
+# ombra_widget_test_platform(<name>)
+# Runs a widget test on Qt's offscreen platform: windows, focus and keys of
+# its own, untouched by other tests that share the Xvfb display.  Not for
+# tests that draw with OpenGL.
+function(ombra_widget_test_platform name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

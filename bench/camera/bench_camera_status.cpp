@@ -1,14 +1,16 @@
 // bench_camera_status: the cost of handling one status poll.
 //
-//   bench_camera_status [seconds per measurement, default 0.5]
+//   bench_camera_status [--seconds S]   S: seconds per measurement (0.5)
 //
 // HERO4: the camera's whole chunked reply (as the simulator sends it) read
 // by the link's reply reader, its JSON decoded into the status table and the
 // transition checks run, its date handed to the clock; against a bare
 // QJsonDocument::fromJson of the same JSON body.  HERO3: one full status
 // reply turned into hexadecimal text as the link hands it on and decoded
-// into the table.  Prints the times and the ratio; ends non-zero when the
-// HERO4 poll costs more than three bare parses.
+// into the table.  Prints the times, the ratio and whether it met its goal
+// (a poll costs at most three bare parses); ends with 1 when it did not, 2
+// on a wrong command line.
+#include "bench_support.h"
 #include "camera.h"
 #include "camera_state.h"
 #include "hero3_service.h"
@@ -18,6 +20,7 @@
 #include "models.h"
 #include "sim_clock.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -67,8 +70,18 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The cost of one HERO4 status poll (chunked reply to table, signals and clock) against a bare "
+        "QJsonDocument::fromJson of its body, and of one HERO3 status decode.  Goal: the poll costs at most "
+        "3 bare parses.  Exit status 1 when the goal is not met."));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("Seconds per measurement (default 0.5)."),
+                                           QStringLiteral("S"), QStringLiteral("0.5"));
+    parser.addOption(secondsOption);
+    bench::parseCommandLine(parser, app);
+    const double seconds = bench::numberOption(parser, secondsOption, 0.05, 60);
     qInstallMessageHandler(quiet);
-    const double seconds = argc > 1 ? std::max(0.05, QByteArray(argv[1]).toDouble()) : 0.5;
 
     using namespace camera_sim;
     SimClock clock;
@@ -130,8 +143,9 @@ int main(int argc, char** argv)
                 int(reply.size()));
     std::printf("HERO4 status poll (chunked reply to table, signals and clock): %9.0f ns\n", poll);
     std::printf("bare QJsonDocument::fromJson of the same body:                %9.0f ns\n", bare);
-    std::printf("ratio: %.2f (goal: at most %.1f) %s\n", ratio, kGoal, ratio <= kGoal ? "met" : "MISSED");
+    std::printf("ratio: %.2f\n", ratio);
     std::printf("HERO3 status decode (%d bytes to table and signals):          %9.0f ns\n", int(sx.size()),
                 hero3Decode);
-    return ratio <= kGoal ? 0 : 1;
+    const bool met = bench::reportGoal("HERO4 status poll at most 3 bare parses of its body", ratio <= kGoal);
+    return met ? 0 : bench::kExitGoalMissed;
 }

@@ -2,11 +2,15 @@
 // parsing it, flattening it into pages, loading the first page) against
 // parsing the same JSON text alone with QJsonDocument::fromJson, for lists
 // of 100, 1,000 and 10,000 entries.  The ratio is the figure that matters;
-// the cost per entry shows whether it grows linearly.
+// the cost per entry shows whether it grows linearly.  The goal: building
+// the pages costs at most twice the bare parse at every size; ends with 1
+// when it is not met, 2 on a wrong command line.
 //
 //   bench_media_pages [--entries N] [--quick]
+#include "bench_support.h"
 #include "pagedoc.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -69,6 +73,8 @@ QByteArray reply(const QByteArray& json)
            QByteArray::number(json.size()) + "\r\nConnection: close\r\n\r\n" + json;
 }
 
+constexpr double kGoal = 2.0;
+
 volatile int g_sink = 0;
 
 // Nanoseconds per run of one batch of `repeats` runs.
@@ -89,16 +95,27 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
-    const QStringList args = app.arguments();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Building the media pages from a camera's media list against a bare QJsonDocument::fromJson of the "
+        "same text, for lists of 100, 1,000 and 10,000 entries.  Goal: at most 2 times the bare parse at "
+        "every size.  Exit status 1 when the goal is not met."));
+    const QCommandLineOption entriesOption(QStringLiteral("entries"),
+                                           QStringLiteral("Only a list of N entries (1 to 1,000,000)."),
+                                           QStringLiteral("N"));
+    const QCommandLineOption quickOption(QStringLiteral("quick"),
+                                         QStringLiteral("Fewer, shorter batches: a rough figure, quickly."));
+    parser.addOptions({entriesOption, quickOption});
+    bench::parseCommandLine(parser, app);
     QList<int> sizes{100, 1000, 10000};
-    const int at = args.indexOf(QStringLiteral("--entries"));
-    if (at >= 0 && at + 1 < args.size())
-        sizes = {args.at(at + 1).toInt()};
-    const bool quick = args.contains(QStringLiteral("--quick"));
+    if (parser.isSet(entriesOption))
+        sizes = {int(bench::numberOption(parser, entriesOption, 1, 1000000, true))};
+    const bool quick = parser.isSet(quickOption);
+    qInstallMessageHandler(quiet);
     const int batches = quick ? 3 : 9;
     const double budgetNs = quick ? 2e7 : 2e8;  // per batch
 
+    double worst = 0;
     std::printf("%-8s %10s %14s %14s %14s %8s\n", "entries", "bytes", "fromJson us", "pages us",
                 "pages ns/entry", "ratio");
     for (const int entries : sizes) {
@@ -128,6 +145,9 @@ int main(int argc, char** argv)
         }
         std::printf("%-8d %10d %14.1f %14.1f %14.1f %8.2f\n", entries, int(json.size()), parse / 1000,
                     pages / 1000, pages / entries, pages / parse);
+        worst = std::max(worst, pages / parse);
     }
-    return 0;
+    const bool met =
+        bench::reportGoal("building the pages at most 2 bare parses at every size", worst <= kGoal);
+    return met ? 0 : bench::kExitGoalMissed;
 }

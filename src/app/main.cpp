@@ -11,5 +11,7 @@ int main(int argc, char** argv)
     main_widget window;
     window.show();
     app.setFont(QFont(QStringLiteral("NanumGothic"), -1, QFont::Normal, false));
+    // The menu toolkit's pictures are in a library: they register here.
+    Q_INIT_RESOURCE(menu_dialog);
     return app.exec();
 }

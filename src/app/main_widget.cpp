@@ -173,6 +173,11 @@ void main_widget::showEvent(QShowEvent* event)
 {
     APP_LOG << "showEvent";
     QWidget::showEvent(event);
+    // The board has no window manager to hand the input focus to a window,
+    // and neither has an X display without one: without the focus every
+    // key and touch the drivers report is dropped.  The main window takes
+    // it itself (the window system does it once the window is mapped).
+    activateWindow();
     QTimer::singleShot(kAppStartMs, this, &main_widget::slot_app_start);
 }
 

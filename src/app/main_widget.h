@@ -3,8 +3,9 @@
 //
 // It shows the start picture with the version for the first moments,
 // creates and owns the shared-state object and the live preview, starts the
-// camera thread with the current network's key and the Wi-Fi checks, and
-// shows the live preview 1500 ms after it is shown itself; every other
+// camera thread with the current network's key and the Wi-Fi checks, takes
+// the input focus when it is shown (there is no window manager to give it),
+// and shows the live preview 1500 ms after it is shown itself; every other
 // screen is created by the live preview.  It also
 //   - turns the key, long-key and touch reports of the drivers into Qt and
 //     custom events for the screen that should act on them (input_router);

@@ -266,9 +266,7 @@ void sharing::queue(const QString& keyword, const QString& value)
 
 bool sharing::is_gopro_hero4()
 {
-    return cam->getCurrentModel() == QLatin1String("GOPRO4 BLACK") ||
-           cam->getCurrentModel() == QLatin1String("GOPRO4 SILVER") ||
-           cam->getCurrentModel() == QLatin1String("GOPRO4 SESSION");
+    return cam->isModel(models::kHero4Family);
 }
 
 bool sharing::is_new_gopro_hero4()

@@ -238,6 +238,7 @@ private slots:
     void wifiLinkLed_data();
     void wifiLinkLed();
     void chargeMode();
+    void takesFocusWhenShown();
     void driverReportsReachScreens();
     void desktopKeysActAsHardwareKeys();
     void desktopMouseActsAsTouchPanel();
@@ -375,7 +376,7 @@ void tst_main_widget::sleepTimerPerSetting_data()
     QTest::newRow("2 minutes, switch ignored") << 1 << true << 120000;
     QTest::newRow("3 minutes") << 2 << false << 180000;
     QTest::newRow("never: dim after 1 minute") << 3 << false << 60000;
-    QTest::newRow("unknown: at once") << 9 << false << 0;
+    QTest::newRow("unknown: the default, not at once") << 9 << false << 60000;
 }
 
 void tst_main_widget::sleepTimerPerSetting()
@@ -536,7 +537,9 @@ void tst_main_widget::chargeMode()
     emit w.m_lradc->sig_usb_state('1');
     QVERIFY(s.charge_mode);
     QVERIFY(!s.sleep_mode && !s.lcd_off);
-    QCOMPARE(board.panelCommands(), panelBefore + "9");
+    // The panel wakes ("9"); the charging screen, shown on the awake
+    // display, switches the display output on ("11").
+    QCOMPARE(board.panelCommands(), panelBefore + "91");
     QCOMPARE(board.led(), 2);
     QVERIFY(!p.m_sleep_mode_timer->isActive());
     QVERIFY(!p.m_sleep_mode_led_timer->isActive());
@@ -555,7 +558,7 @@ void tst_main_widget::chargeMode()
     QVERIFY(!s.charge_lcd_off);
     QVERIFY(!p.m_charge_mode_led_timer->isActive());
     QCOMPARE(board.led(), 2);
-    QCOMPARE(board.panelCommands(), panelBefore + "99");
+    QCOMPARE(board.panelCommands(), panelBefore + "919");
     QVERIFY(!p.m_sleep_mode_timer->isActive());
     // Input is lost while charging, awake or not.
     emit w.m_gpio->gpio_key_event(0, '1');
@@ -567,6 +570,31 @@ void tst_main_widget::chargeMode()
     QVERIFY(p.m_sleep_mode_timer->isActive());
     emit w.m_gpio->gpio_key_event(0, '1');
     QCOMPARE(recorder.types(), QList<int>{QEvent::KeyPress});
+}
+
+// Nothing hands the focus to a window on the board, nor on an X display
+// without a window manager (Xvfb): the main window takes it itself when it
+// is shown, so the keys the drivers report reach a screen.
+void tst_main_widget::takesFocusWhenShown()
+{
+    Board board;
+    main_widget& w = board.make();
+    LogCapture log;
+    Recorder recorder;
+    recorder.watch(&w);
+    QSignalSpy modeLong(&w, &main_widget::sig_mode_long_pressed);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w, kWaitMs));
+    QCOMPARE(QGuiApplication::focusWindow(), w.windowHandle());
+
+    emit w.m_gpio->gpio_key_event(0, '1');
+    emit w.m_gpio->gpio_key_event(0, '0');
+    emit w.m_gpio->gpio_key_event(1, '1');
+    emit w.m_gpio->gpio_longkey_event(1);
+    QCOMPARE(recorder.types(), (QList<int>{QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress}));
+    QCOMPARE(recorder.seen[0].key, int(Qt::Key_A));
+    QCOMPARE(modeLong.count(), 1);
+    QVERIFY(!log.messages().join('\n').contains(QLatin1String("focusWindow() is null")));
 }
 
 // Driver reports reach the screen the rules name: the video renderer, a

@@ -1,9 +1,12 @@
 // The availability rules: low light, Protune, live preview and the HERO4
-// side-key menu, at the edges of their decision tables.  Built once per
-// program variant.
+// side-key menu.  The decision tables of low light and of the live preview
+// are written out here whole, by hand, and every model, resolution and rate
+// is checked against them.  Built once per program variant.
 #include "camera_values_support.h"
 
 #include <QtTest>
+
+#include <functional>
 
 using namespace values_test;
 
@@ -50,6 +53,194 @@ Entries videoAt(quint16 model, const char* res, const char* fps, int fov = 1)
             {camera::TAP_HERO3_PROTUNE, 0}};
 }
 
+// Every resolution and every frame rate the rules speak of.
+const QStringList kResolutions = {"4K",   "4K S",   "4K-17:9", "2.7K", "2.7K S", "2.7K-4:3", "2.7K-17:9",
+                                  "1440", "1080 S", "1080",    "960",  "720 S",  "720",      "WVGA"};
+const QStringList kRates = {"240", "120", "100", "90", "80", "60",   "50",
+                            "48",  "30",  "25",  "24", "15", "12.5", "12"};
+
+// A decision table: resolution to the rates it names ("*": every rate).
+using PairTable = QMap<QString, QStringList>;
+
+bool named(const PairTable& table, const QString& res, const QString& fps)
+{
+    const QStringList rates = table.value(res);
+    return rates.contains(QStringLiteral("*")) || rates.contains(fps);
+}
+
+PairTable merged(PairTable a, const PairTable& b)
+{
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        a[it.key()] += it.value();
+    return a;
+}
+
+// The resolution and rate tables each model reports its setting with.
+QPair<Rows, Rows> tablesOf(quint16 model)
+{
+    switch (model) {
+        case h4b:
+        case h4s:
+        case ses:
+            return {kV1, kV2};
+        case w3:
+            return {kH3ResBasic, kH3FpsWhite};
+        case s3:
+            return {kH3ResBasic, kH3FpsSilver};
+        case b3:
+            return {kH3ResBlack, kH3FpsBlack};
+        case ps3:
+            return {kH3ResBasic, kH3FpsPlusSilver};
+        case pb3:
+            return {kH3ResPlusBlack, kH3FpsBlack};
+        default:
+            return {kV1, kV2};
+    }
+}
+
+// Low light on the HERO3 family (the model is not looked at).
+const PairTable kHero3LowLight = {{"1440", {"48"}},
+                                  {"1080 S", {"60", "50", "48"}},
+                                  {"1080", {"60", "50", "48"}},
+                                  {"960", {"*"}},
+                                  {"720 S", {"*"}},
+                                  {"720", {"*"}}};
+
+// Low light on the HERO4 models, by video sub-mode ("Video" and "Looping"
+// share a table; "Video + Photo" has its own; the rest offer nothing).
+const PairTable kBlackLowLight = {{"2.7K", {"60", "50", "48"}},
+                                  {"1440", {"80", "60", "50", "48"}},
+                                  {"1080 S", {"80", "60", "50", "48"}},
+                                  {"1080", {"120", "90", "60", "50", "48"}},
+                                  {"960", {"*"}},
+                                  {"720 S", {"*"}},
+                                  {"720", {"120", "60", "50"}}};
+const PairTable kSilverLowLight = {{"1440", {"60", "50", "48"}},
+                                   {"1080 S", {"60", "50", "48"}},
+                                   {"1080", {"60", "50", "48"}},
+                                   {"960", {"*"}},
+                                   {"720 S", {"*"}},
+                                   {"720", {"120", "60", "50"}}};
+const PairTable kSessionLowLight = {{"1080 S", {"48"}},
+                                    {"1080", {"60", "50"}},
+                                    {"960", {"60", "50"}},
+                                    {"720 S", {"60", "50"}},
+                                    {"720", {"100", "60", "50"}}};
+const PairTable kVideoPhotoLowLight = {{"720", {"60", "50"}}};
+
+PairTable hero4LowLightTable(quint16 model, int subMode)
+{
+    const bool video = subMode == 0 || subMode == 3;
+    const bool videoPhoto = subMode == 2;
+    if (model == h4b)
+        return video ? kBlackLowLight : videoPhoto ? kVideoPhotoLowLight : PairTable();
+    if (model == h4s)
+        return video ? kSilverLowLight : videoPhoto ? kVideoPhotoLowLight : PairTable();
+    if (model == ses)
+        return video ? kSessionLowLight : PairTable();
+    return PairTable();
+}
+
+// The pairs a candidate list marks as giving no live preview.
+const PairTable kBlackNoPreview = {{"1440", {"80"}}, {"1080 S", {"80"}}, {"1080", {"120"}},
+                                   {"960", {"120"}}, {"720 S", {"120"}}, {"720", {"240", "120"}},
+                                   {"WVGA", {"240"}}};
+const PairTable kBlackWideNoPreview = {{"2.7K", {"60"}}, {"1080", {"90"}}};
+const PairTable kSilverNoPreview = {
+    {"960", {"100"}}, {"720 S", {"100"}}, {"720", {"120"}}, {"WVGA", {"240"}}};
+const PairTable kHero3BlackNoPreview = {{"4K", {"*"}},        {"4K-17:9", {"*"}},     {"2.7K", {"*"}},
+                                        {"2.7K-17:9", {"*"}}, {"WVGA", {"*"}},        {"1440", {"48"}},
+                                        {"960", {"100"}},     {"720", {"120", "100"}}};
+const PairTable kHero3PlusBlackExtra = {{"1080 S", {"60", "50", "48"}}, {"720 S", {"100"}}};
+
+PairTable noPreview(quint16 model, int fov)
+{
+    switch (model) {
+        case h4b:
+            return fov == 0 ? merged(kBlackNoPreview, kBlackWideNoPreview) : kBlackNoPreview;
+        case h4s:
+            return kSilverNoPreview;
+        case s3:
+            return {{"WVGA", {"*"}}};
+        case b3:
+            return kHero3BlackNoPreview;
+        case pb3:
+            return merged(kHero3BlackNoPreview, kHero3PlusBlackExtra);
+        default:
+            return PairTable();
+    }
+}
+
+// The pairs that give no live preview while the camera records video.
+const PairTable kBlackRecording = {{"1440", {"80"}}, {"1080 S", {"80"}},        {"1080", {"120"}},
+                                   {"960", {"120"}}, {"720 S", {"240", "120"}}, {"720", {"120"}},
+                                   {"WVGA", {"240"}}};
+const PairTable kSessionRecording = {{"1080", {"60", "50"}}, {"960", {"60", "50"}}, {"720", {"100"}}};
+
+PairTable noPreviewRecording(quint16 model, int fov)
+{
+    switch (model) {
+        case h4b:
+            if (fov == 0)
+                return merged(kBlackRecording, kBlackWideNoPreview);
+            if (fov == 2)
+                return merged(kBlackRecording, {{"720", {"240"}}});
+            return kBlackRecording;
+        case ses:
+            return kSessionRecording;
+        default:
+            // The HERO4 Silver and the HERO3 family refuse the same pairs
+            // while recording as in the candidate lists.
+            return noPreview(model, fov);
+    }
+}
+
+// The pairs of the model's own resolution and rate tables at which a rule,
+// asked of a camera set to the pair in video mode (with `extra` entries on
+// top), does not answer what the written table says.
+QStringList wrongPairs(quint16 model, int fov, const Entries& extra,
+                       const std::function<bool(const camera&)>& rule,
+                       const std::function<bool(const QString&, const QString&)>& expected)
+{
+    const QPair<Rows, Rows> tables = tablesOf(model);
+    camera cam;
+    QStringList wrong;
+    for (const Row& res : tables.first) {
+        for (const Row& fps : tables.second) {
+            load(cam, model, videoAt(model, res.text, fps.text, fov) + extra);
+            // The pair really reads as these texts on an identified model.
+            if (model != kNoCamera && model != kNotReported) {
+                if (cam.getCurrentVideoRes() != QLatin1String(res.text) ||
+                    cam.getCurrentVideoFps() != QLatin1String(fps.text))
+                    wrong << QStringLiteral("%1/%2 not shown as such").arg(res.text, fps.text);
+            }
+            if (rule(cam) != expected(QLatin1String(res.text), QLatin1String(fps.text)))
+                wrong << QStringLiteral("%1/%2").arg(res.text, fps.text);
+        }
+    }
+    return wrong;
+}
+
+// One row for every model and field of view.
+void modelAndFovRows()
+{
+    QTest::addColumn<quint16>("model");
+    QTest::addColumn<int>("fov");
+    for (const Model& m : kModels) {
+        for (int fov : {0, 1, 2})
+            QTest::newRow(qPrintable(QStringLiteral("%1, fov %2").arg(m.name).arg(fov))) << m.code << fov;
+    }
+}
+
+QString modelName(quint16 model)
+{
+    for (const Model& m : kModels) {
+        if (m.code == model)
+            return QString::fromLatin1(m.name);
+    }
+    return QString::number(model);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -68,6 +259,8 @@ private slots:
     void hero4LowLight();
     void previewAt_data();
     void previewAt();
+    void streamingAt_data();
+    void streamingAt();
     void previewGates_data();
     void previewGates();
     void previewInMode_data();
@@ -89,53 +282,22 @@ void tst_camera_rules::hero4Family()
 
 void tst_camera_rules::hero3LowLight_data()
 {
+    // The model is not looked at: every model's own resolution and rate
+    // texts go through the one table.
     QTest::addColumn<quint16>("model");
-    QTest::addColumn<QString>("res");
-    QTest::addColumn<QString>("fps");
-    QTest::addColumn<bool>("available");
-    QTest::newRow("1440 48") << pb3 << "1440"
-                             << "48" << true;
-    QTest::newRow("1440 60") << pb3 << "1440"
-                             << "60" << false;
-    QTest::newRow("1080 S 60") << pb3 << "1080 S"
-                               << "60" << true;
-    QTest::newRow("1080 S 30") << pb3 << "1080 S"
-                               << "30" << false;
-    QTest::newRow("1080 48") << b3 << "1080"
-                             << "48" << true;
-    QTest::newRow("1080 100") << b3 << "1080"
-                              << "100" << false;
-    QTest::newRow("960 240") << b3 << "960"
-                             << "240" << true;
-    QTest::newRow("720 S 12") << pb3 << "720 S"
-                              << "12" << true;
-    QTest::newRow("720 12.5") << b3 << "720"
-                              << "12.5" << true;
-    QTest::newRow("WVGA 60") << b3 << "WVGA"
-                             << "60" << false;
-    QTest::newRow("WVGA 240") << pb3 << "WVGA"
-                              << "240" << false;
-    QTest::newRow("2.7K 48") << b3 << "2.7K"
-                             << "48" << false;
-    QTest::newRow("4K 12") << b3 << "4K"
-                           << "12" << false;
-    // The model is not looked at: the texts of a HERO4's tables count too.
-    QTest::newRow("hero4 960") << h4b << "960"
-                               << "240" << true;
-    QTest::newRow("hero4 1080 90") << h4b << "1080"
-                                   << "90" << false;
+    for (const Model& m : kModels) {
+        if (m.code != kNoCamera && m.code != kNotReported)
+            QTest::newRow(m.name) << m.code;
+    }
 }
 
 void tst_camera_rules::hero3LowLight()
 {
     QFETCH(quint16, model);
-    QFETCH(QString, res);
-    QFETCH(QString, fps);
-    QFETCH(bool, available);
-    camera cam;
-    load(cam, model, videoAt(model, qPrintable(res), qPrintable(fps)));
-    QCOMPARE(cam.getCurrentVideoRes(), res);
-    QCOMPARE(cam.is_available_hero3_low_light(), available);
+    const QStringList wrong = wrongPairs(
+        model, 1, {}, [](const camera& c) { return c.is_available_hero3_low_light(); },
+        [](const QString& res, const QString& fps) { return named(kHero3LowLight, res, fps); });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
 
 #if defined(OMBRA_VARIANT_A)
@@ -155,132 +317,76 @@ void tst_camera_rules::hero3Protune()
 void tst_camera_rules::hero4LowLight_data()
 {
     QTest::addColumn<quint16>("model");
-    QTest::addColumn<int>("subMode");  // video sub-mode code
-    QTest::addColumn<QString>("res");
-    QTest::addColumn<QString>("fps");
-    QTest::addColumn<bool>("available");
-    // clang-format off
-    QTest::newRow("black 2.7K 48") << h4b << 0 << "2.7K" << "48" << true;
-    QTest::newRow("black 2.7K 30") << h4b << 0 << "2.7K" << "30" << false;
-    QTest::newRow("black 1440 80") << h4b << 3 << "1440" << "80" << true;
-    QTest::newRow("black 1080 S 80") << h4b << 0 << "1080 S" << "80" << true;
-    QTest::newRow("black 1080 120") << h4b << 0 << "1080" << "120" << true;
-    QTest::newRow("black 1080 30") << h4b << 0 << "1080" << "30" << false;
-    QTest::newRow("black 960 any") << h4b << 3 << "960" << "12.5" << true;
-    QTest::newRow("black 720 S any") << h4b << 0 << "720 S" << "240" << true;
-    QTest::newRow("black 720 120") << h4b << 0 << "720" << "120" << true;
-    QTest::newRow("black 720 240") << h4b << 0 << "720" << "240" << false;
-    QTest::newRow("black 4K 30") << h4b << 0 << "4K" << "30" << false;
-    QTest::newRow("black WVGA 240") << h4b << 0 << "WVGA" << "240" << false;
-    QTest::newRow("black V+P 720 60") << h4b << 2 << "720" << "60" << true;
-    QTest::newRow("black V+P 720 120") << h4b << 2 << "720" << "120" << false;
-    QTest::newRow("black V+P 960 60") << h4b << 2 << "960" << "60" << false;
-    QTest::newRow("black TLV 960 60") << h4b << 1 << "960" << "60" << false;
-    QTest::newRow("black sub-mode 4") << h4b << 4 << "960" << "60" << false;
-    QTest::newRow("silver 2.7K 48") << h4s << 0 << "2.7K" << "48" << false;
-    QTest::newRow("silver 1440 48") << h4s << 0 << "1440" << "48" << true;
-    QTest::newRow("silver 1440 80") << h4s << 0 << "1440" << "80" << false;
-    QTest::newRow("silver 1080 90") << h4s << 3 << "1080" << "90" << false;
-    QTest::newRow("silver 1080 60") << h4s << 3 << "1080" << "60" << true;
-    QTest::newRow("silver 720 120") << h4s << 0 << "720" << "120" << true;
-    QTest::newRow("silver V+P 720 50") << h4s << 2 << "720" << "50" << true;
-    QTest::newRow("session 1080 S 48") << ses << 0 << "1080 S" << "48" << true;
-    QTest::newRow("session 1080 S 60") << ses << 0 << "1080 S" << "60" << false;
-    QTest::newRow("session 1080 60") << ses << 3 << "1080" << "60" << true;
-    QTest::newRow("session 1080 48") << ses << 3 << "1080" << "48" << false;
-    QTest::newRow("session 960 50") << ses << 0 << "960" << "50" << true;
-    QTest::newRow("session 960 100") << ses << 0 << "960" << "100" << false;
-    QTest::newRow("session 720 S 60") << ses << 0 << "720 S" << "60" << true;
-    QTest::newRow("session 720 100") << ses << 0 << "720" << "100" << true;
-    QTest::newRow("session 720 120") << ses << 0 << "720" << "120" << false;
-    QTest::newRow("session V+P 720 60") << ses << 2 << "720" << "60" << false;
-    QTest::newRow("hero3") << pb3 << 0 << "960" << "60" << false;
-    QTest::newRow("no camera") << kNotReported << 0 << "960" << "60" << false;
-    // clang-format on
+    QTest::addColumn<int>(
+        "subMode");  // video sub-mode code: Video, Time Lapse Video, Video + Photo, Looping, other
+    for (const Model& m : kModels) {
+        for (int subMode : {0, 1, 2, 3, 4})
+            QTest::newRow(qPrintable(QStringLiteral("%1, sub-mode %2").arg(m.name).arg(subMode)))
+                << m.code << subMode;
+    }
 }
 
 void tst_camera_rules::hero4LowLight()
 {
     QFETCH(quint16, model);
     QFETCH(int, subMode);
-    QFETCH(QString, res);
-    QFETCH(QString, fps);
-    QFETCH(bool, available);
-    camera cam;
-    load(cam, model,
-         videoAt(model, qPrintable(res), qPrintable(fps)) + Entries{{camera::TAP_VIDEO_SUBMODE, subMode}});
-    QCOMPARE(cam.is_available_hero4_low_light(), available);
+    const PairTable table = hero4LowLightTable(model, subMode);
+    int offered = 0;
+    const QStringList wrong = wrongPairs(
+        model, 1, {{camera::TAP_VIDEO_SUBMODE, subMode}},
+        [](const camera& c) { return c.is_available_hero4_low_light(); },
+        [&](const QString& res, const QString& fps) {
+            const bool yes = named(table, res, fps);
+            offered += yes ? 1 : 0;
+            return yes;
+        });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+    // The HERO4 tables are not empty where the rule offers low light.
+    QCOMPARE(offered > 0, !table.isEmpty());
 }
 
 void tst_camera_rules::previewAt_data()
 {
-    // In "VIDEO" mode, sub-mode "Video", Protune off: the pair alone decides.
-    QTest::addColumn<quint16>("model");
-    QTest::addColumn<int>("fov");
-    QTest::addColumn<QString>("res");
-    QTest::addColumn<QString>("fps");
-    QTest::addColumn<bool>("ok");
-    // clang-format off
-    QTest::newRow("black 1440 80") << h4b << 1 << "1440" << "80" << false;
-    QTest::newRow("black 1440 60") << h4b << 1 << "1440" << "60" << true;
-    QTest::newRow("black 1080 S 80") << h4b << 1 << "1080 S" << "80" << false;
-    QTest::newRow("black 1080 120") << h4b << 1 << "1080" << "120" << false;
-    QTest::newRow("black 960 120") << h4b << 1 << "960" << "120" << false;
-    QTest::newRow("black 960 100") << h4b << 1 << "960" << "100" << true;
-    QTest::newRow("black 720 S 120") << h4b << 1 << "720 S" << "120" << false;
-    QTest::newRow("black 720 S 240") << h4b << 1 << "720 S" << "240" << true;
-    QTest::newRow("black 720 240 fov M") << h4b << 1 << "720" << "240" << false;
-    QTest::newRow("black 720 120") << h4b << 1 << "720" << "120" << false;
-    QTest::newRow("black WVGA 240") << h4b << 1 << "WVGA" << "240" << false;
-    QTest::newRow("black WVGA 120") << h4b << 1 << "WVGA" << "120" << true;
-    QTest::newRow("black 2.7K 60 fov W") << h4b << 0 << "2.7K" << "60" << false;
-    QTest::newRow("black 2.7K 60 fov M") << h4b << 1 << "2.7K" << "60" << true;
-    QTest::newRow("black 1080 90 fov W") << h4b << 0 << "1080" << "90" << false;
-    QTest::newRow("black 1080 90 fov N") << h4b << 2 << "1080" << "90" << true;
-    QTest::newRow("silver 960 100") << h4s << 1 << "960" << "100" << false;
-    QTest::newRow("silver 960 120") << h4s << 1 << "960" << "120" << true;
-    QTest::newRow("silver 720 S 100") << h4s << 1 << "720 S" << "100" << false;
-    QTest::newRow("silver 720 120") << h4s << 1 << "720" << "120" << false;
-    QTest::newRow("silver 720 240") << h4s << 1 << "720" << "240" << true;
-    QTest::newRow("silver WVGA 240") << h4s << 1 << "WVGA" << "240" << false;
-    QTest::newRow("silver 2.7K 60 fov W") << h4s << 0 << "2.7K" << "60" << true;
-    QTest::newRow("session WVGA 240") << ses << 1 << "WVGA" << "240" << true;
-    QTest::newRow("session 1080 60") << ses << 1 << "1080" << "60" << true;
-    QTest::newRow("hero3 silver WVGA") << s3 << 1 << "WVGA" << "60" << false;
-    QTest::newRow("hero3 silver 1080") << s3 << 1 << "1080" << "60" << true;
-    QTest::newRow("hero3 black 4K") << b3 << 1 << "4K" << "12" << false;
-    QTest::newRow("hero3 black 4K-17:9") << b3 << 1 << "4K-17:9" << "12" << false;
-    QTest::newRow("hero3 black 2.7K") << b3 << 1 << "2.7K" << "30" << false;
-    QTest::newRow("hero3 black 2.7K-17:9") << b3 << 1 << "2.7K-17:9" << "24" << false;
-    QTest::newRow("hero3 black WVGA") << b3 << 1 << "WVGA" << "240" << false;
-    QTest::newRow("hero3 black 1440 48") << b3 << 1 << "1440" << "48" << false;
-    QTest::newRow("hero3 black 1440 30") << b3 << 1 << "1440" << "30" << true;
-    QTest::newRow("hero3 black 960 100") << b3 << 1 << "960" << "100" << false;
-    QTest::newRow("hero3 black 720 100") << b3 << 1 << "720" << "100" << false;
-    QTest::newRow("hero3 black 720 60") << b3 << 1 << "720" << "60" << true;
-    QTest::newRow("hero3 black 1080 S 60") << b3 << 1 << "1080 S" << "60" << true;
-    QTest::newRow("hero3+ black 1080 S 48") << pb3 << 1 << "1080 S" << "48" << false;
-    QTest::newRow("hero3+ black 1080 S 30") << pb3 << 1 << "1080 S" << "30" << true;
-    QTest::newRow("hero3+ black 720 S 100") << pb3 << 1 << "720 S" << "100" << false;
-    QTest::newRow("hero3+ black 4K") << pb3 << 1 << "4K" << "15" << false;
-    QTest::newRow("hero3+ silver WVGA") << ps3 << 1 << "WVGA" << "60" << true;
-    QTest::newRow("hero3 white WVGA") << w3 << 1 << "WVGA" << "60" << true;
-    QTest::newRow("unsupported WVGA") << kNoCamera << 1 << "WVGA" << "240" << true;
-    QTest::newRow("no camera 4K") << kNotReported << 1 << "4K" << "12" << true;
-    // clang-format on
+    // In "VIDEO" mode, sub-mode "Video", Protune off: the pair alone decides
+    // (and, on a HERO4 Black, the field of view).
+    modelAndFovRows();
 }
 
 void tst_camera_rules::previewAt()
 {
     QFETCH(quint16, model);
     QFETCH(int, fov);
-    QFETCH(QString, res);
-    QFETCH(QString, fps);
-    QFETCH(bool, ok);
+    const PairTable refused = noPreview(model, fov);
     camera cam;
     // The candidate pair is passed in; the camera's own setting differs.
     load(cam, model, videoAt(model, "960", "30", fov));
-    QCOMPARE(cam.isPreviewOK(res, fps), ok);
+    QStringList wrong;
+    for (const QString& res : kResolutions) {
+        for (const QString& fps : kRates) {
+            if (cam.isPreviewOK(res, fps) == named(refused, res, fps))
+                wrong << res + '/' + fps;
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(modelName(model) + ": " + wrong.join(", ")));
+}
+
+void tst_camera_rules::streamingAt_data()
+{
+    // Recording in "VIDEO" mode, sub-mode "Video", Protune off: the
+    // camera's own resolution and rate decide (and the field of view).
+    modelAndFovRows();
+}
+
+void tst_camera_rules::streamingAt()
+{
+    QFETCH(quint16, model);
+    QFETCH(int, fov);
+    const PairTable refused = noPreviewRecording(model, fov);
+    const QStringList wrong = wrongPairs(
+        model, fov, {{camera::TAP_RECORDING, 1}, {camera::TAP_RECORDING_2, 1}},
+        [](const camera& c) { return c.getCurrentStreaming(1, 1) == 0; },
+        [&](const QString& res, const QString& fps) { return named(refused, res, fps); });
+    QVERIFY2(wrong.isEmpty(), qPrintable(modelName(model) + ": " + wrong.join(", ")));
 }
 
 void tst_camera_rules::previewGates_data()
@@ -345,6 +451,7 @@ void tst_camera_rules::previewInMode()
 
 void tst_camera_rules::streaming_data()
 {
+    // What decides before the pair does: recording, mode, sub-mode, Protune.
     QTest::addColumn<quint16>("model");
     QTest::addColumn<Entries>("entries");  // on top of a camera recording in video mode
     QTest::addColumn<int>("result");
@@ -353,54 +460,22 @@ void tst_camera_rules::streaming_data()
         return videoAt(m, res, fps, fov);
     };
     const Entries stopped = {{C::TAP_RECORDING, 0}};
+    const Entries timeLapseVideo = {{C::TAP_CURRENT_SUBMODE, 1}};
+    const Entries protune = {{C::TAP_HERO3_PROTUNE, 2}};
     // clang-format off
     QTest::newRow("not recording") << h4b << (at(h4b, "1440", "80") + stopped) << -1;
     QTest::newRow("hero4 first flag only") << h4b << (at(h4b, "1440", "80") + Entries{{C::TAP_RECORDING_2, 0}}) << -1;
     QTest::newRow("recording photo mode") << h4b << Entries{{C::TAP_CURRENT_MODE, 1}} << 0;
     QTest::newRow("recording mode unknown") << b3 << Entries{{C::TAP_CURRENT_MODE, int(kNotReported)}} << 0;
-    QTest::newRow("black 1080 60") << h4b << at(h4b, "1080", "60") << -1;
-    QTest::newRow("black TLV") << h4b << (at(h4b, "1080", "30") + Entries{{C::TAP_CURRENT_SUBMODE, 1}}) << 0;
-    QTest::newRow("black 1440 80") << h4b << at(h4b, "1440", "80") << 0;
-    QTest::newRow("black 1080 S 80") << h4b << at(h4b, "1080 S", "80") << 0;
-    QTest::newRow("black 1080 120") << h4b << at(h4b, "1080", "120") << 0;
-    QTest::newRow("black 960 120") << h4b << at(h4b, "960", "120") << 0;
-    QTest::newRow("black 720 S 240") << h4b << at(h4b, "720 S", "240") << 0;
-    QTest::newRow("black 720 S 120") << h4b << at(h4b, "720 S", "120") << 0;
-    QTest::newRow("black 720 120") << h4b << at(h4b, "720", "120") << 0;
-    QTest::newRow("black 720 240 fov M") << h4b << at(h4b, "720", "240", 1) << -1;
-    QTest::newRow("black 720 240 fov N") << h4b << at(h4b, "720", "240", 2) << 0;
-    QTest::newRow("black WVGA 240") << h4b << at(h4b, "WVGA", "240") << 0;
-    QTest::newRow("black 2.7K 60 fov W") << h4b << at(h4b, "2.7K", "60", 0) << 0;
-    QTest::newRow("black 2.7K 60 fov N") << h4b << at(h4b, "2.7K", "60", 2) << -1;
-    QTest::newRow("black 1080 90 fov W") << h4b << at(h4b, "1080", "90", 0) << 0;
-    QTest::newRow("silver TLV") << h4s << (at(h4s, "1080", "30") + Entries{{C::TAP_CURRENT_SUBMODE, 1}}) << 0;
-    QTest::newRow("silver 960 100") << h4s << at(h4s, "960", "100") << 0;
-    QTest::newRow("silver 720 S 100") << h4s << at(h4s, "720 S", "100") << 0;
-    QTest::newRow("silver 720 120") << h4s << at(h4s, "720", "120") << 0;
-    QTest::newRow("silver WVGA 240") << h4s << at(h4s, "WVGA", "240") << 0;
-    QTest::newRow("silver 1440 80") << h4s << at(h4s, "1440", "80") << -1;
-    QTest::newRow("session TLV") << ses << (at(ses, "1080", "30") + Entries{{C::TAP_CURRENT_SUBMODE, 1}}) << -1;
-    QTest::newRow("session 1080 60") << ses << at(ses, "1080", "60") << 0;
-    QTest::newRow("session 1080 50") << ses << at(ses, "1080", "50") << 0;
-    QTest::newRow("session 1080 30") << ses << at(ses, "1080", "30") << -1;
-    QTest::newRow("session 960 60") << ses << at(ses, "960", "60") << 0;
-    QTest::newRow("session 720 100") << ses << at(ses, "720", "100") << 0;
-    QTest::newRow("session 720 60") << ses << at(ses, "720", "60") << -1;
-    QTest::newRow("hero3 silver Protune") << s3 << (at(s3, "1080", "30") + Entries{{C::TAP_HERO3_PROTUNE, 2}}) << 0;
-    QTest::newRow("hero3 silver WVGA") << s3 << at(s3, "WVGA", "30") << 0;
-    QTest::newRow("hero3 silver 1080") << s3 << at(s3, "1080", "30") << -1;
+    QTest::newRow("black TLV") << h4b << (at(h4b, "1080", "30") + timeLapseVideo) << 0;
+    QTest::newRow("silver TLV") << h4s << (at(h4s, "1080", "30") + timeLapseVideo) << 0;
+    QTest::newRow("session TLV") << ses << (at(ses, "1080", "30") + timeLapseVideo) << -1;
+    QTest::newRow("hero3 silver Protune") << s3 << (at(s3, "1080", "30") + protune) << 0;
     QTest::newRow("hero3 black Protune") << b3 << (at(b3, "1080", "30") + Entries{{C::TAP_HERO3_PROTUNE, 0x42}}) << 0;
-    QTest::newRow("hero3 black 4K") << b3 << at(b3, "4K", "15") << 0;
-    QTest::newRow("hero3 black 2.7K-17:9") << b3 << at(b3, "2.7K-17:9", "24") << 0;
-    QTest::newRow("hero3 black 1440 48") << b3 << at(b3, "1440", "48") << 0;
-    QTest::newRow("hero3 black 960 100") << b3 << at(b3, "960", "100") << 0;
-    QTest::newRow("hero3 black 720 120") << b3 << at(b3, "720", "120") << 0;
-    QTest::newRow("hero3 black 720 60") << b3 << at(b3, "720", "60") << -1;
-    QTest::newRow("hero3+ black 1080 S 50") << pb3 << at(pb3, "1080 S", "50") << 0;
-    QTest::newRow("hero3+ black 720 S 100") << pb3 << at(pb3, "720 S", "100") << 0;
-    QTest::newRow("hero3+ black 720 S 60") << pb3 << at(pb3, "720 S", "60") << -1;
-    QTest::newRow("hero3+ silver Protune") << ps3 << (at(ps3, "WVGA", "60") + Entries{{C::TAP_HERO3_PROTUNE, 2}}) << -1;
-    QTest::newRow("hero3 white WVGA") << w3 << at(w3, "WVGA", "60") << -1;
+    QTest::newRow("hero3+ black Protune") << pb3 << (at(pb3, "1080", "30") + protune) << 0;
+    QTest::newRow("hero3+ silver Protune") << ps3 << (at(ps3, "WVGA", "60") + protune) << -1;
+    QTest::newRow("hero3 white Protune") << w3 << (at(w3, "WVGA", "60") + protune) << -1;
+    QTest::newRow("hero4 Protune byte ignored") << h4b << (at(h4b, "1080", "30") + protune) << -1;
     QTest::newRow("no camera recording") << kNotReported << at(kNotReported, "4K", "12") << -1;
     QTest::newRow("unsupported recording") << kNoCamera << at(kNoCamera, "4K", "12") << -1;
     // clang-format on

@@ -1,17 +1,18 @@
 // Shared pieces of the camera link tests: a way into the engine's internals
 // for step-by-step driving, a bounded wait that also runs deferred
-// deletions, and a camera simulator pointed at through the platform layer.
+// deletions, and a camera simulator pointed at through the platform layer
+// (with the simulator library's scripted server for replies no camera
+// gives).
 #pragma once
 
 #include "camera.h"
 #include "camera_simulator.h"
 #include "http_server.h"
+#include "scripted_server.h"
 #include "test_root.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
-#include <QPointer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -103,76 +104,5 @@ inline QList<QByteArray> targets(const QList<camera_sim::ReceivedRequest>& reque
         out << r.target;
     return out;
 }
-
-}  // namespace camera_link_test
-
-namespace camera_link_test {
-
-// A TCP server on 127.0.0.1 that answers each connection's first request
-// with scripted bytes, piece by piece, for replies the simulator does not
-// give (no date, odd framing, endless bodies).
-class RawServer : public QObject {
-public:
-    explicit RawServer(QObject* parent = nullptr) : QObject(parent)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &RawServer::onConnection);
-    }
-
-    bool listen() { return m_server.listen(QHostAddress(QHostAddress::LocalHost), 0); }
-    quint16 port() const { return m_server.serverPort(); }
-
-    // The reply of every connection: pieces written `gapMs` apart, then the
-    // connection is closed when `close` is set.
-    void setReply(const QList<QByteArray>& pieces, int gapMs = 0, bool close = false)
-    {
-        m_pieces = pieces;
-        m_gapMs = gapMs;
-        m_close = close;
-    }
-
-    QList<QByteArray> requests() const { return m_requests; }
-    int connections() const { return m_connections; }
-
-private:
-    void onConnection()
-    {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            ++m_connections;
-            auto* buffer = new QByteArray;
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-                const bool had = buffer->contains("\r\n\r\n");
-                *buffer += socket->readAll();
-                if (!had && buffer->contains("\r\n\r\n")) {
-                    m_requests << *buffer;
-                    writePiece(socket, 0);
-                }
-            });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
-        }
-    }
-
-    void writePiece(QTcpSocket* socket, int i)
-    {
-        if (i >= m_pieces.size()) {
-            if (m_close)
-                socket->disconnectFromHost();
-            return;
-        }
-        socket->write(m_pieces.at(i));
-        QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(m_gapMs, this, [this, guard, i] {
-            if (guard)
-                writePiece(guard, i + 1);
-        });
-    }
-
-    QTcpServer m_server;
-    QList<QByteArray> m_pieces;
-    int m_gapMs = 0;
-    bool m_close = false;
-    QList<QByteArray> m_requests;
-    int m_connections = 0;
-};
 
 }  // namespace camera_link_test

@@ -82,6 +82,54 @@ struct Hero4Camera {
     }
 };
 
+// The whole key table of the HERO4 status, written out from the status
+// table's layout: each key of "status" (t) and "settings" (s) with the
+// index it fills in remote_ui_b and in remote_ui_a (-1: not read there).
+struct Hero4Key {
+    char object;  // 't' status, 's' settings
+    int key;
+    int indexB;
+    int indexA;
+};
+const Hero4Key kHero4Keys[] = {
+    // clang-format off
+    {'t', 1, 90, 86},  {'t', 2, 70, 66},  {'t', 8, 72, 68},  {'t', 10, 71, 67}, {'t', 19, 91, -1},
+    {'t', 28, 92, -1}, {'t', 33, 68, 64}, {'t', 43, 66, 62}, {'t', 44, 67, 63}, {'t', 13, 76, 72},
+    {'t', 49, 83, 79}, {'t', 35, 77, 73}, {'t', 34, 79, 75}, {'t', 39, 78, 74}, {'t', 38, 80, 76},
+    {'t', 54, 89, 85},
+    {'s', 2, 0, 0},    {'s', 3, 2, 2},    {'s', 4, 3, 3},    {'s', 5, 5, 5},    {'s', 7, 4, 4},
+    {'s', 6, 6, 6},    {'s', 8, 8, 8},    {'s', 9, 9, 9},    {'s', 10, 10, 10}, {'s', 11, 11, 11},
+    {'s', 12, 12, 12}, {'s', 13, 13, 13}, {'s', 14, 14, 14}, {'s', 15, 15, 15},
+    {'s', 17, 19, 17}, {'s', 18, 20, 18}, {'s', 19, 21, 19}, {'s', 20, 22, 20}, {'s', 21, 23, 21},
+    {'s', 22, 24, 22}, {'s', 23, 25, 23}, {'s', 24, 26, 24}, {'s', 25, 27, 25}, {'s', 26, 28, 26},
+    {'s', 28, 33, 30}, {'s', 29, 32, 29}, {'s', 30, 31, 28},
+    {'s', 31, 34, 31}, {'s', 32, 35, 32}, {'s', 33, 36, 33}, {'s', 34, 37, 34}, {'s', 35, 38, 35},
+    {'s', 36, 39, 36}, {'s', 37, 40, 37}, {'s', 38, 41, 38}, {'s', 39, 42, 39}, {'s', 68, 84, 80},
+    {'s', 69, 85, 81}, {'s', 70, 86, 82}, {'s', 57, 60, 56}, {'s', 52, 44, 40},
+    {'s', 53, 55, 51}, {'s', 1, 56, 52},  {'s', 16, 57, 53}, {'s', 27, 58, 54}, {'s', 54, 65, 61},
+    {'s', 55, 62, 58}, {'s', 56, 63, 59}, {'s', 58, 61, 57}, {'s', 59, 64, 60}, {'s', 74, 17, -1},
+    {'s', 73, 16, -1}, {'s', 75, 29, -1}, {'s', 76, 43, -1},
+    // clang-format on
+};
+// Status 32 is read but not stored: it goes to the live-stream control.
+constexpr int kStreamKey = 32;
+// Every key gets a value of its own, so a key read into another key's
+// place shows.
+int hero4KeyValue(char object, int key)
+{
+    return (object == 't' ? 20000 : 10000) + key;
+}
+
+// One status reply holding every key of the table.
+QByteArray everyHero4Key()
+{
+    QList<QPair<int, int>> status{{kStreamKey, hero4KeyValue('t', kStreamKey)}};
+    QList<QPair<int, int>> settings;
+    for (const Hero4Key& k : kHero4Keys)
+        (k.object == 't' ? status : settings) << qMakePair(k.key, hero4KeyValue(k.object, k.key));
+    return statusJson(status, settings);
+}
+
 }  // namespace
 
 class tst_camera_decoders : public QObject {
@@ -108,6 +156,9 @@ private slots:
 
     // HERO4 status JSON.
     void hero4Decode();
+    void hero4KeyTable_data();
+    void hero4KeyTable();
+    void hero4KeyTableFillsNothingElse();
     void hero4Values_data();
     void hero4Values();
     void hero4Keys();
@@ -153,6 +204,23 @@ void tst_camera_decoders::replyFraming_data()
         << QByteArray(
                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2;x=y\r\nab\r\n0\r\nX-T: 1\r\n\r\n")
         << false << complete << 200 << QByteArray("ab");
+    // Sizes are hexadecimal: a decimal reading of "1a" or "3E8" takes the
+    // wrong number of bytes (or none) and the reply fails or cuts the body.
+    const QByteArray b26(26, 'q');
+    const QByteArray b1000(1000, 'r');
+    QTest::newRow("two-digit chunk size")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1a\r\n" + b26 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b26;
+    QTest::newRow("three-digit chunk size, upper case")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3E8\r\n" + b1000 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b1000;
+    QTest::newRow("chunk sizes in a row")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3e8\r\n" + b1000 + "\r\n1A\r\n" + b26 +
+               "\r\n10\r\n0123456789abcdef\r\n0\r\n\r\n"
+        << false << complete << 200 << b1000 + b26 + "0123456789abcdef";
+    QTest::newRow("multi-digit size with an extension")
+        << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1a;name=\"x;y\"\r\n" + b26 + "\r\n0\r\n\r\n"
+        << false << complete << 200 << b26;
     QTest::newRow("chunked, last chunk without its empty line")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n") << false
         << incomplete << 200 << QByteArray();
@@ -239,6 +307,29 @@ void tst_camera_decoders::replyBounds()
     Hero4Reply head;
     QCOMPARE(head.feed("HTTP/1.1 200 OK\r\nX: " + QByteArray(Hero4Reply::kMaxHeadBytes, 'h')),
              Hero4Reply::Failed);
+
+    // A size line that never ends.
+    Hero4Reply sizeLine;
+    sizeLine.feed("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    s = Hero4Reply::Incomplete;
+    for (int i = 0; i < 100 && s == Hero4Reply::Incomplete; ++i)
+        s = sizeLine.feed(QByteArray(64, '1'));
+    QCOMPARE(s, Hero4Reply::Failed);
+    QCOMPARE(sizeLine.failure(), "chunk size line too long");
+
+    // A reader's own limits hold for every way of sending the body, the one
+    // without a length included, and for the head.
+    const QByteArray okHead = "HTTP/1.1 200 OK\r\n";
+    for (const QByteArray& framing : {QByteArray("Content-Length: 51\r\n\r\n"), QByteArray("\r\n"),
+                                      QByteArray("Transfer-Encoding: chunked\r\n\r\n33\r\n")}) {
+        Hero4Reply small(200, 50);
+        QCOMPARE(small.feed(okHead + framing + QByteArray(51, 'b')), Hero4Reply::Failed);
+        Hero4Reply enough(200, 51);
+        enough.feed(okHead + framing + QByteArray(51, 'b'));
+        QVERIFY(enough.state() != Hero4Reply::Failed);
+        enough.reset();
+        QCOMPARE(enough.feed(okHead + "X: " + QByteArray(200, 'h') + "\r\n"), Hero4Reply::Failed);
+    }
 
     // Just inside the bound is fine.
     Hero4Reply fits;
@@ -548,6 +639,57 @@ void tst_camera_decoders::hero4Decode()
     // Entries the HERO4 status does not carry stay as they were.
     QCOMPARE(cam.getCameraInfo(camera::TAP_HERO3_PROTUNE), unsigned(kNone));
     QCOMPARE(cam.getCameraInfo(camera::TAP_REC_TIME_BYTE12), unsigned(kNone));
+}
+
+void tst_camera_decoders::hero4KeyTable_data()
+{
+    QTest::addColumn<QChar>("object");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("index");
+    for (const Hero4Key& k : kHero4Keys) {
+        QTest::newRow(qPrintable(QStringLiteral("%1:%2").arg(QChar(k.object)).arg(k.key)))
+            << QChar(k.object) << k.key << (kVariantA ? k.indexA : k.indexB);
+    }
+}
+
+void tst_camera_decoders::hero4KeyTable()
+{
+    QFETCH(QChar, object);
+    QFETCH(int, key);
+    QFETCH(int, index);
+    const int value = hero4KeyValue(char(object.unicode()), key);
+
+    camera cam;
+    A::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO4_BLACK);
+    cam.jsonCamStatus(everyHero4Key());
+    if (index >= 0) {
+        QCOMPARE(int(cam.getCameraInfo(index)), value);
+        return;
+    }
+    // A key this program does not read leaves no trace in its table.
+    for (int i = 0; i < camera::TAP_INFO_COUNT; ++i)
+        QVERIFY2(int(cam.getCameraInfo(i)) != value, qPrintable(QString("index %1").arg(i)));
+}
+
+void tst_camera_decoders::hero4KeyTableFillsNothingElse()
+{
+    camera cam;
+    A::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO4_BLACK);
+    cam.jsonCamStatus(everyHero4Key());
+    QSet<int> filled{camera::TAP_BACPAC_MODEL};
+    for (const Hero4Key& k : kHero4Keys)
+        filled << (kVariantA ? k.indexA : k.indexB);
+    QCOMPARE(int(camera::TAP_INFO_COUNT), kVariantA ? 87 : 93);
+    for (int i = 0; i < camera::TAP_INFO_COUNT; ++i) {
+        if (!filled.contains(i))
+            QVERIFY2(cam.getCameraInfo(i) == kNone, qPrintable(QString("index %1").arg(i)));
+    }
+    // Status 32 is passed on, not stored.
+    Hero4Status s;
+    QVERIFY(decodeHero4Status(everyHero4Key(), &s));
+    QCOMPARE(s.streamState, hero4KeyValue('t', kStreamKey));
+    for (int i = 0; i < camera::TAP_INFO_COUNT; ++i)
+        QVERIFY(int(cam.getCameraInfo(i)) != hero4KeyValue('t', kStreamKey));
 }
 
 void tst_camera_decoders::hero4Values_data()

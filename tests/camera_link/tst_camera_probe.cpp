@@ -5,6 +5,7 @@
 // own simulator.
 #include "camera_link_support.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -47,7 +48,12 @@ public:
         env.insert(QStringLiteral("OMBRA_CAMERA_HOST"), QStringLiteral("127.0.0.1"));
         env.insert(QStringLiteral("OMBRA_CAMERA_PORTS"), m_sim.simulator()->portMap());
         m_process.setProcessEnvironment(env);
-        m_process.start(QStringLiteral(CAMERA_PROBE), m_arguments);
+        // The probe hands "--variant a" to its sibling build, which an
+        // emulated program cannot start: there the sibling is run directly.
+        const bool sibling =
+            runsUnderEmulator() && m_arguments.join(' ').contains(QLatin1String("--variant a"));
+        setOwnProgram(m_process, QString::fromUtf8(sibling ? CAMERA_PROBE_A : CAMERA_PROBE), m_arguments);
+        m_process.start();
         return m_process.waitForStarted(kWaitMs);
     }
 
@@ -56,8 +62,11 @@ public:
         if (!m_process.waitForFinished(30000))
             return false;
         m_output = QString::fromUtf8(m_process.readAllStandardOutput());
+        m_errors = QString::fromUtf8(m_process.readAllStandardError());
         return m_process.exitStatus() == QProcess::NormalExit;
     }
+
+    QString errors() const { return m_errors; }
 
     int exitCode() const { return m_process.exitCode(); }
     QStringList lines() const { return m_output.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
@@ -87,6 +96,7 @@ private:
     QStringList m_arguments;
     QProcess m_process;
     QString m_output;
+    QString m_errors;
 };
 
 }  // namespace
@@ -98,6 +108,8 @@ private slots:
     void everyModel();
     void sendAndVariants();
     void noCamera();
+    void refusedPassword_data();
+    void refusedPassword();
 };
 
 void tst_camera_probe::everyModel()
@@ -180,16 +192,50 @@ void tst_camera_probe::noCamera()
     env.insert(QStringLiteral("OMBRA_CAMERA_HOST"), QStringLiteral("127.0.0.1"));
     env.insert(QStringLiteral("OMBRA_CAMERA_PORTS"), QStringLiteral("80=%1,8080=%1").arg(port));
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(CAMERA_PROBE), {"--timeout", "1.5"});
+    setOwnProgram(probe, QStringLiteral(CAMERA_PROBE), {"--timeout", "1.5"});
+    probe.start();
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 2);
     QVERIFY(probe.readAllStandardOutput().isEmpty());
 
     // A wrong variant is a usage error.
-    probe.start(QStringLiteral(CAMERA_PROBE), {"--variant", "c"});
+    setOwnProgram(probe, QStringLiteral(CAMERA_PROBE), {"--variant", "c"});
+    probe.start();
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitCode(), 1);
+}
+
+void tst_camera_probe::refusedPassword_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no password") << QStringLiteral("GOPRO3 BLACK") << QStringList{"--timeout", "20"};
+    QTest::newRow("wrong password") << QStringLiteral("GOPRO3+SILVER")
+                                    << QStringList{"--password", "wrong", "--timeout", "20"};
+    QTest::newRow("remote_ui_a's build")
+        << QStringLiteral("GOPRO3 WHITE") << QStringList{"--variant", "a", "--timeout", "20"};
+}
+
+// A HERO3 whose password the probe lacks answers 403: the probe says the
+// camera refused the password, not that no camera answered, and ends with
+// its own status, long before the time-out.
+void tst_camera_probe::refusedPassword()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, arguments);
+    TestRoot root;
+    ProbeRun run(model, arguments);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(run.start());
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitCode(), 3);
+    QVERIFY2(run.errors().contains(QLatin1String("camera_probe: the camera refused the password (403)")),
+             qPrintable(run.errors()));
+    QVERIFY(!run.errors().contains(QLatin1String("no camera answered")));
+    QVERIFY(run.lines().isEmpty());
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(tst_camera_probe)

@@ -2,8 +2,9 @@
 // simulator: replies as hexadecimal text, the identification and the date
 // apart, the waiting list and its draining by polls, power requests that
 // cut in, the poll and identification skip counts that abort a hanging
-// reply, the busy count, failures and bounded replies, and the live-stream
-// keep-alive datagram.
+// reply, the busy count, failures and bounded replies, requests on the wire
+// byte for byte as the builders wrote them, and the live-stream keep-alive
+// datagram.
 #include "camera_link_support.h"
 #include "commserver.h"
 #include "sim_clock.h"
@@ -78,6 +79,8 @@ private slots:
     void failures();
     void noRequestFailsWithoutNetwork();
     void largeReplyDropped();
+    void requestBytesOnTheWire_data();
+    void requestBytesOnTheWire();
 #if !defined(OMBRA_VARIANT_A)
     void keepAliveDatagram();
 #endif
@@ -139,7 +142,7 @@ void tst_hero3_link::dateRequest()
 void tst_hero3_link::dateWithoutHeader()
 {
     TestRoot root;
-    RawServer server;
+    camera_sim::ScriptedServer server;
     QVERIFY(server.listen());
     server.setReply({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
     TestRoot::pointCamera({{8080, server.port()}});
@@ -393,6 +396,78 @@ void tst_hero3_link::largeReplyDropped()
     QVERIFY(exchange(link, kSx));
     QCOMPARE(spies.fail.size(), 1);
     QCOMPARE(spies.data.size(), 0);
+}
+
+// The value's percent code reaches the camera as the builder wrote it:
+// lower-case hexadecimal, never rewritten by the way out.
+void tst_hero3_link::requestBytesOnTheWire_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("modelCode");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("code");  // the two digits after "&p=%"
+
+    const struct {
+        const char* model;
+        int modelCode;
+        const char* command;
+        const char* code;
+    } rows[] = {
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "EV,2.0", "0e"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "EV,0", "0a"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,240", "0a"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,12.5", "0b"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "PHOTOSPS,10P / 1Sec", "0a"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "MULTITIMELAPSE,10Sec", "0a"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "MULTITIMELAPSE,30Sec", "1e"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "MULTITIMELAPSE,60Sec", "3c"},
+        {"GOPRO3 SILVER", camera::MODEL_HERO3_SILVER, "EV,1.5", "0d"},
+        {"GOPRO3 SILVER", camera::MODEL_HERO3_SILVER, "MULTITIMELAPSE,60Sec", "3c"},
+        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "VIDEORES,720 S", "0a"},
+        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "EV,2.0", "0e"},
+        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "VIDEOFPS,240", "0a"},
+        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "MULTITIMELAPSE,30Sec", "1e"},
+        {"GOPRO3+SILVER", camera::MODEL_HERO3PLUS_SILVER, "EV,2.0", "0e"},
+        {"GOPRO3+SILVER", camera::MODEL_HERO3PLUS_SILVER, "MULTITIMELAPSE,10Sec", "0a"},
+        {"GOPRO3+SILVER", camera::MODEL_HERO3PLUS_SILVER, "MULTITIMELAPSE,60Sec", "3c"},
+    };
+    for (const auto& r : rows) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(r.model, r.command)))
+            << QString(r.model) << r.modelCode << QString(r.command) << QByteArray(r.code);
+    }
+}
+
+void tst_hero3_link::requestBytesOnTheWire()
+{
+    QFETCH(QString, model);
+    QFETCH(int, modelCode);
+    QFETCH(QString, command);
+    QFETCH(QByteArray, code);
+    TestRoot root;
+    SimCamera cam(simOptions(model, kPassword));
+    QVERIFY(cam.start());
+
+    camera engine;
+    CameraTestAccess::set(engine, camera::TAP_BACPAC_MODEL, quint16(modelCode));
+    engine.setPassword(kPassword);
+    const QString request = engine.getCommand(command);
+    QVERIFY2(request.endsWith(QStringLiteral("&p=%") + QString::fromLatin1(code)), qPrintable(request));
+
+    Link link;
+    Spies spies(link);
+    QVERIFY(exchange(link, request));
+    QCOMPARE(spies.fail.size(), 0);
+    QCOMPARE(spies.data.size(), 1);
+
+    const auto sent = cam.requests();
+    QCOMPARE(sent.size(), 1);
+    // "http://10.5.5.9" is 15 characters; the rest is the target, unchanged.
+    const QByteArray target = request.mid(15).toLatin1();
+    QCOMPARE(sent.first().target, target);
+    QVERIFY(sent.first().raw.startsWith("GET " + target + " HTTP/1.1\r\n"));
+    // The camera took the value the code stands for.
+    const QByteArray letters = target.mid(target.indexOf('/', 1) + 1, 2);
+    QCOMPARE(cam.state()->setting(QString::fromLatin1(letters)), code.toInt(nullptr, 16));
 }
 
 #if !defined(OMBRA_VARIANT_A)

@@ -329,7 +329,7 @@ void tst_hero4_link::replyWithoutBodyEndsExchange()
     // A reply without a JSON body (here an empty 404) is still a whole reply:
     // the exchange ends and the next poll goes out instead of being dropped.
     TestRoot root;
-    RawServer server;
+    camera_sim::ScriptedServer server;
     QVERIFY(server.listen());
     server.setReply({"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"});
     TestRoot::pointCamera({{80, server.port()}});
@@ -384,7 +384,7 @@ void tst_hero4_link::framing()
     QFETCH(bool, close);
     QFETCH(bool, date);
     TestRoot root;
-    RawServer server;
+    camera_sim::ScriptedServer server;
     QVERIFY(server.listen());
     server.setReply(pieces, 10, close);
     TestRoot::pointCamera({{80, server.port()}});
@@ -404,7 +404,7 @@ void tst_hero4_link::framing()
 void tst_hero4_link::endlessReplyDropped()
 {
     TestRoot root;
-    RawServer server;
+    camera_sim::ScriptedServer server;
     QVERIFY(server.listen());
     QByteArray chunk(64 * 1024, 'x');
     QList<QByteArray> pieces{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n{\"status\":{"};

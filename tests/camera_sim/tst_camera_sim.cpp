@@ -5,6 +5,7 @@
 #include "camera_simulator.h"
 #include "hero3_tables.h"
 #include "http_server.h"
+#include "test_root.h"
 #include "wake_listener.h"
 
 #include <QElapsedTimer>
@@ -219,6 +220,12 @@ private slots:
     void requestLogKeepsExactBytes();
     void simulatorThreadServesBlockingClient();
     void programPrintsItsPorts();
+    void programVerboseLogHidesSecrets();
+    void faultSwitches_data();
+    void faultSwitches();
+    void programFaultSwitches();
+    void programRefusesBadFaultSwitches_data();
+    void programRefusesBadFaultSwitches();
 
 private:
     QNetworkAccessManager* nam();
@@ -769,46 +776,227 @@ void tst_camera_sim::simulatorThreadServesBlockingClient()
     QCOMPARE(sim->requests(80).size(), 1);
 }
 
+// The simulator program started with the given switches; its camera ports
+// once it printed them.  The program is ended when the object goes.
+class SimProgram {
+public:
+    explicit SimProgram(const QStringList& arguments)
+    {
+        // Under the emulator the simulator is started through it.
+        setOwnProgram(m_process, QStringLiteral(CAMERA_SIM_PROGRAM), arguments);
+        m_process.start();
+    }
+    ~SimProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(kWaitMs))
+            m_process.kill();
+    }
+    QProcess& process() { return m_process; }
+
+    // Waits for the port lines; false when the program ended or said nothing.
+    bool waitForPorts()
+    {
+        if (!m_process.waitForStarted(kWaitMs))
+            return false;
+        if (!waitFor([&] {
+                m_process.waitForReadyRead(50);
+                m_out += m_process.readAllStandardOutput();
+                return (m_out.contains("OMBRA_CAMERA_PORTS=") && m_out.endsWith('\n')) ||
+                       m_process.state() == QProcess::NotRunning;
+            }))
+            return false;
+        for (const QByteArray& line : m_out.split('\n')) {
+            if (line.startsWith("port ")) {
+                const QList<QByteArray> pair = line.mid(5).split('=');
+                if (pair.size() == 2)
+                    m_ports.insert(pair[0].toInt(), quint16(pair[1].toUInt()));
+            } else if (line.startsWith("OMBRA_CAMERA_PORTS=")) {
+                m_portMap = line.mid(int(qstrlen("OMBRA_CAMERA_PORTS=")));
+            }
+        }
+        return !m_ports.isEmpty();
+    }
+    QByteArray out() const { return m_out; }
+    QMap<int, quint16> ports() const { return m_ports; }
+    QByteArray portMap() const { return m_portMap; }
+
+    // Standard error gathered so far, waiting until it holds `text`.
+    bool waitForError(const QByteArray& text)
+    {
+        return waitFor([&] {
+            m_err += m_process.readAllStandardError();
+            return m_err.contains(text);
+        });
+    }
+    QByteArray err()
+    {
+        m_err += m_process.readAllStandardError();
+        return m_err;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+    QByteArray m_err;
+    QMap<int, quint16> m_ports;
+    QByteArray m_portMap;
+};
+
 void tst_camera_sim::programPrintsItsPorts()
 {
-    QProcess program;
-    program.setProgram(QStringLiteral(CAMERA_SIM_PROGRAM));
-    program.setArguments(
+    SimProgram program(
         {QStringLiteral("--model"), QStringLiteral("GOPRO3 BLACK"), QStringLiteral("--password"), kPassword});
-    program.start();
-    QVERIFY(program.waitForStarted(kWaitMs));
-
-    QByteArray out;
-    QVERIFY(waitFor([&] {
-        program.waitForReadyRead(50);
-        out += program.readAllStandardOutput();
-        return out.contains("OMBRA_CAMERA_PORTS=") && out.endsWith('\n');
-    }));
-
-    QMap<int, quint16> ports;
-    QByteArray portMap;
-    for (const QByteArray& line : out.split('\n')) {
-        if (line.startsWith("port ")) {
-            const QList<QByteArray> pair = line.mid(5).split('=');
-            QCOMPARE(pair.size(), 2);
-            ports.insert(pair[0].toInt(), quint16(pair[1].toUInt()));
-        } else if (line.startsWith("OMBRA_CAMERA_PORTS=")) {
-            portMap = line.mid(int(qstrlen("OMBRA_CAMERA_PORTS=")));
-        }
-    }
+    QVERIFY(program.waitForPorts());
+    const QMap<int, quint16> ports = program.ports();
     QCOMPARE(ports.keys(), (QList<int>{9, 80, 8080}));
-    QCOMPARE(portMap,
+    QCOMPARE(program.portMap(),
              QStringLiteral("80=%1,8080=%2,9=%3").arg(ports[80]).arg(ports[8080]).arg(ports[9]).toLatin1());
-    QVERIFY(out.contains("model GOPRO3 BLACK\n"));
+    QVERIFY(program.out().contains("model GOPRO3 BLACK\n"));
 
     const Reply cv = get(*nam(), ports[80], hero3Target("camera", "cv", kPassword));
     QCOMPARE(cv.status, 200);
     QCOMPARE(byteAt(cv.body, 2), 4);
     const Reply wrong = get(*nam(), ports[80], hero3Target("camera", "cv", QStringLiteral("other")));
     QCOMPARE(wrong.status, 403);
+}
 
-    program.terminate();
-    QVERIFY(program.waitForFinished(kWaitMs));
+void tst_camera_sim::programVerboseLogHidesSecrets()
+{
+    const QString password = QStringLiteral("Pass-word_77");
+    SimProgram program({QStringLiteral("--model"), QStringLiteral("GOPRO4 BLACK"),
+                        QStringLiteral("--no-live"), QStringLiteral("--verbose")});
+    QVERIFY(program.waitForPorts());
+    const quint16 port = program.ports().value(80);
+
+    // The HERO3 password, a pairing PIN and a new network key, each where
+    // the remote puts it; the rest of each request stays readable.
+    const QList<QByteArray> targets = {
+        "/camera/sx?t=" + password.toLatin1(),
+        "/bacpac/PW?t=" + password.toLatin1() + "&p=%01",
+        "/gpPair?c=start&pin=4711&mode=0",
+        "/gp/gpControl/command/wireless/ap/ssid?ssid=NewCam&pw=new-key-99",
+    };
+    const QList<QByteArray> shown = {
+        "camera_sim: port 80: GET /camera/sx?t=***\n",
+        "camera_sim: port 80: GET /bacpac/PW?t=***&p=%01\n",
+        "camera_sim: port 80: GET /gpPair?c=start&pin=***&mode=0\n",
+        "camera_sim: port 80: GET /gp/gpControl/command/wireless/ap/ssid?ssid=NewCam&pw=***\n",
+    };
+    for (const QByteArray& target : targets)
+        QVERIFY(exchange(port, "GET " + target + " HTTP/1.1\r\n\r\n").connected);
+    QVERIFY(program.waitForError(shown.last()));
+    const QByteArray err = program.err();
+    for (const QByteArray& line : shown)
+        QVERIFY2(err.contains(line), err.constData());
+    for (const QByteArray& secret : {password.toLatin1(), QByteArray("4711"), QByteArray("new-key-99")})
+        QVERIFY2(!err.contains(secret), err.constData());
+}
+
+void tst_camera_sim::faultSwitches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("refuse") << "refuse:80" << true << 80 << int(Fault::Refuse) << QByteArray();
+    QTest::newRow("stall with prefix")
+        << "stall:80:/camera/sx" << true << 80 << int(Fault::Stall) << QByteArray("/camera/sx");
+    QTest::newRow("cut reply") << "cut-reply:8080" << true << 8080 << int(Fault::CutReply) << QByteArray();
+    QTest::newRow("garbage") << "garbage:8080:/gp/gpMediaList" << true << 8080 << int(Fault::Garbage)
+                             << QByteArray("/gp/gpMediaList");
+    QTest::newRow("500") << "reply-500:80:/gp/gpControl/status" << true << 80 << int(Fault::Reply500)
+                         << QByteArray("/gp/gpControl/status");
+    QTest::newRow("power off") << "power-off:80" << true << 80 << int(Fault::PowerOff) << QByteArray();
+    QTest::newRow("prefix holding a colon")
+        << "stall:80:/a:b" << true << 80 << int(Fault::Stall) << QByteArray("/a:b");
+    QTest::newRow("unknown kind") << "drop:80" << false << 0 << 0 << QByteArray();
+    QTest::newRow("kind in capitals") << "STALL:80" << false << 0 << 0 << QByteArray();
+    QTest::newRow("no port") << "stall" << false << 0 << 0 << QByteArray();
+    QTest::newRow("empty port") << "stall:" << false << 0 << 0 << QByteArray();
+    QTest::newRow("port not a number") << "stall:http" << false << 0 << 0 << QByteArray();
+    QTest::newRow("port 0") << "stall:0" << false << 0 << 0 << QByteArray();
+    QTest::newRow("port too large") << "stall:65536" << false << 0 << 0 << QByteArray();
+    QTest::newRow("prefix without slash") << "stall:80:camera" << false << 0 << 0 << QByteArray();
+    QTest::newRow("empty prefix") << "stall:80:" << false << 0 << 0 << QByteArray();
+    QTest::newRow("refuse with prefix") << "refuse:80:/camera" << false << 0 << 0 << QByteArray();
+}
+
+void tst_camera_sim::faultSwitches()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, port);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, prefix);
+    int parsedPort = -1;
+    Fault fault;
+    QString error;
+    QCOMPARE(parseFaultSwitch(text, &parsedPort, &fault, &error), valid);
+    QCOMPARE(error.isEmpty(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(parsedPort, port);
+    QCOMPARE(int(fault.kind), kind);
+    QCOMPARE(fault.pathPrefix, prefix);
+    QCOMPARE(fault.count, -1);  // until the program ends
+}
+
+void tst_camera_sim::programFaultSwitches()
+{
+    SimProgram program(
+        {QStringLiteral("--model"), QStringLiteral("GOPRO3 BLACK"), QStringLiteral("--password"), kPassword,
+         QStringLiteral("--no-live"), QStringLiteral("--verbose"), QStringLiteral("--fault"),
+         QStringLiteral("stall:80:/camera/sx"), QStringLiteral("--fault"),
+         QStringLiteral("garbage:80:/bacpac/"), QStringLiteral("--fault"), QStringLiteral("reply-500:8080")});
+    QVERIFY(program.waitForPorts());
+    const quint16 port = program.ports().value(80);
+    auto request = [](const QByteArray& base, const QByteArray& command) {
+        return "GET " + hero3Target(base, command, kPassword) + " HTTP/1.1\r\n\r\n";
+    };
+
+    // Other paths are answered as ever.
+    QCOMPARE(statusCode(exchange(port, request("camera", "cv")).reply), 200);
+    // Garbage, every time, on its path.
+    for (int i = 0; i < 2; ++i) {
+        const Exchange garbage = exchange(port, request("bacpac", "se"));
+        QVERIFY(garbage.closed);
+        QVERIFY(!garbage.reply.isEmpty());
+        QVERIFY(!garbage.reply.startsWith("HTTP/"));
+    }
+    // 500 for anything on port 8080.
+    const Exchange failed = exchange(program.ports().value(8080), "GET /gp/gpMediaList HTTP/1.1\r\n\r\n");
+    QCOMPARE(statusCode(failed.reply), 500);
+    // The status request is taken (the log shows it) and never answered.
+    QTcpSocket stalled;
+    stalled.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(stalled.waitForConnected(kWaitMs));
+    stalled.write(request("camera", "sx"));
+    QVERIFY(program.waitForError("camera_sim: port 80: GET /camera/sx?t=***\n"));
+    QVERIFY(!stalled.waitForReadyRead(300));
+    QCOMPARE(stalled.state(), QAbstractSocket::ConnectedState);
+}
+
+void tst_camera_sim::programRefusesBadFaultSwitches_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("unknown kind") << "drop:80" << QByteArray("unknown kind \"drop\"");
+    QTest::newRow("no HTTP on the port") << "stall:9" << QByteArray("camera port 9 has no HTTP server");
+    QTest::newRow("prefix without slash") << "stall:80:camera" << QByteArray("starts with \"/\"");
+}
+
+void tst_camera_sim::programRefusesBadFaultSwitches()
+{
+    QFETCH(QString, fault);
+    QFETCH(QByteArray, message);
+    SimProgram program({QStringLiteral("--no-live"), QStringLiteral("--fault"), fault});
+    QVERIFY(program.process().waitForFinished(kWaitMs));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 2);
+    QVERIFY2(program.err().contains(message), program.err().constData());
+    QVERIFY(!program.process().readAllStandardOutput().contains("OMBRA_CAMERA_PORTS="));
 }
 
 QTEST_MAIN(tst_camera_sim)

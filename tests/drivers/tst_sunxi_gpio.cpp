@@ -205,58 +205,70 @@ private slots:
     }
 
 #if !defined(OMBRA_VARIANT_UPDATER) && !defined(OMBRA_VARIANT_TESTER)
-    void blinkBurst()
+    // The blink patterns that step the LED on their timer: how each starts,
+    // the timer it runs on, what each timeout shows and whether the timer
+    // ends by itself.
+    void blinkPatterns_data()
     {
-        // Two red blinks of 200 ms, then the first colour.
-        m_gpio->timer_toggle_red_led_start(200, 2);
-        QList<QByteArray> seen{led()};
-        QTimer* timer = activeTimerWithInterval(200);
+        QTest::addColumn<QString>("pattern");  // "burst", "capture" or "recording"
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("interval");            // of the timer that drives it
+        QTest::addColumn<QList<QByteArray>>("seen");  // at the start, then after each timeout
+        QTest::addColumn<bool>("runsOn");
+        using L = QList<QByteArray>;
+        // Red blinks of one period each way, then the first colour.
+        QTest::newRow("blink burst, 200 ms twice")
+            << "burst" << 200 << 2 << 200 << L{"01", "00", "01", "00", "10"} << false;
+        QTest::newRow("blink burst, 300 ms once")
+            << "burst" << 300 << 1 << 300 << L{"01", "00", "10"} << false;
+        QTest::newRow("blink burst of nothing ends at the first timeout")
+            << "burst" << 200 << 0 << 200 << L{"01", "10"} << false;
+        // Half the time each way, then off.
+        QTest::newRow("burst capture, 1000 ms three times")
+            << "capture" << 1000 << 3 << 500 << L{"01", "00", "01", "00", "01", "00", "00"} << false;
+        QTest::newRow("burst capture, odd time halves down")
+            << "capture" << 333 << 1 << 166 << L{"01", "00", "00"} << false;
+        // One second each way until stopped.
+        QTest::newRow("recording blink")
+            << "recording" << 0 << 0 << 1000 << L{"01", "00", "01", "00", "01"} << true;
+    }
+
+    void blinkPatterns()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, time);
+        QFETCH(int, count);
+        QFETCH(int, interval);
+        QFETCH(QList<QByteArray>, seen);
+        QFETCH(bool, runsOn);
+        if (pattern == "burst")
+            m_gpio->timer_toggle_red_led_start(time, count);
+        else if (pattern == "capture")
+            m_gpio->timer_burst_red_led_start(time, count);
+        else
+            m_gpio->timer_video_red_led_start();
+        QTimer* timer = activeTimerWithInterval(interval);
         QVERIFY(timer);
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-        for (int i = 0; i < 4; ++i) {
-            m_gpio->timer_toggle_red_led_handler();
-            seen << led();
+        QList<QByteArray> shown{led()};
+        for (int i = 1; i < seen.size(); ++i) {
+            if (pattern == "burst")
+                m_gpio->timer_toggle_red_led_handler();
+            else if (pattern == "capture")
+                m_gpio->timer_burst_red_led_handler();
+            else
+                m_gpio->timer_video_red_led_handler();
+            shown << led();
         }
-        QCOMPARE(seen, (QList<QByteArray>{"01", "00", "01", "00", "10"}));
-        QVERIFY(!timer->isActive());
-    }
-
-    void blinkBurstOfNothingEndsAtFirstTimeout()
-    {
-        m_gpio->timer_toggle_red_led_start(200, 0);
-        QCOMPARE(led(), QByteArray("01"));
-        m_gpio->timer_toggle_red_led_handler();
-        QCOMPARE(led(), QByteArray("10"));
-        QVERIFY(!activeTimerWithInterval(200));
-    }
-
-    void burstCaptureBlink()
-    {
-        m_gpio->timer_burst_red_led_start(1000, 3);
-        QTimer* timer = activeTimerWithInterval(500);
-        QVERIFY(timer);
-        QList<QByteArray> seen{led()};
-        for (int i = 0; i < 6; ++i) {
-            m_gpio->timer_burst_red_led_handler();
-            seen << led();
+        QCOMPARE(shown, seen);
+        QCOMPARE(timer->isActive(), runsOn);
+        if (runsOn) {
+            // Only the stop ends it, and the LED stays as it was.
+            m_gpio->timer_rec_red_led_stop();
+            QVERIFY(!timer->isActive());
+            QCOMPARE(led(), seen.last());
         }
-        QCOMPARE(seen, (QList<QByteArray>{"01", "00", "01", "00", "01", "00", "00"}));
-        QVERIFY(!timer->isActive());
-    }
-
-    void recordingBlinkUntilStopped()
-    {
-        m_gpio->timer_video_red_led_start();
-        QList<QByteArray> seen{led()};
-        for (int i = 0; i < 3; ++i) {
-            m_gpio->timer_video_red_led_handler();
-            seen << led();
-        }
-        QCOMPARE(seen, (QList<QByteArray>{"01", "00", "01", "00"}));
-        QVERIFY(activeTimerWithInterval(1000));
-        m_gpio->timer_rec_red_led_stop();
-        QVERIFY(!activeTimerWithInterval(1000));
-        QCOMPARE(led(), QByteArray("00"));  // the LED stays as it was
     }
 
     void timeLapseFlash()

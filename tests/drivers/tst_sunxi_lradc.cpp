@@ -145,6 +145,31 @@ private slots:
         QTest::addColumn<QVector<Step>>("steps");
         QTest::addColumn<QList<int>>("reports");
         QTest::addColumn<bool>("stopped");
+#if defined(OMBRA_VARIANT_A) || defined(OMBRA_VARIANT_B)
+        // Both edges of every band: the lowest mean above the band below and
+        // the highest mean of the band, each met from level 3 (level 3 itself
+        // from level 2), so that a mean counted in the wrong band shows.
+        struct Edge {
+            int mean;
+            int level;
+        };
+#if defined(OMBRA_VARIANT_A)
+        const Edge edges[] = {{48, 0}, {50, 0}, {51, 1}, {52, 2}, {53, 2}, {54, 3}, { 60, 3 }};
+#else
+        const Edge edges[] = {{46, 0}, {48, 0}, {49, 1}, {51, 1}, {52, 2}, {55, 2}, {56, 3}, { 60, 3 }};
+#endif
+        for (const Edge& e : edges) {
+            const QVector<Step> steps = e.level == 3 ? QVector<Step>{{'0', 52},
+                                                                     { '0',
+                                                                       e.mean }}
+                                                     : QVector<Step>{
+                                                           { '0',
+                                                             e.mean }};
+            const QList<int> reports = e.level == 3 ? QList<int>{2, 3} : QList<int>{e.level};
+            QTest::newRow(qPrintable(QString("%1 is level %2").arg(e.mean).arg(e.level)))
+                << steps << reports << false;
+        }
+#endif
 #if defined(OMBRA_VARIANT_A)
         QTest::newRow("55 is level 3 already") << QVector<Step>{{ '0', 55 }} << QList<int>{} << false;
         QTest::newRow("52 reported once") << QVector<Step>{{'0', 52}, { '0', 52 }} << QList<int>{2} << false;
@@ -153,9 +178,6 @@ private slots:
                                                    { '0',
                                                      51 }}
                                   << QList<int>{1, 2, 1} << false;
-        QTest::newRow("band edges") << QVector<Step>{{'0', 48}, {'0', 50}, {'0', 51},
-                                                     {'0', 53}, {'0', 54}, { '0', 60 }}
-                                    << QList<int>{0, 1, 2, 3} << false;
         QTest::newRow("47 is empty") << QVector<Step>{{ '0', 47 }} << QList<int>{-1} << true;
         QTest::newRow("61 changes nothing") << QVector<Step>{{'0', 52},
                                                              {'0', 61},
@@ -177,13 +199,11 @@ private slots:
                                                      << QList<int>{2, 3} << false;
 #elif defined(OMBRA_VARIANT_B)
         QTest::newRow("52 reported once") << QVector<Step>{{'0', 52}, { '0', 52 }} << QList<int>{2} << false;
-        QTest::newRow("band edges") << QVector<Step>{{'0', 46},
-                                                     {'0', 49},
-                                                     {'0', 52},
-                                                     {'0', 56},
-                                                     { '0',
-                                                       60 }}
-                                    << QList<int>{0, 1, 2, 3} << false;
+        QTest::newRow("61 changes nothing") << QVector<Step>{{'0', 52},
+                                                             {'0', 61},
+                                                             { '0',
+                                                               200 }}
+                                            << QList<int>{2} << false;
         QTest::newRow("45 is empty") << QVector<Step>{{ '0', 45 }} << QList<int>{-1} << true;
         QTest::newRow("frozen while charging") << QVector<Step>{{'1', 40},
                                                                 { '1',

@@ -7,7 +7,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +230,56 @@ private slots:
         QCOMPARE(spy[1], (QList<QVariant>{6, 283, 240}));
         // Deleting the driver while its reader runs must not abort.
         delete panel;
+    }
+
+    // A panel that reports more slowly than the reader looks: every record
+    // counts once, and the reader's own wait adds nothing in between, so a
+    // held finger stays one press and a swipe stays a swipe.
+    void readerAtEveryReportRate_data()
+    {
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("hold");
+        for (int gap : {5, 16, 25, 40}) {
+            QTest::newRow(qPrintable(QString("swipe, %1 ms apart").arg(gap))) << gap << false;
+            QTest::newRow(qPrintable(QString("long hold, %1 ms apart").arg(gap))) << gap << true;
+        }
+    }
+
+    void readerAtEveryReportRate()
+    {
+        QFETCH(int, gapMs);
+        QFETCH(bool, hold);
+        TestRoot board;
+        const QByteArray device = QFile::encodeName(board.path("/dev/example"));
+        QVERIFY(::mkfifo(device.constData(), 0600) == 0);
+        auto panel = std::make_unique<sunxi_ts>();
+        QVERIFY(panel->descriptor() > 0);
+        QSignalSpy spy(panel.get(), &sunxi_ts::sig_touch_event);
+        panel->setCommandThread();
+        const int writer = ::open(device.constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+
+        // A finger put down at raw (100, 500) that moves right across the
+        // panel and is lifted at (400, 510); for the long hold it stays
+        // down for more than 31 records.
+        QList<QByteArray> records{at(0, 0, 0)};
+        const int down = hold ? 36 : 8;
+        for (int i = 0; i < down; ++i)
+            records << at(0x02, 100 + i * 300 / down, 500 + i % 3);
+        records << at(0x04, 400, 510);
+        for (const QByteArray& r : records) {
+            QCOMPARE(::write(writer, r.constData(), size_t(r.size())), ssize_t(r.size()));
+            QThread::msleep(gapMs);
+        }
+
+        QList<QList<QVariant>> expected{{1, 80, 231}};
+        if (hold)
+            expected << QList<QVariant>{2, 80, 231};
+        expected << QList<QVariant>{6, 283, 235};
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), expected.size(), 5000);
+        QTest::qWait(100);
+        QCOMPARE(QList<QList<QVariant>>(spy), expected);
+        ::close(writer);
     }
 
     void readerStopsOnASilentDevice()

@@ -1,12 +1,14 @@
 // The media catalogue against the camera simulator's media card: reading
 // and paging the list, the catalogue thread's states, folder levels,
-// parallel downloads with cancel and restart, stale replies, size bounds,
-// and each kind of deletion with its exact request and its effect on the
-// card.  Built once per program variant.
+// parallel downloads with cancel and restart, stale replies, every request
+// of the viewer's channels answered, size bounds, hostile peers at the
+// camera's address, and each kind of deletion with its exact request and
+// its effect on the card.  Built once per program variant.
 #include "camera_simulator.h"
 #include "file_downloader.h"
 #include "http_server.h"
 #include "media_card.h"
+#include "scripted_server.h"
 #include "test_root.h"
 #include "thumbnaildata.h"
 
@@ -16,8 +18,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace camera_sim;
 
@@ -202,6 +207,112 @@ QByteArray dataOf(const File_Downloader& d, int channel)
     }
 }
 
+// A scripted peer in a thread of its own, so that it answers while the
+// catalogue blocks the test's thread in its list read.
+class PeerThread {
+public:
+    PeerThread(const QList<QByteArray>& pieces, int gapMs, bool endless)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [&] {
+                m_server = new ScriptedServer;
+                m_listening = m_server->listen();
+                m_server->setReply(pieces, gapMs);
+                m_server->setEndless(endless);
+                m_port = m_server->port();
+            },
+            Qt::BlockingQueuedConnection);
+        if (m_listening)
+            TestRoot::pointCamera({{8080, m_port}});
+    }
+    ~PeerThread()
+    {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listening() const { return m_listening; }
+    int connections()
+    {
+        int n = 0;
+        QMetaObject::invokeMethod(
+            &m_context, [&] { n = m_server->connections(); }, Qt::BlockingQueuedConnection);
+        return n;
+    }
+    int requests()
+    {
+        int n = 0;
+        QMetaObject::invokeMethod(
+            &m_context, [&] { n = m_server->requests().size(); }, Qt::BlockingQueuedConnection);
+        return n;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    ScriptedServer* m_server = nullptr;
+    bool m_listening = false;
+    quint16 m_port = 0;
+};
+
+// The scripted peer of a hostile-peer row (columns pieces, gapMs, endless).
+std::unique_ptr<PeerThread> rowPeer()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(int, gapMs);
+    QFETCH(bool, endless);
+    return std::make_unique<PeerThread>(pieces, gapMs, endless);
+}
+
+// Asks the catalogue to stop after `ms` unless it is dismissed first: a read
+// that would not end by itself then ends, late, and the test says so
+// instead of hanging.
+class StopLater {
+public:
+    StopLater(thumbnaildata* catalogue, int ms)
+        : m_thread([this, catalogue, ms] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_dismissed; }))
+                  catalogue->requestStop();
+          })
+    {
+    }
+    ~StopLater()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_dismissed = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_dismissed = false;
+    std::thread m_thread;
+};
+
+// One GET on the simulator's port 8080, read to the close: the reply as
+// the camera sent it.
+QByteArray rawGet(quint16 port, const QByteArray& target)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    if (!socket.waitForConnected(kWaitMs))
+        return QByteArray();
+    socket.write("GET " + target + " HTTP/1.1\r\nHost: 10.5.5.9\r\nConnection: close\r\n\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead(kWaitMs))
+        reply += socket.readAll();
+    return reply + socket.readAll();
+}
+
 // The picture a thumbnail URL stands for: the ".THM" of a video, the photo
 // itself otherwise.
 QString thumbnailComment(const QString& folder, const QString& name)
@@ -228,6 +339,9 @@ private slots:
     void cameraUnreachable();
     void sampleCard();
     void listSizeBound();
+    void listHostilePeers_data();
+    void listHostilePeers();
+    void listReadStops();
     void folderLevels();
     void folderStackLimit();
     void folderNameRefused();
@@ -235,12 +349,17 @@ private slots:
     void threadStates();
     void threadIgnoresUnknownStates();
     void marker();
+    void markerFollowsNoLink();
 
     void parallelThumbnails();
     void cancelAndRestart();
     void failedTransfers();
     void mainPrevNextChannels();
+    void everyViewerRequestCompletes();
+    void bodySizeBound_data();
     void bodySizeBound();
+    void hostilePeers_data();
+    void hostilePeers();
     void notTheCamera();
     void supersededRequestDropped();
     void stalePageReplyDropped();
@@ -444,6 +563,66 @@ void TestMediaCatalogue::listSizeBound()
     QVERIFY(level->total_file > 0);
 }
 
+// Whatever answers at the camera's address cannot hold the catalogue: the
+// list read ends at the bound, after the silence, or at its deadline, and
+// the level comes without pages.
+void TestMediaCatalogue::listHostilePeers_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<bool>("early");  // ends before the deadline
+    using L = QList<QByteArray>;
+    const QByteArray head = "HTTP/1.0 200 OK\r\n\r\n{\"media\":[";
+    QTest::newRow("silence") << L{} << 0 << false << true;
+    QTest::newRow("silence after a part") << L{head} << 0 << false << true;
+    QTest::newRow("trickle") << L{head, "{"} << 50 << true << false;
+    QTest::newRow("endless list") << L{head, QByteArray(4096, ' ')} << 0 << true << true;
+}
+
+void TestMediaCatalogue::listHostilePeers()
+{
+    QFETCH(bool, early);
+    const auto peer = rowPeer();
+    QVERIFY(peer->listening());
+
+    thumbnaildata catalogue;
+    catalogue.setMaxListBytes(64 * 1024);
+    catalogue.setListTimeouts(400, 1500);
+    QElapsedTimer timer;
+    timer.start();
+    pageDoc* level = nullptr;
+    {
+        StopLater watchdog(&catalogue, 5000);
+        level = load(catalogue);
+    }
+    QVERIFY(level);
+    QVERIFY2(timer.elapsed() < (early ? 1500 : 3000), qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(level->total_page, 0);
+    QCOMPARE(peer->requests(), 1);
+}
+
+// A stop request ends a read that the camera would keep going.
+void TestMediaCatalogue::listReadStops()
+{
+    PeerThread peer({"HTTP/1.0 200 OK\r\n\r\n", "{"}, 50, true);
+    QVERIFY(peer.listening());
+
+    thumbnaildata catalogue;
+    // Neither the silence nor the deadline would end this read soon.
+    catalogue.setListTimeouts(5000, 5000);
+    QElapsedTimer timer;
+    timer.start();
+    pageDoc* level = nullptr;
+    {
+        StopLater stop(&catalogue, 300);
+        level = load(catalogue);
+    }
+    QVERIFY(level);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(level->total_page, 0);
+}
+
 // Opening a folder pushes a level and extends the path; rebuilding keeps
 // the folder; going back pops the level and restores the path.
 void TestMediaCatalogue::folderLevels()
@@ -615,6 +794,23 @@ void TestMediaCatalogue::marker()
     QVERIFY(load(catalogue));
     QCOMPARE(seenDuringRead.load(), kVariantB);
     QVERIFY(!QFile::exists(marker));
+}
+
+// The marker is made without following a link planted in its place: the
+// file the link points at is left alone.
+void TestMediaCatalogue::markerFollowsNoLink()
+{
+    startSim(kHero4);
+    fillCard(card());
+    const QString marker = m_root->path("/tmp/kv_player_thumbnail");
+    m_root->writeFile("/root/victim", "keep me");
+    QVERIFY(QFile::link(m_root->path("/root/victim"), marker));
+    thumbnaildata catalogue;
+    pageDoc* level = load(catalogue);
+    QVERIFY(level);
+    QVERIFY(level->total_file > 0);
+    QCOMPARE(m_root->readFile("/root/victim"), QByteArray("keep me"));
+    QVERIFY(QFileInfo(marker).isSymLink());
 }
 
 // One page's thumbnails on channels 1..n in parallel; each channel holds
@@ -792,32 +988,225 @@ void TestMediaCatalogue::mainPrevNextChannels()
     QVERIFY(downloader.downloaded_data().isEmpty());
 }
 
-void TestMediaCatalogue::bodySizeBound()
+// The viewer's channels answer every request, however fast the user
+// steps: one completion each, in the order the transfers end, and at each
+// completion the body and the URL it answers belong together.
+void TestMediaCatalogue::everyViewerRequestCompletes()
 {
     startSim(kHero4);
     fillCard(card());
-    card()->setFileBody(kFolder, "GOPR0002.LRV", QByteArray(64 * 1024, 'x'));
+    // The first screen-nail and the first neighbour are slow to come.
+    MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "G0010001.JPG", 2);
+    slow.delayMs = 400;
+    card()->injectFault(slow);
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+
+    struct Seen {
+        QString url;
+        QString picture;
+    };
+    QList<Seen> main, next;
+    connect(&downloader, &File_Downloader::sig_file_download_complete, this, [&](bool ok) {
+        QVERIFY(ok);
+        main << Seen{downloader.downloaded_url().toString(),
+                     MediaCard::jpegComment(downloader.downloaded_data())};
+    });
+    connect(&downloader, &File_Downloader::sig_file_download_next_complete, this, [&] {
+        next << Seen{downloader.downloaded_next_url().toString(),
+                     MediaCard::jpegComment(downloader.downloaded_next_data())};
+    });
+    QList<Seen> prev;
+#if !defined(OMBRA_VARIANT_B)
+    connect(&downloader, &File_Downloader::sig_file_download_prev_complete, this, [&] {
+        prev << Seen{downloader.downloaded_prev_url().toString(),
+                     MediaCard::jpegComment(downloader.downloaded_prev_data())};
+    });
+#endif
+
+    const QStringList members{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG"};
+    for (const QString& m : members) {
+        downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, m), QUrl::TolerantMode));
+        downloader.file_download_next(QUrl(catalogue.getcurrURL(kFolder, m), QUrl::TolerantMode));
+#if !defined(OMBRA_VARIANT_B)
+        downloader.file_download_prev(QUrl(catalogue.getcurrURL(kFolder, m), QUrl::TolerantMode));
+#endif
+    }
+    const int prevExpected = kVariantB ? 0 : members.size();
+    QVERIFY(waitFor(
+        [&] {
+            return main.size() == members.size() && next.size() == members.size() &&
+                   prev.size() == prevExpected;
+        },
+        5000));
+    settle(300);
+    QCOMPARE(main.size(), members.size());
+    QCOMPARE(next.size(), members.size());
+    QCOMPARE(prev.size(), prevExpected);
+
+    QSet<QString> answered;
+    for (const Seen& s : main) {
+        const QString name = s.url.mid(s.url.lastIndexOf('/') + 1).remove(QStringLiteral("&t=scr"));
+        QCOMPARE(s.url, catalogue.getcurrMedia(kFolder, name));
+        QCOMPARE(s.picture, QStringLiteral("screennail 100GOPRO/") + name);
+        answered << name;
+    }
+    QCOMPARE(answered, QSet<QString>(members.begin(), members.end()));
+    for (const QList<Seen>* thumbnails : {&next, &prev}) {
+        answered.clear();
+        for (const Seen& s : *thumbnails) {
+            const QString name = s.url.mid(s.url.lastIndexOf('/') + 1);
+            QCOMPARE(s.url, catalogue.getcurrURL(kFolder, name));
+            QCOMPARE(s.picture, QStringLiteral("thumbnail 100GOPRO/") + name);
+            answered << name;
+        }
+        if (!thumbnails->isEmpty())
+            QCOMPARE(answered, QSet<QString>(members.begin(), members.end()));
+    }
+}
+
+void TestMediaCatalogue::bodySizeBound_data()
+{
+    QTest::addColumn<bool>("thumbnail");  // thumbnail channel 4, or the main channel
+    QTest::addColumn<bool>("length");     // the camera sends a Content-Length
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("ok");
+    const int big = 8 * 1024 * 1024;
+    QTest::newRow("thumbnail, length past the cap") << true << true << 100 << false;
+    QTest::newRow("thumbnail, no length, past the cap") << true << false << 100 << false;
+    QTest::newRow("thumbnail, no length, within the cap") << true << false << big << true;
+    QTest::newRow("screen-nail, length past the cap") << false << true << 100 << false;
+    QTest::newRow("screen-nail, no length, past the cap") << false << false << 100 << false;
+    QTest::newRow("screen-nail, no length, within the cap") << false << false << big << true;
+    QTest::newRow("screen-nail, length within the cap") << false << true << big << true;
+}
+
+// A body past the bound fails its transfer, whether the camera says how
+// long it is or lets it run to the close.
+void TestMediaCatalogue::bodySizeBound()
+{
+    QFETCH(bool, thumbnail);
+    QFETCH(bool, length);
+    QFETCH(int, cap);
+    QFETCH(bool, ok);
+    startSim(kHero4);
+    fillCard(card());
     thumbnaildata catalogue;
     File_Downloader downloader;
     ThumbnailRecorder recorder(&downloader);
     QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
 
-    downloader.file_download4(QUrl(catalogue.getcurrURL(kFolder, "GOPR0001.JPG")));
-    QVERIFY(waitFor([&] { return recorder.events.size() == 1; }));
-    const QByteArray good = downloader.downloaded_data4();
+    // A good picture on the channel first.
+    const QUrl before(catalogue.getcurrURL(kFolder, "GOPR0001.JPG"), QUrl::TolerantMode);
+    if (thumbnail)
+        downloader.file_download4(before);
+    else
+        downloader.file_download(before);
+    QVERIFY(waitFor([&] { return recorder.events.size() + main.count() == 1; }));
+    const QByteArray good = thumbnail ? downloader.downloaded_data4() : downloader.downloaded_data();
     QVERIFY(good.size() > 100);
 
-    downloader.setMaxBodyBytes(100);
-    downloader.file_download4(QUrl(catalogue.getcurrURL(kFolder, "GOPR0004.JPG")));
-    QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
-    QCOMPARE(recorder.events.last(), QString("4:fail"));
-    QCOMPARE(downloader.downloaded_data4(), good);
+    const QString url = thumbnail ? catalogue.getcurrURL(kFolder, "GOPR0004.JPG")
+                                  : catalogue.getcurrMedia(kFolder, "GOPR0004.JPG");
+    const QByteArray target = url.mid(QStringLiteral("http://10.5.5.9:8080").size()).toLatin1();
+    if (!length) {
+        // The camera really sends no length then.
+        card()->injectFault(MediaFault::make(MediaFault::NoLength, MediaFault::Metadata, "GOPR0004.JPG", 1));
+        const QByteArray raw = rawGet(sim()->port(8080), target);
+        QVERIFY(raw.startsWith("HTTP/1.1 200 OK\r\n"));
+        QVERIFY(!raw.toLower().contains("content-length"));
+        card()->injectFault(MediaFault::make(MediaFault::NoLength, MediaFault::Metadata, "GOPR0004.JPG", 1));
+    }
+    CameraTransferLimits limits = downloader.transferLimits();
+    limits.maxBodyBytes = cap;
+    downloader.setTransferLimits(limits);
+    if (thumbnail)
+        downloader.file_download4(QUrl(url, QUrl::TolerantMode));
+    else
+        downloader.file_download(QUrl(url, QUrl::TolerantMode));
+    QVERIFY(waitFor([&] { return recorder.events.size() + main.count() == 2; }));
+    QCOMPARE(thumbnail ? recorder.events.last() == "4:ok" : main.last().at(0).toBool(), ok);
+    const QByteArray body = thumbnail ? downloader.downloaded_data4() : downloader.downloaded_data();
+    if (ok) {
+        QCOMPARE(MediaCard::jpegComment(body),
+                 QString(thumbnail ? "thumbnail 100GOPRO/GOPR0004.JPG" : "screennail 100GOPRO/GOPR0004.JPG"));
+        QVERIFY(body.endsWith("\xFF\xD9"));
+    } else if (thumbnail) {
+        QCOMPARE(body, good);  // a failed thumbnail keeps the last good one
+    } else {
+        QVERIFY(body.isEmpty());
+    }
+}
 
-    downloader.setMaxBodyBytes(32 * 1024);
-    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "GOPR0002.MP4")));
-    QVERIFY(waitFor([&] { return main.count() == 1; }));
+// Replies no camera should send, from whatever answers at its address: each
+// fails its transfer through the channel's own signal, soon, and for the
+// reason the row names, on every kind of channel.
+void TestMediaCatalogue::hostilePeers_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<QString>("reason");
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    using L = QList<QByteArray>;
+    QTest::newRow("endless size line")
+        << L{chunked, QByteArray(4096, '1')} << 0 << true << "chunk size line too long";
+    QTest::newRow("endless size line, trickled")
+        << L{chunked, "11111111"} << 1 << true << "chunk size line too long";
+    QTest::newRow("endless head") << L{ok + "X-Pad: ", QByteArray(4096, 'a')} << 0 << true
+                                  << "head too large";
+    QTest::newRow("endless header lines") << L{ok, "X-Pad: a\r\n"} << 0 << true << "head too large";
+    QTest::newRow("trickle") << L{ok + "Content-Length: 1000\r\n\r\n", "x"} << 50 << true
+                             << "took longer than";
+    QTest::newRow("silence") << L{} << 0 << false << "sent nothing for";
+    QTest::newRow("silence after the head")
+        << L{ok + "Content-Length: 10\r\n\r\n"} << 0 << false << "sent nothing for";
+    QTest::newRow("chunked body past the cap")
+        << L{chunked, "1000\r\n" + QByteArray(0x1000, 'b') + "\r\n"} << 0 << true << "body too large";
+    QTest::newRow("body without a length past the cap")
+        << L{ok + "\r\n", QByteArray(4096, 'b')} << 0 << true << "body too large";
+    QTest::newRow("length past the cap") << L{ok + "Content-Length: 100000000\r\n\r\n", QByteArray(4096, 'b')}
+                                         << 0 << true << "too large Content-Length";
+}
+
+void TestMediaCatalogue::hostilePeers()
+{
+    QFETCH(QString, reason);
+    const auto peer = rowPeer();
+    QVERIFY(peer->listening());
+
+    File_Downloader downloader;
+    CameraTransferLimits limits;
+    limits.maxBodyBytes = 32 * 1024;
+    limits.inactivityMs = 500;
+    limits.deadlineMs = 1500;
+    downloader.setTransferLimits(limits);
+    ThumbnailRecorder recorder(&downloader);
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    QSignalSpy next(&downloader, &File_Downloader::sig_file_download_next_complete);
+
+    const QRegularExpression why(QRegularExpression::escape(reason));
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtDebugMsg, why);
+    const QUrl url("http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG", QUrl::TolerantMode);
+    QElapsedTimer timer;
+    timer.start();
+    downloader.file_download(url);
+    downloader.file_download_next(url);
+    downloader.file_download1(url);
+    QVERIFY(waitFor([&] { return main.count() == 1 && next.count() == 1 && recorder.events.size() == 1; }));
+    // Bounds in bytes end the transfer long before the deadline could.
+    if (!reason.contains("took longer") && !reason.contains("sent nothing"))
+        QVERIFY2(timer.elapsed() < limits.deadlineMs, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(main.at(0).at(0).toBool(), false);
+    QCOMPARE(recorder.events, QStringList{"1:fail"});
     QVERIFY(downloader.downloaded_data().isEmpty());
+    QVERIFY(downloader.downloaded_next_data().isEmpty());
+    QVERIFY(!downloader.isPending(1));
+    QCOMPARE(peer->connections(), 3);
+    settle(200);
+    QCOMPARE(main.count() + next.count() + recorder.events.size(), 3);
 }
 
 // Only the camera is fetched from: another host fails without a

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -41,8 +43,9 @@ private slots:
     void pathsBelowSysroot_data();
     void pathsBelowSysroot();
     void toolFromToolsFolderNeverFallsBack();
-    void dangerousToolsRefusedWithoutToolsFolder_data();
-    void dangerousToolsRefusedWithoutToolsFolder();
+    void toolsRefusedWithoutToolsFolder_data();
+    void toolsRefusedWithoutToolsFolder();
+    void refusedToolNeverRuns();
     void runToolRecordsArgumentsVerbatim();
     void runToolExitCodeAndOutput();
     void runToolTimesOut();
@@ -104,7 +107,7 @@ void tst_platform::toolFromToolsFolderNeverFallsBack()
     QVERIFY(result.out.isEmpty());
 }
 
-void tst_platform::dangerousToolsRefusedWithoutToolsFolder_data()
+void tst_platform::toolsRefusedWithoutToolsFolder_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<bool>("refused");
@@ -119,18 +122,45 @@ void tst_platform::dangerousToolsRefusedWithoutToolsFolder_data()
     QTest::newRow("udhcpc") << "udhcpc" << true;
     QTest::newRow("iwconfig") << "iwconfig" << true;
     QTest::newRow("scan script") << "/root/scripts/scan_ap.sh" << true;
-    QTest::newRow("tar") << "tar" << false;
+    // Not on any list of dangerous names, and still no business of a build
+    // host: everything but sync is refused.
+    QTest::newRow("display tool") << "/bin/a10s_disp" << true;
+    QTest::newRow("CPU speed script") << "/root/scripts/set_cpu_speed.sh" << true;
+    QTest::newRow("hwclock") << "hwclock" << true;
+    QTest::newRow("date") << "date" << true;
+    QTest::newRow("sh") << "sh" << true;
+    QTest::newRow("busybox") << "/bin/busybox" << true;
+    QTest::newRow("tar") << "tar" << true;
+    QTest::newRow("empty name") << "" << true;
     QTest::newRow("sync") << "sync" << false;
+    QTest::newRow("sync by path") << "/bin/sync" << false;
 }
 
-void tst_platform::dangerousToolsRefusedWithoutToolsFolder()
+void tst_platform::toolsRefusedWithoutToolsFolder()
 {
     QFETCH(QString, tool);
     QFETCH(bool, refused);
     EnvGuard root("OMBRA_SYSROOT", "/tmp/some-root");
     EnvGuard tools("OMBRA_TOOLS", QByteArray());
-    QCOMPARE(!platform::resolveTool(tool, {}).allowed, refused);
-    QCOMPARE(platform::isDangerousTool(tool), refused);
+    const platform::Tool resolved = platform::resolveTool(tool, {});
+    QCOMPARE(!resolved.allowed, refused);
+    QCOMPARE(resolved.why.isEmpty(), !refused);
+}
+
+void tst_platform::refusedToolNeverRuns()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString marker = dir.filePath("ran");
+    EnvGuard root("OMBRA_SYSROOT", QFile::encodeName(dir.filePath("sysroot")));
+    EnvGuard tools("OMBRA_TOOLS", QByteArray());
+    const platform::ToolResult result = platform::runTool("sh", {"-c", "touch \"$0\"", marker}, 5000);
+    QVERIFY(!result.started);
+    QVERIFY(!result.ok());
+    QProcess process;
+    QVERIFY(!platform::startTool(process, "/bin/sh", {"-c", "touch \"$0\"", marker}));
+    QCOMPARE(process.state(), QProcess::NotRunning);
+    QVERIFY(!QFile::exists(marker));
 }
 
 void tst_platform::runToolRecordsArgumentsVerbatim()
@@ -170,11 +200,12 @@ void tst_platform::runToolTimesOut()
     board.setToolResponder("sync", "sleep 5\n");
     QElapsedTimer timer;
     timer.start();
-    const platform::ToolResult result = platform::runTool("sync", {}, 200);
+    // Long enough for the tool to start under the board's emulator too.
+    const platform::ToolResult result = platform::runTool("sync", {}, 1000);
     QVERIFY(result.started);
     QVERIFY(result.timedOut);
     QVERIFY(!result.ok());
-    QVERIFY(timer.elapsed() < 4000);
+    QVERIFY(timer.elapsed() < 4500);
 }
 
 void tst_platform::settingsLandBelowSysroot()

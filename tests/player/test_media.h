@@ -15,6 +15,7 @@ class UdpTsSender;
 struct TestMedia {
     QTemporaryDir dir;
     QString stream;      // H.264 transport stream, 320x240, 30 fps, 6 s
+    QString joined;      // the same with every two pictures in one PES packet
     QString headerless;  // the same without parameter sets: never decodes
     QString clip;        // ".LRV"-like MP4 with sound, 320x240, 30 fps, 4 s
     QString soundOnly;   // an MP4 without video
@@ -46,6 +47,11 @@ quint16 pointCameraPreview(quint16 httpPort = 0);
 // preview port on 127.0.0.1, as a streaming camera does.  Returns why it
 // could not, or an empty text.
 QString sendLooped(camera_sim::stream::UdpTsSender& sender, const QString& tsFile, quint16 port);
+
+// Copies a transport stream, joining every second video PES packet to the
+// one before it, so that each PES packet carries two pictures (as a muxer
+// that does not cut at pictures would send them).
+bool joinPictures(const QString& from, const QString& to, QString* error);
 
 // The average of a plane's samples in a rectangle of the picture.
 int averageSample(const ombra::player::VideoFrame& frame, int plane, int x, int y, int width, int height);

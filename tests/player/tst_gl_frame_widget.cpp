@@ -1,12 +1,17 @@
 // The OpenGL renderer on a real display (run under xvfb-run): it paints the
-// player's pictures, lets a subclass paint over them, turns them for an
+// player's pictures with shaders that OpenGL ES 2.0 takes, lets a subclass
+// paint over them, turns picture, display and touches together for an
 // upside-down panel, and keeps its hooks silent.
 #include "gl_frame_widget.h"
 #include "media_player.h"
+#include "picture_shader.h"
 #include "test_media.h"
 #include "test_root.h"
 
 #include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,6 +40,7 @@ protected:
         GLFrameWidget::drawFrame();
         ++painted;
         QPainter painter(this);
+        painter.setTransform(overlayTransform());
         painter.fillRect(QRect(10, 10, 20, 20), Qt::green);
     }
 };
@@ -87,6 +93,7 @@ class tst_gl_frame_widget : public QObject {
 
 private slots:
     void initTestCase();
+    void shadersAreOpenGlEs2();
     void blackBeforeThePicture();
     void paintsThePictureThenTheDisplay_data();
     void paintsThePictureThenTheDisplay();
@@ -102,6 +109,32 @@ void tst_gl_frame_widget::initTestCase()
 {
     QString error;
     QVERIFY2(m_media.make(&error), qPrintable(error));
+}
+
+void tst_gl_frame_widget::shadersAreOpenGlEs2()
+{
+    // Compiled as the board's GPU compiles them: an OpenGL ES context, whose
+    // compiler takes only GLSL ES (no desktop features, precision given).
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setVersion(2, 0);
+    QOffscreenSurface surface;
+    surface.setFormat(format);
+    surface.create();
+    QOpenGLContext context;
+    context.setFormat(format);
+    QVERIFY(context.create());
+    QVERIFY(context.isOpenGLES());
+    QVERIFY(context.makeCurrent(&surface));
+    QOpenGLShaderProgram program;
+    QVERIFY2(program.addShaderFromSourceCode(QOpenGLShader::Vertex, ombra::player::kPictureVertexShader),
+             qPrintable(program.log()));
+    QVERIFY2(program.addShaderFromSourceCode(QOpenGLShader::Fragment, ombra::player::kPictureFragmentShader),
+             qPrintable(program.log()));
+    QVERIFY2(program.link(), qPrintable(program.log()));
+    for (const char* uniform : {"u_y", "u_u", "u_v", "u_scale_y", "u_scale_c", "u_offset", "u_matrix"})
+        QVERIFY2(program.uniformLocation(uniform) >= 0, uniform);
+    context.doneCurrent();
 }
 
 void tst_gl_frame_widget::blackBeforeThePicture()
@@ -157,7 +190,14 @@ void tst_gl_frame_widget::paintsThePictureThenTheDisplay()
         QVERIFY2(near(top, 0, 0, 255), qPrintable(describe(top)));
         QVERIFY2(near(bottom, 255, 0, 0), qPrintable(describe(bottom)));
     }
-    QVERIFY2(near(screen.pixel(20, 20), 0, 255, 0), qPrintable(describe(screen.pixel(20, 20))));
+    // The display square is turned with the picture: overlay point (x, y)
+    // lands on pixel (width - x, height - y), and a touch there maps back.
+    const QPoint square = rotation == 0 ? QPoint(20, 20) : QPoint(300, 220);
+    const QPoint opposite = rotation == 0 ? QPoint(300, 220) : QPoint(20, 20);
+    QVERIFY2(near(screen.pixel(square), 0, 255, 0), qPrintable(describe(screen.pixel(square))));
+    QVERIFY2(!near(screen.pixel(opposite), 0, 255, 0), qPrintable(describe(screen.pixel(opposite))));
+    QCOMPARE(renderer.overlayTransform().map(QPointF(20, 20)), QPointF(square));
+    QCOMPARE(renderer.overlayTransform().inverted().map(QPointF(square)), QPointF(20, 20));
     // The picture fills the whole widget.
     QVERIFY(!near(screen.pixel(2, 2), 0, 0, 0));
     QVERIFY(!near(screen.pixel(317, 237), 0, 0, 0));

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <mutex>
+
 using camera_sim::stream::HlsLiveSource;
 using camera_sim::stream::HttpStreamServer;
 using camera_sim::stream::StreamPattern;
@@ -45,6 +47,32 @@ QList<qint64> positions(const QSignalSpy& spy)
     return values;
 }
 
+// The player on the HERO4 preview's UDP port, in a sysroot of its own, and a
+// sender on loopback that plays the camera.
+struct UdpPreview {
+    TestRoot root;
+    const quint16 port = pointCameraPreview();
+    UdpTsSender sender;
+    MediaPlayer player;
+    RecordingSink sink;
+    QSignalSpy errors{&player, &MediaPlayer::error};
+
+    UdpPreview() { player.setRenderer(&sink); }
+
+    // Plays the preview and sends a stream once through; returns why it
+    // could not, or an empty text.
+    QString playOnce(const QString& tsFile)
+    {
+        QString error;
+        if (!sender.load(tsFile, &error))
+            return error;
+        player.play(kUdpPreview);
+        if (!sender.start(QHostAddress::LocalHost, port, false, &error))
+            return error;
+        return QString();
+    }
+};
+
 // Serves one file at the camera's video path, with byte ranges.
 StreamReply serveFile(const QByteArray& bytes, const QByteArray& path)
 {
@@ -65,6 +93,8 @@ class tst_media_player : public QObject {
 private slots:
     void initTestCase();
     void udpPreviewPlays();
+    void udpPreviewShowsEachPictureWithoutWaitingForTheNext();
+    void udpPreviewWhosePacketsJoinPicturesIsParsed();
     void hlsPreviewPlays();
     void pauseHoldsLivePicturesAndResumes();
     void stopWhileWaitingInANestedLoop_data();
@@ -133,6 +163,55 @@ void tst_media_player::udpPreviewPlays()
     // A live stream has neither a length nor a position.
     QCOMPARE(player.duration(), qint64(0));
     QCOMPARE(player.position(), qint64(0));
+}
+
+void tst_media_player::udpPreviewShowsEachPictureWithoutWaitingForTheNext()
+{
+    UdpPreview preview;
+    QVector<qint64> sent;
+    std::mutex sentMutex;
+    preview.sender.setFrameSentCallback([&](qint64 pts90k, qint64) {
+        std::lock_guard<std::mutex> lock(sentMutex);
+        sent << (pts90k + 45) / 90;
+    });
+    QCOMPARE(preview.playOnce(m_media.stream), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(preview.sender.isDone(), kWaitMs);
+    const RecordingSink& sink = preview.sink;
+
+    // The last picture sent stays with the demuxer: in a transport stream
+    // whose video packets carry no length, its end is known only when the
+    // next one starts.  Every picture before it is shown without waiting for
+    // its successor, as FFmpeg's parser would make it wait.
+    std::lock_guard<std::mutex> lock(sentMutex);
+    QVERIFY(sent.size() > 100);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.last.timestamp(), sent.at(sent.size() - 2), 5000);
+    QTest::qWait(300);
+    QCOMPARE(sink.last.timestamp(), sent.at(sent.size() - 2));
+    QCOMPARE(preview.errors.count(), 0);
+}
+
+void tst_media_player::udpPreviewWhosePacketsJoinPicturesIsParsed()
+{
+    UdpPreview preview;
+    QCOMPARE(preview.playOnce(m_media.joined), QString());
+    const RecordingSink& sink = preview.sink;
+    QTRY_VERIFY_WITH_TIMEOUT(sink.count >= 1, kWaitMs);
+    const qint64 decodedBefore = preview.player.picturesDecoded();
+    const int packetsBefore = preview.sender.picturesSent();
+    QTRY_VERIFY_WITH_TIMEOUT(preview.sender.isDone(), kWaitMs);
+    QTest::qWait(300);
+
+    // Each PES packet the sender sent from then on held two pictures: all of
+    // them are decoded (the decoder alone would take one a packet), but the
+    // last three, which the demuxer and the parser hold.
+    const int pictures = 2 * (preview.sender.picturesSent() - packetsBefore);
+    const qint64 decoded = preview.player.picturesDecoded() - decodedBefore;
+    QVERIFY2(pictures > 80, qPrintable(QString::number(pictures)));
+    QVERIFY2(decoded >= pictures - 6 && decoded <= pictures + 4,
+             qPrintable(QString("%1 of %2 pictures decoded").arg(decoded).arg(pictures)));
+    QCOMPARE(preview.errors.count(), 0);
+    for (int i = 1; i < sink.timestamps.size(); ++i)
+        QVERIFY(sink.timestamps[i] >= sink.timestamps[i - 1]);
 }
 
 void tst_media_player::hlsPreviewPlays()

@@ -168,9 +168,12 @@ void tst_player_source::liveSourcesAreTunedForLatency()
     TestRoot::pointCamera({{8080, 18081}, {8554, 18554}});
     const SourcePlan plan = planSource(url);
     QVERIFY(plan.ok());
-    // Only what a real-time source sent while it was probed is dropped.
+    // Only what a real-time source sent while it was probed is dropped, and
+    // only a real-time source is read without FFmpeg's parser (the player
+    // checks its pictures' framing itself).
     QCOMPARE(option(plan.formatOptions, "fflags"),
-             plan.kind == SourcePlan::UdpStream ? QByteArray("nobuffer") : QByteArray());
+             plan.kind == SourcePlan::UdpStream ? QByteArray("nobuffer+noparse+nofillin") : QByteArray());
+    QCOMPARE(plan.unparsed, plan.kind == SourcePlan::UdpStream);
     QCOMPARE(plan.realtime, plan.kind == SourcePlan::UdpStream);
     if (live) {
         QVERIFY(option(plan.formatOptions, "probesize").toInt() > 0);

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 
 // A renderer of this program, as the screens write them: it overrides a few
 // hooks and inherits the rest.
@@ -47,9 +48,17 @@ int slotOf(M member)
     static_assert(sizeof(M) == 2 * sizeof(std::ptrdiff_t), "Itanium member pointer");
     std::ptrdiff_t words[2];
     std::memcpy(words, &member, sizeof words);
+#if defined(__arm__) || defined(__aarch64__)
+    // The ARM variant: the slot's offset as it is, and the virtual flag in
+    // the low bit of the adjustment.
+    if (!(words[1] & 1))
+        return -1;
+    return int(words[0] / std::ptrdiff_t(sizeof(void*)));
+#else
     if (!(words[0] & 1))
         return -1;
     return int((words[0] - 1) / std::ptrdiff_t(sizeof(void*)));
+#endif
 }
 
 QString demangle(const char* name)
@@ -69,9 +78,11 @@ struct DynamicSymbol {
     int binding = 0;
     bool defined = false;
     quint64 value = 0;
+    quint64 size = 0;
 };
 
-// The dynamic symbol table of an ELF file on disk.
+// The dynamic symbol table of an ELF file on disk, of this machine's word
+// size (32-bit on the board).
 QList<DynamicSymbol> dynamicSymbols(const QString& path)
 {
     QList<DynamicSymbol> symbols;
@@ -79,16 +90,16 @@ QList<DynamicSymbol> dynamicSymbols(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return symbols;
     const QByteArray data = file.readAll();
-    if (data.size() < int(sizeof(Elf64_Ehdr)))
+    if (data.size() < int(sizeof(ElfW(Ehdr))))
         return symbols;
-    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(data.constData());
-    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(data.constData() + header->e_shoff);
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(data.constData());
+    const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(data.constData() + header->e_shoff);
     for (int i = 0; i < header->e_shnum; ++i) {
         if (sections[i].sh_type != SHT_DYNSYM)
             continue;
-        const Elf64_Shdr& strings = sections[sections[i].sh_link];
-        const auto* entries = reinterpret_cast<const Elf64_Sym*>(data.constData() + sections[i].sh_offset);
-        const size_t count = sections[i].sh_size / sizeof(Elf64_Sym);
+        const ElfW(Shdr)& strings = sections[sections[i].sh_link];
+        const auto* entries = reinterpret_cast<const ElfW(Sym)*>(data.constData() + sections[i].sh_offset);
+        const size_t count = sections[i].sh_size / sizeof(ElfW(Sym));
         for (size_t k = 0; k < count; ++k) {
             const char* name = data.constData() + strings.sh_offset + entries[k].st_name;
             DynamicSymbol symbol;
@@ -97,6 +108,7 @@ QList<DynamicSymbol> dynamicSymbols(const QString& path)
             symbol.binding = ELF64_ST_BIND(entries[k].st_info);
             symbol.defined = entries[k].st_shndx != SHN_UNDEF;
             symbol.value = entries[k].st_value;
+            symbol.size = entries[k].st_size;
             symbols << symbol;
         }
     }
@@ -146,6 +158,7 @@ private slots:
     void interfaceHasNoData();
     void unimplementedHooksDoNothing();
     void programExportsWeakHooks();
+    void programExportsTheTableAndItsTypeInformation();
     void libraryCarriesWeakHooksToo();
     void symbolLookupFindsTheProgramsCopies();
 };
@@ -234,9 +247,46 @@ void tst_renderer_hooks::programExportsWeakHooks()
         QVERIFY(byName[inherited].defined);
         QCOMPARE(byName[inherited].binding, int(STB_WEAK));
     }
-    QVERIFY(byName.contains("typeinfo for renderer_parent"));
-    QCOMPARE(byName["typeinfo for renderer_parent"].binding, int(STB_WEAK));
-    QVERIFY(byName.contains("typeinfo name for renderer_parent"));
+}
+
+void tst_renderer_hooks::programExportsTheTableAndItsTypeInformation()
+{
+    QHash<QString, DynamicSymbol> byName;
+    for (const DynamicSymbol& symbol : dynamicSymbols("/proc/self/exe"))
+        byName.insert(symbol.name, symbol);
+    const QStringList names{"vtable for renderer_parent", "typeinfo for renderer_parent",
+                            "typeinfo name for renderer_parent"};
+    for (const QString& name : names) {
+        QVERIFY2(byName.contains(name), qPrintable(name + " is not exported"));
+        QVERIFY2(byName[name].defined, qPrintable(name));
+        QCOMPARE(byName[name].binding, int(STB_WEAK));
+    }
+    // Offset to the top, type information, then the 33 hooks.
+    QCOMPARE(byName["vtable for renderer_parent"].size, quint64((2 + 33) * sizeof(void*)));
+
+    // The table found by name is the program's copy, and it is the
+    // interface's: its own type information and the program's empty bodies,
+    // in slot order.
+    const auto* table = static_cast<void* const*>(
+        dlsym(RTLD_DEFAULT, byName["vtable for renderer_parent"].mangled.constData()));
+    QVERIFY(table);
+    Dl_info info{};
+    QVERIFY(dladdr(table, &info));
+    QVERIFY2(!QString::fromLocal8Bit(info.dli_fname).contains("ombra_player"), info.dli_fname);
+    QVERIFY(table[0] == nullptr);
+    QVERIFY(table[1] == dlsym(RTLD_DEFAULT, byName["typeinfo for renderer_parent"].mangled.constData()));
+    const QStringList& hooks = hookSignatures();
+    QCOMPARE(hooks.size(), 33);
+    for (int slot = 0; slot < hooks.size(); ++slot) {
+        const QString name = "renderer_parent::" + hooks[slot];
+        QVERIFY2(byName.contains(name), qPrintable(name));
+        QVERIFY2(table[2 + slot] == dlsym(RTLD_DEFAULT, byName[name].mangled.constData()),
+                 qPrintable(QString("slot %1 is not %2").arg(slot).arg(name)));
+    }
+    // The type information names the interface.
+    const auto* type = static_cast<const std::type_info*>(table[1]);
+    QCOMPARE(QByteArray(type->name()), QByteArray("15renderer_parent"));
+    QVERIFY(*type == typeid(renderer_parent));
 }
 
 void tst_renderer_hooks::libraryCarriesWeakHooksToo()

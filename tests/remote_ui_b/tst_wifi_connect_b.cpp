@@ -33,6 +33,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void lastCheckDecides();
+    void refusedBeforeAnyTool_data();
+    void refusedBeforeAnyTool();
     void disconnection();
     void keysNeverLogged();
 
@@ -114,28 +116,31 @@ void tst_wifi_connect_b::outcomes_data()
     QTest::addColumn<QString>("ssid");
     QTest::addColumn<bool>("remembered");
     QTest::addColumn<QString>("state");
-    QTest::addColumn<int>("code");      // 0: wifiConnectOK
-    QTest::addColumn<bool>("saved");    // "save" ran
+    QTest::addColumn<int>("code");         // 0: wifiConnectOK
+    QTest::addColumn<bool>("saved");       // "save" ran
     QTest::addColumn<QString>("removed");  // the network id removed, empty: none
-    QTest::addColumn<bool>("marker");   // /root/ssid_alive afterwards (it exists before)
+    QTest::addColumn<bool>("marker");      // /root/ssid_alive afterwards (it exists before)
 
     QTest::newRow("new, joined") << "Cam-New" << false << "COMPLETED" << 0 << true << "" << true;
     QTest::newRow("remembered, joined") << "Cam-Old" << true << "COMPLETED" << 0 << true << "" << true;
-    QTest::newRow("wrong key, remembered") << "Cam-Old" << true << "4WAY_HANDSHAKE" << 11 << true << "4" << false;
+    QTest::newRow("wrong key, remembered")
+        << "Cam-Old" << true << "4WAY_HANDSHAKE" << 11 << true << "4" << false;
     QTest::newRow("wrong key, new") << "Cam-New" << false << "4WAY_HANDSHAKE" << 11 << true << "3" << false;
     QTest::newRow("time-out, new") << "Cam-New" << false << "ASSOCIATING" << 30 << false << "3" << true;
     QTest::newRow("time-out, remembered") << "Cam-Old" << true << "ASSOCIATING" << 30 << false << "" << true;
     QTest::newRow("scanning") << "Cam-New" << false << "SCANNING" << 12 << false << "3" << true;
     QTest::newRow("disconnected") << "Cam-Old" << true << "DISCONNECTED" << 13 << false << "" << true;
     QTest::newRow("pairing, joined") << "GP12345678" << false << "COMPLETED" << 0 << false << "" << true;
-    QTest::newRow("pairing, wrong key") << "GP12345678" << false << "4WAY_HANDSHAKE" << 11 << false << "" << true;
-    QTest::newRow("pairing, time-out") << "GP12345678" << false << "ASSOCIATING" << 30 << false << "3" << true;
-    QTest::newRow("GP and seven: not pairing") << "GP1234567" << false << "4WAY_HANDSHAKE" << 11 << true << "3"
-                                               << false;
-    QTest::newRow("GP and nine: not pairing") << "GP123456789" << false << "4WAY_HANDSHAKE" << 11 << true << "3"
-                                              << false;
-    QTest::newRow("lower-case gp: not pairing") << "gp12345678" << false << "4WAY_HANDSHAKE" << 11 << true << "3"
-                                                << false;
+    QTest::newRow("pairing, wrong key")
+        << "GP12345678" << false << "4WAY_HANDSHAKE" << 11 << false << "" << true;
+    QTest::newRow("pairing, time-out")
+        << "GP12345678" << false << "ASSOCIATING" << 30 << false << "3" << true;
+    QTest::newRow("GP and seven: not pairing")
+        << "GP1234567" << false << "4WAY_HANDSHAKE" << 11 << true << "3" << false;
+    QTest::newRow("GP and nine: not pairing")
+        << "GP123456789" << false << "4WAY_HANDSHAKE" << 11 << true << "3" << false;
+    QTest::newRow("lower-case gp: not pairing")
+        << "gp12345678" << false << "4WAY_HANDSHAKE" << 11 << true << "3" << false;
 }
 
 void tst_wifi_connect_b::outcomes()
@@ -180,6 +185,43 @@ void tst_wifi_connect_b::lastCheckDecides()
     QVERIFY(!m_root->toolCalls().contains(wpa({"add_network"})));
 }
 
+void tst_wifi_connect_b::refusedBeforeAnyTool_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("code");  // 0: joined
+
+    QTest::newRow("no name") << "" << false << "secret12" << 100;
+    QTest::newRow("name of 33 bytes") << QString(33, 'n') << false << "secret12" << 100;
+    QTest::newRow("name of 32 bytes") << QString(32, 'n') << false << "secret12" << 0;
+    QTest::newRow("new, key of 7") << "Cam-New" << false << "secret1" << 11;
+    QTest::newRow("new, key of 64 not hex") << "Cam-New" << false << QString(64, 'x') << 11;
+    QTest::newRow("new, key with a line break") << "Cam-New" << false << "secret12\nmore" << 11;
+    QTest::newRow("new, raw key of 64 hex digits") << "Cam-New" << false << QString(64, 'a') << 0;
+    QTest::newRow("remembered, short typed key unused") << "Cam-Old" << true << "x" << 0;
+}
+
+// A name or key the supplicant cannot take ends the attempt before any tool
+// runs (the link stays as it was), reported as a failed join or a refused key.
+void tst_wifi_connect_b::refusedBeforeAnyTool()
+{
+    QFETCH(QString, ssid);
+    QFETCH(bool, remembered);
+    QFETCH(QString, key);
+    QFETCH(int, code);
+    QVERIFY(m_root->writeFile(kConfPath, confWith({"Cam-Old"})));
+    writeToolFile("reply.list", QByteArray(kListHead) + "4\tCam-Old\tany\t");
+    QCOMPARE(m_wifi->isNewSsid(ssid), !remembered);
+    QCOMPARE(join(ssid, key, false), code);
+    if (code != 0) {
+        QCOMPARE(m_root->toolCalls(), QList<QStringList>());
+        QCOMPARE(m_wifi->m_wpaId, -1);
+    } else {
+        QVERIFY(m_root->toolCalls().contains(wpa({"reassociate"})));
+    }
+}
+
 void tst_wifi_connect_b::disconnection()
 {
     QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
@@ -187,8 +229,9 @@ void tst_wifi_connect_b::disconnection()
     m_wifi->m_wifiStatus = -1;
     QCOMPARE(m_wifi->disconnectWifi(), 0);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(m_root->toolCalls(), (QList<QStringList>{call("killall", {"-SIGUSR2", "udhcpc"}),
-                                                       call("killall", {"-9", "udhcpc"}), wpa({"disconnect"})}));
+    QCOMPARE(m_root->toolCalls(),
+             (QList<QStringList>{call("killall", {"-SIGUSR2", "udhcpc"}), call("killall", {"-9", "udhcpc"}),
+                                 wpa({"disconnect"})}));
     // Associated: reported with 99 before the call returns, whatever wpa_cli answered.
     m_root->clearToolCalls();
     writeToolFile("fail.disconnect", "");

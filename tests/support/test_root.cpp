@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTcpServer>
 #include <QUdpSocket>
 
@@ -219,4 +220,27 @@ quint16 freeUdpPort()
     if (!socket.bind(QHostAddress(QHostAddress::LocalHost), 0))
         return 0;
     return socket.localPort();
+}
+
+bool runsUnderEmulator()
+{
+    return !qEnvironmentVariableIsEmpty("OMBRA_EMULATOR");
+}
+
+int waitBound(int ms)
+{
+    return runsUnderEmulator() ? 6 * ms : ms;
+}
+
+void setOwnProgram(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    QStringList emulator =
+        QString::fromLocal8Bit(qgetenv("OMBRA_EMULATOR")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (emulator.isEmpty()) {
+        process.setProgram(program);
+        process.setArguments(arguments);
+        return;
+    }
+    process.setProgram(emulator.takeFirst());
+    process.setArguments(emulator + QStringList{program} + arguments);
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QProcess;
+
 class TestRoot {
 public:
     // The tools every test gets: those the programs run and that must never
@@ -61,3 +63,12 @@ private:
 // A TCP or UDP port that nothing listens on right now, on 127.0.0.1.
 quint16 freeTcpPort();
 quint16 freeUdpPort();
+
+// Sets the process to run one of our own programs.  In the board's build
+// the program is an armhf one, run through the emulator CTest names in
+// OMBRA_EMULATOR; there it cannot start another of our programs itself.
+void setOwnProgram(QProcess& process, const QString& program, const QStringList& arguments = {});
+bool runsUnderEmulator();
+// A bound on waiting for something the code under test does, in ms: under
+// the emulator each program it starts (a fake tool) takes many times longer.
+int waitBound(int ms);

@@ -17,6 +17,9 @@ private slots:
 
     void argumentSequence_data();
     void argumentSequence();
+    void refusedBeforeAnyTool_data();
+    void refusedBeforeAnyTool();
+    void controlCharactersEscapedInLog();
     void failures_data();
     void failures();
     void driverReloadFailureEndsSilently_data();
@@ -32,21 +35,53 @@ void tst_wifi_connect::argumentSequence_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("remembered");
     QTest::addColumn<QByteArray>("list");
+    // What set_network receives for a new network's name and key.
+    QTest::addColumn<QString>("ssidArgument");
+    QTest::addColumn<QString>("pskArgument");
 
-    const QString hostileSsid = "Cam\"; reboot; $(touch pwned) `id` 'x' \\";
+    const QString hostileSsid = "Cam\"; $(touch pwned) `id` ";
     const QString hostileKey = "pa\"ss; $(rm -rf /) 'q' `id` \\n";
+    const QString rawKey = "00112233445566778899aabbccddeeff00112233445566778899AABBCCDDEEFF";
     QTest::newRow("new network") << "GP1"
-                                 << "secret12" << false << QByteArray();
-    QTest::newRow("new network, hostile texts") << hostileSsid << hostileKey << false << QByteArray();
+                                 << "secret12" << false << QByteArray() << "\"GP1\""
+                                 << "\"secret12\"";
+    QTest::newRow("new network, shell characters")
+        << "My Cam; $(touch pwned) 'x'" << hostileKey << false << QByteArray()
+        << "\"My Cam; $(touch pwned) 'x'\"" << '"' + hostileKey + '"';
+    // Names the supplicant could not take in quotes go in hexadecimal.
+    QTest::newRow("new network, quote and backslash in the name")
+        << hostileSsid + "\\"
+        << "secret12" << false << QByteArray() << "43616d223b202428746f7563682070776e6564292060696460205c"
+        << "\"secret12\"";
+    QTest::newRow("new network, newline in the name")
+        << "GP\nreboot"
+        << "secret12" << false << QByteArray() << "47500a7265626f6f74"
+        << "\"secret12\"";
+    QTest::newRow("new network, escape sequence in the name")
+        << "\x1b]0;x\x07GP"
+        << "secret12" << false << QByteArray() << "1b5d303b78074750"
+        << "\"secret12\"";
+    QTest::newRow("new network, 32 bytes of UTF-8")
+        << QString::fromUtf8("Caf\xc3\xa9") + QString(27, 'x') << "secret12" << false << QByteArray()
+        << "436166c3a9" + QString("78").repeated(27) << "\"secret12\"";
+    QTest::newRow("new network, longest passphrase")
+        << "GP1" << QString(63, '"') << false << QByteArray() << "\"GP1\"" << '"' + QString(63, '"') + '"';
+    QTest::newRow("new network, raw key") << "GP1" << rawKey << false << QByteArray() << "\"GP1\"" << rawKey;
     QTest::newRow("remembered network")
         << "GP1"
-        << "" << true << QByteArray(kListHead) + "0\tGP10\tany\t\n4\tGP1\tany\t[DISABLED]";
+        << "" << true << QByteArray(kListHead) + "0\tGP10\tany\t\n4\tGP1\tany\t[DISABLED]"
+        << ""
+        << "";
     QTest::newRow("remembered network, hostile name")
         << hostileSsid << "" << true
-        << QByteArray(kListHead) + "0\tCam\tany\t\n4\t" + hostileSsid.toUtf8() + "\tany\t[DISABLED]";
+        << QByteArray(kListHead) + "0\tCam\tany\t\n4\t" + hostileSsid.toUtf8() + "\tany\t[DISABLED]"
+        << ""
+        << "";
     QTest::newRow("remembered network listed escaped")
         << "My \"Cam\" \\1"
-        << "" << true << QByteArray(kListHead) + "0\tMy \tany\t\n4\tMy \\\"Cam\\\" \\\\1\tany\t[DISABLED]";
+        << "" << true << QByteArray(kListHead) + "0\tMy \tany\t\n4\tMy \\\"Cam\\\" \\\\1\tany\t[DISABLED]"
+        << ""
+        << "";
 }
 
 void tst_wifi_connect::argumentSequence()
@@ -55,6 +90,8 @@ void tst_wifi_connect::argumentSequence()
     QFETCH(QString, password);
     QFETCH(bool, remembered);
     QFETCH(QByteArray, list);
+    QFETCH(QString, ssidArgument);
+    QFETCH(QString, pskArgument);
     if (remembered) {
         QVERIFY(m_root->writeFile(kConfPath, confWith({"Cam", ssid + "-other", ssid})));
         writeToolFile("reply.list", list);
@@ -72,11 +109,11 @@ void tst_wifi_connect::argumentSequence()
     expected << QStringList{"rmmod", "esp8089"};
     expected << QStringList{"insmod", m_root->path("/lib/modules/3.0.8/esp8089.ko")};
     if (!remembered) {
-        // Name and key reach wpa_cli as single arguments, in double quotes.
-        expected << wpa({"set_network", id, "ssid", '"' + ssid + '"'})
+        // Name and key reach wpa_cli as single arguments.
+        expected << wpa({"set_network", id, "ssid", ssidArgument})
                  << wpa({"set_network", id, "key_mgmt", "WPA-PSK"})
                  << wpa({"set_network", id, "proto", "RSN"}) << wpa({"set_network", id, "pairwise", "CCMP"})
-                 << wpa({"set_network", id, "psk", '"' + password + '"'});
+                 << wpa({"set_network", id, "psk", pskArgument});
     }
     expected << wpa({"select_network", id}) << wpa({"enable_network", id}) << wpa({"reassociate"})
              << wpa({"status"}) << wpa({"save"}) << QStringList{"sync"} << QStringList{"sync"}
@@ -89,6 +126,95 @@ void tst_wifi_connect::argumentSequence()
     QCOMPARE(m_wifi->m_newSsid, !remembered);
     QCOMPARE(m_wifi->m_wpaId, id.toInt());
     QCOMPARE(m_wifi->m_connectSsid, ssid);
+}
+
+void tst_wifi_connect::refusedBeforeAnyTool_data()
+{
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<int>("connectCode");  // connectWifi: 100 for the name, 11 for the key
+    QTest::addColumn<int>("chainCode");    // setWifiAP: 103 for the name, 107 for the key
+
+    const QString hex65 = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff0";
+    QTest::newRow("empty name") << ""
+                                << "secret12" << false << 100 << 103;
+    QTest::newRow("33 bytes") << QString(33, 'G') << "secret12" << false << 100 << 103;
+    QTest::newRow("300 characters with newlines")
+        << QString(100, 'G') + QString(100, '\n') + QString(100, 'x') << "secret12" << false << 100 << 103;
+    QTest::newRow("11 characters, 33 bytes")
+        << QString(11, QChar(0x20ac)) << "secret12" << false << 100 << 103;
+    // A remembered name is checked too; the supplicant could never have
+    // joined it.
+    QTest::newRow("remembered, 33 bytes") << QString(33, 'G') << "" << true << 100 << 103;
+    QTest::newRow("key of 7") << "GP1"
+                              << "secret1" << false << 11 << 107;
+    QTest::newRow("empty key") << "GP1"
+                               << "" << false << 11 << 107;
+    QTest::newRow("key of 300") << "GP1" << QString(300, 'k') << false << 11 << 107;
+    QTest::newRow("key of 64, not hexadecimal") << "GP1" << QString(64, 'k') << false << 11 << 107;
+    QTest::newRow("65 hexadecimal digits") << "GP1" << hex65 << false << 11 << 107;
+    QTest::newRow("key with newline") << "GP1"
+                                      << "secret12\nreboot" << false << 11 << 107;
+    QTest::newRow("key with control byte") << "GP1" << QString("secret12") + QChar(3) << false << 11 << 107;
+    QTest::newRow("key outside ASCII") << "GP1" << QString::fromUtf8("p\xc3\xa4ssword") << false << 11 << 107;
+}
+
+void tst_wifi_connect::refusedBeforeAnyTool()
+{
+    QFETCH(QString, ssid);
+    QFETCH(QString, password);
+    QFETCH(bool, remembered);
+    QFETCH(int, connectCode);
+    QFETCH(int, chainCode);
+    QVERIFY(m_root->writeFile(kConfPath, confWith(remembered ? QStringList{ssid} : QStringList{"Cam"})));
+    m_wifi->m_wpaId = 7;  // left by an earlier attempt
+    m_wifi->m_ssid = ssid;
+    m_wifi->m_password = password;
+    QCOMPARE(m_wifi->connectWifi(10), -1);
+    // Reported later, as every outcome of an attempt is.
+    QCOMPARE(m_fail->count(), 0);
+    QCOMPARE(outcome(), connectCode);
+    QCOMPARE(m_root->toolCalls(), QList<QStringList>());
+    // Nothing of this attempt can be removed; the earlier network is safe.
+    QCOMPARE(m_wifi->m_wpaId, -1);
+    m_wifi->removeIdNew();
+    QCOMPARE(m_root->toolCalls(), QList<QStringList>());
+
+    m_fail->clear();
+    if (remembered)
+        m_wifi->m_password = "secret12";  // the chain always sets a key
+    m_wifi->setWifiAP();
+    QCOMPARE(outcome(), chainCode);
+    QCOMPARE(m_root->toolCalls(), QList<QStringList>());
+}
+
+void tst_wifi_connect::controlCharactersEscapedInLog()
+{
+    const QString ssid = "GP\nfake line\x1b[2J";
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    m_wifi->m_ssid = ssid;
+    m_wifi->m_password = "secret12";
+    m_wifi->connectWifi(10);
+    const int joined = outcome();
+    m_fail->clear();
+    m_ok->clear();
+    m_wifi->m_ssid = ssid + QString(40, 'x');
+    m_wifi->connectWifi(10);
+    const int refused = outcome();
+    qInstallMessageHandler(previous);
+    QCOMPARE(joined, 0);
+    QCOMPARE(refused, 100);
+    QVERIFY(
+        m_root->toolCalls().contains(wpa({"set_network", "3", "ssid", "47500a66616b65206c696e651b5b324a"})));
+    int named = 0;
+    for (const QString& message : qAsConst(g_messages)) {
+        for (const QChar c : message)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(message.toUtf8().toHex()));
+        named += message.contains("GP\\nfake line\\e[2J") ? 1 : 0;
+    }
+    QVERIFY(named >= 2);
 }
 
 void tst_wifi_connect::failures_data()
@@ -150,6 +276,7 @@ void tst_wifi_connect::driverReloadFailureEndsSilently()
     QFETCH(QString, tool);
     m_root->setToolExit(tool, 1);
     m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
     m_wifi->connectWifi(10);
     QVERIFY(QTest::qWaitFor([this, tool] { return !m_root->toolCalls(tool).isEmpty(); }, 10000));
     QVERIFY(waitIdle());

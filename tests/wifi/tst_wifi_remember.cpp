@@ -141,6 +141,7 @@ void tst_wifi_remember::removeIdNewWithoutId()
 {
     writeToolFile("reply.add_network", "FAIL");
     m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
     m_wifi->connectWifi(10);
     QCOMPARE(outcome(), 102);
     QCOMPARE(m_wifi->m_wpaId, -1);
@@ -165,7 +166,8 @@ void tst_wifi_remember::stepChain()
     const QList<QStringList> expected{
         {"wpa_cli", "remove", "all"},
         {"wpa_cli", "add_network"},
-        {"wpa_cli", "set_network", "5", "ssid", "\"My \"Cam\"; $(x)\""},
+        // A name holding double quotes goes in hexadecimal digits.
+        {"wpa_cli", "set_network", "5", "ssid", "4d79202243616d223b2024287829"},
         {"wpa_cli", "set_network", "5", "key_mgmt", "WPA-PSK"},
         {"wpa_cli", "set_network", "5", "proto", "RSN"},
         {"wpa_cli", "set_network", "5", "pairwise", "CCMP"},

@@ -8,9 +8,11 @@
 //
 // The camera is reached through the platform layer (OMBRA_CAMERA_HOST,
 // OMBRA_CAMERA_PORTS); the probe joins no network itself.  Exit status 0
-// once a camera was identified, 2 when none answered in time, 1 on a usage
-// error.
+// once a camera was identified, 2 when none answered in time, 3 when the
+// camera refused the password (a HERO3 answers 403 to a request with a
+// wrong or missing password), 1 on a usage error.
 #include "camera.h"
+#include "platform.h"
 #include "request_redact.h"
 
 #include <QCommandLineParser>
@@ -20,6 +22,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTextStream>
 #include <QTimer>
 
@@ -40,6 +45,28 @@ const char* const kSibling = "camera_probe_a";
 
 constexpr int kExitUsage = 1;
 constexpr int kExitNoCamera = 2;
+constexpr int kExitRefused = 3;
+
+// A HERO3 refuses every request whose password is wrong or missing with
+// 403, the identification among them; the link reports only that the
+// request failed.  Asks the same request once more and tells whether the
+// camera answered it with 403.
+bool passwordRefused(const QString& request, int timeoutMs)
+{
+    const QString url = platform::mapCameraUrl(request);
+    if (url.isEmpty())
+        return false;
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->abort();
+    delete reply;
+    return status == 403;
+}
 
 // The engine's own log lines stay out of the probe's output; warnings go to
 // the standard error.
@@ -217,7 +244,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Identifies the camera at the configured endpoint (OMBRA_CAMERA_HOST, OMBRA_CAMERA_PORTS), waits for "
-        "its first status and prints what the camera control reads from it."));
+        "its first status and prints what the camera control reads from it.\n"
+        "Exit status: 0 a camera was identified, 2 none answered in time, 3 the camera refused the "
+        "password (403), 1 usage."));
     parser.addHelpOption();
     const QCommandLineOption variantOption(
         QStringLiteral("variant"), QStringLiteral("Camera control of remote_ui_a (a) or remote_ui_b (b)."),
@@ -266,6 +295,16 @@ int main(int argc, char** argv)
     bool identified = false;
     QObject::connect(cam.m_commserver, &OMBRA_HERO3_LINK::initcommunicate, &app,
                      [&] { identified = identified || cam.getCurrentModel() != QLatin1String("X"); });
+    // An identification request that failed: once, ask whether it was the
+    // password the camera refused.
+    bool refused = false;
+    bool askedWhy = false;
+    QObject::connect(cam.m_commserver, &OMBRA_HERO3_LINK::failcommunicate, &app, [&](const QString& url) {
+        if (identified || askedWhy || !url.contains(QLatin1String("cv?t=")))
+            return;
+        askedWhy = true;
+        refused = passwordRefused(url, timeoutMs);
+    });
 
     // Requests the engine hands to a link; the commands given are reported
     // once theirs went out.
@@ -282,7 +321,12 @@ int main(int argc, char** argv)
 
     cam.setCommandThread();
     cam.timerRestart(1);
-    if (!waitFor([&] { return identified; }, timeoutMs)) {
+    if (!waitFor([&] { return identified || refused; }, timeoutMs) || !identified) {
+        cam.timerStop();
+        if (refused) {
+            std::fprintf(stderr, "camera_probe: the camera refused the password (403)\n");
+            return kExitRefused;
+        }
         std::fprintf(stderr, "camera_probe: no camera answered\n");
         return kExitNoCamera;
     }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+class QStringList;
 
 namespace camera_sim {
 
@@ -34,5 +37,16 @@ struct Fault {
         return f;
     }
 };
+
+// The names of the kinds on the command line: "refuse", "stall",
+// "cut-reply", "garbage", "reply-500", "power-off".
+QStringList faultKindNames();
+
+// Reads a command-line fault, "kind:port[:path prefix]": the kind by its
+// name, the camera's port (80, 8080, ...) and, optionally, the path prefix of
+// the requests it hits (starting with "/").  The fault hits every such
+// request for as long as it stands.  False, with the reason, for anything
+// else.
+bool parseFaultSwitch(const QString& text, int* cameraPort, Fault* fault, QString* error = nullptr);
 
 }  // namespace camera_sim

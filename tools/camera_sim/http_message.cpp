@@ -142,9 +142,9 @@ QByteArray serializeResponse(const HttpRequest& request, const HttpResponse& res
     }
     if (chunked)
         out += "Transfer-Encoding: chunked\r\n";
-    else
+    else if (!response.untilClose)
         out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    out += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+    out += keepAlive && !response.untilClose ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     out += "\r\n";
     if (head)
         return out;

@@ -42,8 +42,9 @@ struct HttpResponse {
     QByteArray reason;  // empty: the standard phrase
     HeaderList headers;
     QByteArray body;
-    bool chunked = false;  // send the body as one chunk and the closing empty chunk
-    bool close = false;    // close the connection after this reply
+    bool chunked = false;     // send the body as one chunk and the closing empty chunk
+    bool close = false;       // close the connection after this reply
+    bool untilClose = false;  // no Content-Length: the body ends with the connection (implies close)
 
     static HttpResponse make(int status, const QByteArray& body = QByteArray(),
                              const QByteArray& contentType = QByteArray());

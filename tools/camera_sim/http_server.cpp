@@ -208,7 +208,7 @@ private:
         } else {
             response = m_server->dispatch(request);
         }
-        const bool keep = !malformed && request.wantsKeepAlive() && !response.close;
+        const bool keep = !malformed && request.wantsKeepAlive() && !response.close && !response.untilClose;
         if (keepAlive)
             *keepAlive = keep;
         return serializeResponse(request, response, m_server->date(), keep);

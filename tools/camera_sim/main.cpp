@@ -7,13 +7,17 @@
 //   port 8080=34568
 //   port 9=34569
 //   OMBRA_CAMERA_PORTS=80=34567,8080=34568,9=34569
+//
+// Faults for trying the remote by hand, e.g. a status that never comes and a
+// media server that fails:
+//   camera_sim --fault stall:80:/camera/sx --fault reply-500:8080
 #include "camera_simulator.h"
 #include "http_server.h"
 #include "media_card.h"
+#include "request_redact.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 
@@ -31,12 +35,18 @@ bool parsePort(const QString& text, quint16* port)
     return true;
 }
 
-// The camera password travels in the request target; keep it out of logs.
-QByteArray redacted(const QByteArray& target)
+// One line of the verbose log.  Request targets carry secrets (the HERO3
+// password after "t=", a pairing PIN after "pin=", a new network key after
+// "pw="): they are hidden by the remote's own rule.
+QString verboseLine(const ReceivedRequest& r)
 {
-    QByteArray out = target;
-    static const QRegularExpression password(QStringLiteral("([?&]t=)[^&]*"));
-    return QString::fromLatin1(out).replace(password, QStringLiteral("\\1***")).toLatin1();
+    if (r.datagram)
+        return QStringLiteral("camera_sim: port %1: datagram of %2 bytes")
+            .arg(r.cameraPort)
+            .arg(r.raw.size());
+    return QStringLiteral("camera_sim: port %1: %2 %3")
+        .arg(r.cameraPort)
+        .arg(QString::fromLatin1(r.method), redactRequest(QString::fromLatin1(r.target)));
 }
 
 }  // namespace
@@ -74,19 +84,28 @@ int main(int argc, char** argv)
                                         QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption offOption(QStringLiteral("off"),
                                        QStringLiteral("Start with the camera off (a HERO4 asleep)."));
-    const QCommandLineOption verboseOption(QStringLiteral("verbose"),
-                                           QStringLiteral("Print every request received on standard error."));
+    const QCommandLineOption verboseOption(
+        QStringLiteral("verbose"),
+        QStringLiteral("Print every request received on standard error (passwords, PINs and keys hidden)."));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave on one of the camera's HTTP ports (80, 8080) until the program ends: "
+                       "kind:port[:path prefix], kinds ") +
+            faultKindNames().join(QStringLiteral(", ")) + QStringLiteral(". May be given more than once."),
+        QStringLiteral("fault"));
     const QCommandLineOption mediaOption(
         QStringLiteral("media-sample"),
         QStringLiteral("Start with sample photos and videos on the card, to browse by hand."));
     const QCommandLineOption noLiveOption(
-        QStringLiteral("no-live"), QStringLiteral("Serve no live picture (it is made with ffmpeg at start)."));
+        QStringLiteral("no-live"),
+        QStringLiteral("Serve no live picture (it is made with ffmpeg at start)."));
     const QCommandLineOption streamOption(
         QStringLiteral("stream-port"),
         QStringLiteral("HERO4: the remote's UDP port the live stream is sent to (default 8554)."),
         QStringLiteral("port"), QStringLiteral("8554"));
     parser.addOptions({modelOption, firmwareOption, passwordOption, httpOption, webOption, wakeOption,
-                       bindOption, offOption, verboseOption, mediaOption, noLiveOption, streamOption});
+                       bindOption, offOption, verboseOption, faultOption, mediaOption, noLiveOption,
+                       streamOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -110,6 +129,18 @@ int main(int argc, char** argv)
 
     options.liveStreams = !parser.isSet(noLiveOption);
 
+    QList<QPair<int, Fault>> faults;
+    for (const QString& text : parser.values(faultOption)) {
+        int cameraPort = 0;
+        Fault fault;
+        QString why;
+        if (!parseFaultSwitch(text, &cameraPort, &fault, &why)) {
+            err << "camera_sim: " << why << '\n';
+            return 2;
+        }
+        faults.append({cameraPort, fault});
+    }
+
     CameraSimulator sim(options);
     if (parser.isSet(mediaOption))
         sim.mediaCard()->addSampleContent();
@@ -119,14 +150,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    for (const auto& [cameraPort, fault] : faults) {
+        if (!sim.httpServer(cameraPort)) {
+            err << "camera_sim: --fault: camera port " << cameraPort << " has no HTTP server; the "
+                << sim.model().text << " serves HTTP on 80 and 8080\n";
+            return 2;
+        }
+        sim.injectFault(cameraPort, fault);
+    }
+
     if (parser.isSet(verboseOption)) {
         QObject::connect(&sim, &CameraSimulator::requestReceived, [](const ReceivedRequest& r) {
             QTextStream log(stderr);
-            if (r.datagram)
-                log << "camera_sim: port " << r.cameraPort << ": datagram of " << r.raw.size() << " bytes\n";
-            else
-                log << "camera_sim: port " << r.cameraPort << ": " << r.method << ' ' << redacted(r.target)
-                    << '\n';
+            log << verboseLine(r) << '\n';
         });
     }
 

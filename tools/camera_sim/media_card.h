@@ -37,6 +37,7 @@ struct MediaFault {
         BrokenJpeg,     // a body that is not a complete JPEG
         CutList,        // the media list's JSON cut in the middle
         TrailingComma,  // a comma after the last file of each folder: "},]}"
+        NoLength,       // no Content-Length: the body runs to the end of the connection
     };
     enum Route {
         AnyRoute,

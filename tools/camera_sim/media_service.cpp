@@ -61,6 +61,9 @@ bool applyFault(const MediaFault& fault, HttpResponse* response)
             return true;
         case MediaFault::TrailingComma:
             return true;
+        case MediaFault::NoLength:
+            response->untilClose = true;
+            return true;
     }
     return true;
 }

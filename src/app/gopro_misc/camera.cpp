@@ -195,8 +195,7 @@ void camera::runCycle()
 
 void camera::heroCommander(QString request)
 {
-    const quint16 model = info(TAP_BACPAC_MODEL);
-    if (model == MODEL_HERO4_BLACK || model == MODEL_HERO4_SILVER || model == MODEL_HERO4_SESSION) {
+    if (isHero4Family()) {
         emit requestprocessing_to_hero4(request);
         return;
     }
@@ -334,9 +333,7 @@ void camera::hero4_streaming_show()
         return;
     }
 #if !defined(OMBRA_VARIANT_A)
-    const QString model = getCurrentModel();
-    if ((model == QLatin1String("GOPRO3+BLACK") || model == QLatin1String("GOPRO3+SILVER")) &&
-        m_fw_major >= 2) {
+    if (isModel(models::kHero3PlusFamily) && m_fw_major >= 2) {
         m_hero4streaming->startStreaming2(getCommand(QStringLiteral("PREVIEW")));
         return;
     }

@@ -14,6 +14,7 @@
 // status entries, stop flag, password) are atomics or locked.
 #pragma once
 
+#include "camera_models.h"
 #include "camera_pairing.h"
 #include "commserver.h"
 #include "commserver_hero4.h"
@@ -232,7 +233,12 @@ public:
     QString getCurrentMode() const;
     // The mode that follows the current one in the camera's mode cycle.
     QString getNextMode() const;
-    // True for the three HERO4 model texts.
+    // The connected model; none before the camera is identified or when it
+    // is not a supported model.
+    std::optional<CameraModel> connectedModel() const;
+    // True when a model is connected and `models` holds it.
+    bool isModel(ModelSet models) const;
+    // True for the three HERO4 models.
     bool isHero4Family() const;
 
     // ---- reply decoding and clock: begin ------------------------------------

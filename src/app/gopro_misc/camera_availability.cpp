@@ -11,32 +11,23 @@ namespace {
 // One line of a decision table: a resolution on some models, with the frame
 // rates it concerns.
 struct RateRule {
-    unsigned models;  // one bit per model code
+    ModelSet models;
     const char* resolution;
     const char* rates[6];  // none listed: every rate
     int fov = -1;          // only while the field of view has this code; -1: any
 };
 
-constexpr unsigned bit(unsigned model)
-{
-    return 1u << model;
-}
+using namespace models;
 
-constexpr unsigned kBlack4 = bit(camera::MODEL_HERO4_BLACK);
-constexpr unsigned kSilver4 = bit(camera::MODEL_HERO4_SILVER);
-constexpr unsigned kSession4 = bit(camera::MODEL_HERO4_SESSION);
-constexpr unsigned kSilver3 = bit(camera::MODEL_HERO3_SILVER);
-constexpr unsigned kBlack3 = bit(camera::MODEL_HERO3_BLACK) | bit(camera::MODEL_HERO3PLUS_BLACK);
-constexpr unsigned kPlusBlack3 = bit(camera::MODEL_HERO3PLUS_BLACK);
-constexpr unsigned kAnyModel = ~0u;
-
+// Whether a rule lists the resolution and rate for one of `connected` (the
+// connected model as a set, or every model where the rule does not look at
+// the model).
 template <std::size_t N>
-bool listed(const RateRule (&rules)[N], unsigned model, const QString& resolution, const QString& rate,
+bool listed(const RateRule (&rules)[N], ModelSet connected, const QString& resolution, const QString& rate,
             unsigned fov)
 {
-    const unsigned modelBit = model < 32 ? bit(model) : 0;
     for (const RateRule& rule : rules) {
-        if (!(rule.models & modelBit) || resolution != QLatin1String(rule.resolution))
+        if (!rule.models.intersects(connected) || resolution != QLatin1String(rule.resolution))
             continue;
         if (rule.fov >= 0 && unsigned(rule.fov) != fov)
             continue;
@@ -55,104 +46,99 @@ bool listed(const RateRule (&rules)[N], unsigned model, const QString& resolutio
 // HERO3 video modes in which low light can be offered (the model is not
 // looked at).
 const RateRule kHero3LowLight[] = {
-    {kAnyModel, "1440", {"48"}},
-    {kAnyModel, "1080 S", {"60", "50", "48"}},
-    {kAnyModel, "1080", {"60", "50", "48"}},
-    {kAnyModel, "960", {}},
-    {kAnyModel, "720 S", {}},
-    {kAnyModel, "720", {}},
+    {kAll, "1440", {"48"}},
+    {kAll, "1080 S", {"60", "50", "48"}},
+    {kAll, "1080", {"60", "50", "48"}},
+    {kAll, "960", {}},
+    {kAll, "720 S", {}},
+    {kAll, "720", {}},
 };
 
 // HERO4 low light in the "Video" and "Looping" sub-modes ...
 const RateRule kHero4LowLightVideo[] = {
-    {kBlack4, "2.7K", {"60", "50", "48"}},
-    {kBlack4, "1440", {"80", "60", "50", "48"}},
-    {kBlack4, "1080 S", {"80", "60", "50", "48"}},
-    {kBlack4, "1080", {"120", "90", "60", "50", "48"}},
-    {kSilver4, "1440", {"60", "50", "48"}},
-    {kSilver4, "1080 S", {"60", "50", "48"}},
-    {kSilver4, "1080", {"60", "50", "48"}},
-    {kBlack4 | kSilver4, "960", {}},
-    {kBlack4 | kSilver4, "720 S", {}},
-    {kBlack4 | kSilver4, "720", {"120", "60", "50"}},
-    {kSession4, "1080 S", {"48"}},
-    {kSession4, "1080", {"60", "50"}},
-    {kSession4, "960", {"60", "50"}},
-    {kSession4, "720 S", {"60", "50"}},
-    {kSession4, "720", {"100", "60", "50"}},
+    {kHero4Black, "2.7K", {"60", "50", "48"}},
+    {kHero4Black, "1440", {"80", "60", "50", "48"}},
+    {kHero4Black, "1080 S", {"80", "60", "50", "48"}},
+    {kHero4Black, "1080", {"120", "90", "60", "50", "48"}},
+    {kHero4Silver, "1440", {"60", "50", "48"}},
+    {kHero4Silver, "1080 S", {"60", "50", "48"}},
+    {kHero4Silver, "1080", {"60", "50", "48"}},
+    {kHero4BlackSilver, "960", {}},
+    {kHero4BlackSilver, "720 S", {}},
+    {kHero4BlackSilver, "720", {"120", "60", "50"}},
+    {kHero4Session, "1080 S", {"48"}},
+    {kHero4Session, "1080", {"60", "50"}},
+    {kHero4Session, "960", {"60", "50"}},
+    {kHero4Session, "720 S", {"60", "50"}},
+    {kHero4Session, "720", {"100", "60", "50"}},
 };
 // ... and in "Video + Photo".
 const RateRule kHero4LowLightVideoPhoto[] = {
-    {kBlack4 | kSilver4, "720", {"60", "50"}},
+    {kHero4BlackSilver, "720", {"60", "50"}},
 };
 
 // HERO3 settings without a live preview; the same whether the camera records
-// or not.
+// or not.  "Black" rules hold for the HERO3 Black and the HERO3+ Black.
+constexpr ModelSet kHero3BlackAny = kHero3Black | kHero3PlusBlack;
 const RateRule kHero3NoPreview[] = {
-    {kSilver3, "WVGA", {}},
-    {kBlack3, "4K", {}},
-    {kBlack3, "4K-17:9", {}},
-    {kBlack3, "2.7K", {}},
-    {kBlack3, "2.7K-17:9", {}},
-    {kBlack3, "WVGA", {}},
-    {kBlack3, "1440", {"48"}},
-    {kBlack3, "960", {"100"}},
-    {kBlack3, "720", {"120", "100"}},
-    {kPlusBlack3, "1080 S", {"60", "50", "48"}},
-    {kPlusBlack3, "720 S", {"100"}},
+    {kHero3Silver, "WVGA", {}},
+    {kHero3BlackAny, "4K", {}},
+    {kHero3BlackAny, "4K-17:9", {}},
+    {kHero3BlackAny, "2.7K", {}},
+    {kHero3BlackAny, "2.7K-17:9", {}},
+    {kHero3BlackAny, "WVGA", {}},
+    {kHero3BlackAny, "1440", {"48"}},
+    {kHero3BlackAny, "960", {"100"}},
+    {kHero3BlackAny, "720", {"120", "100"}},
+    {kHero3PlusBlack, "1080 S", {"60", "50", "48"}},
+    {kHero3PlusBlack, "720 S", {"100"}},
 };
 
 // HERO4 settings that a list marks as giving no live preview ...
 const RateRule kHero4NoPreview[] = {
-    {kBlack4, "1440", {"80"}},
-    {kBlack4, "1080 S", {"80"}},
-    {kBlack4, "1080", {"120"}},
-    {kBlack4, "960", {"120"}},
-    {kBlack4, "720 S", {"120"}},
-    {kBlack4, "720", {"240", "120"}},
-    {kBlack4, "WVGA", {"240"}},
-    {kBlack4, "2.7K", {"60"}, 0},
-    {kBlack4, "1080", {"90"}, 0},
-    {kSilver4, "960", {"100"}},
-    {kSilver4, "720 S", {"100"}},
-    {kSilver4, "720", {"120"}},
-    {kSilver4, "WVGA", {"240"}},
+    {kHero4Black, "1440", {"80"}},
+    {kHero4Black, "1080 S", {"80"}},
+    {kHero4Black, "1080", {"120"}},
+    {kHero4Black, "960", {"120"}},
+    {kHero4Black, "720 S", {"120"}},
+    {kHero4Black, "720", {"240", "120"}},
+    {kHero4Black, "WVGA", {"240"}},
+    {kHero4Black, "2.7K", {"60"}, 0},
+    {kHero4Black, "1080", {"90"}, 0},
+    {kHero4Silver, "960", {"100"}},
+    {kHero4Silver, "720 S", {"100"}},
+    {kHero4Silver, "720", {"120"}},
+    {kHero4Silver, "WVGA", {"240"}},
 };
 
 // ... and those at which the camera gives none while it records.
 const RateRule kHero4NoPreviewRecording[] = {
-    {kBlack4, "1440", {"80"}},
-    {kBlack4, "1080 S", {"80"}},
-    {kBlack4, "1080", {"120"}},
-    {kBlack4, "960", {"120"}},
-    {kBlack4, "720 S", {"240", "120"}},
-    {kBlack4, "720", {"120"}},
-    {kBlack4, "WVGA", {"240"}},
-    {kBlack4, "2.7K", {"60"}, 0},
-    {kBlack4, "1080", {"90"}, 0},
-    {kBlack4, "720", {"240"}, 2},
-    {kSilver4, "960", {"100"}},
-    {kSilver4, "720 S", {"100"}},
-    {kSilver4, "720", {"120"}},
-    {kSilver4, "WVGA", {"240"}},
-    {kSession4, "1080", {"60", "50"}},
-    {kSession4, "960", {"60", "50"}},
-    {kSession4, "720", {"100"}},
+    {kHero4Black, "1440", {"80"}},
+    {kHero4Black, "1080 S", {"80"}},
+    {kHero4Black, "1080", {"120"}},
+    {kHero4Black, "960", {"120"}},
+    {kHero4Black, "720 S", {"240", "120"}},
+    {kHero4Black, "720", {"120"}},
+    {kHero4Black, "WVGA", {"240"}},
+    {kHero4Black, "2.7K", {"60"}, 0},
+    {kHero4Black, "1080", {"90"}, 0},
+    {kHero4Black, "720", {"240"}, 2},
+    {kHero4Silver, "960", {"100"}},
+    {kHero4Silver, "720 S", {"100"}},
+    {kHero4Silver, "720", {"120"}},
+    {kHero4Silver, "WVGA", {"240"}},
+    {kHero4Session, "1080", {"60", "50"}},
+    {kHero4Session, "960", {"60", "50"}},
+    {kHero4Session, "720", {"100"}},
 };
 
 // clang-format on
 
-bool isHero4BlackOrSilver(unsigned model)
-{
-    return model == camera::MODEL_HERO4_BLACK || model == camera::MODEL_HERO4_SILVER;
-}
-
 // The HERO3 models whose preview depends on Protune and their settings.
-bool hasHero3PreviewLimits(unsigned model)
-{
-    return model == camera::MODEL_HERO3_SILVER || model == camera::MODEL_HERO3_BLACK ||
-           model == camera::MODEL_HERO3PLUS_BLACK;
-}
+constexpr ModelSet kHero3PreviewLimits = kHero3Silver | kHero3BlackAny;
+
+// The models whose preview check logs nothing.
+constexpr ModelSet kQuietPreviewCheck = kHero4BlackSilver | kHero3BlackAny;
 
 }  // namespace
 
@@ -163,7 +149,7 @@ bool camera::is_gopro_hero4() const
 
 bool camera::is_available_hero3_low_light() const
 {
-    return listed(kHero3LowLight, 0, getCurrentVideoRes(), getCurrentVideoFps(), 0);
+    return listed(kHero3LowLight, kAll, getCurrentVideoRes(), getCurrentVideoFps(), 0);
 }
 
 #if defined(OMBRA_VARIANT_A)
@@ -177,7 +163,7 @@ bool camera::is_available_hero4_low_light() const
 {
     if (!isHero4Family())
         return false;
-    const unsigned model = getCameraInfo(TAP_BACPAC_MODEL);
+    const ModelSet model = ModelSet::of(connectedModel());
     const QString subMode = getCurrentVideoSubMode();
     const QString res = getCurrentVideoRes();
     const QString fps = getCurrentVideoFps();
@@ -202,13 +188,11 @@ bool camera::isPreviewOK(QString resolution, QString frameRate) const
                  << "false";
         return false;
     }
-    const unsigned model = getCameraInfo(TAP_BACPAC_MODEL);
+    const ModelSet model = ModelSet::of(connectedModel());
     const unsigned fov = getCameraInfo(TAP_VIDEO_FOV);
     const bool refused = listed(kHero4NoPreview, model, resolution, frameRate, fov) ||
                          listed(kHero3NoPreview, model, resolution, frameRate, fov);
-    const bool quiet = model == MODEL_HERO4_BLACK || model == MODEL_HERO4_SILVER ||
-                       model == MODEL_HERO3_BLACK || model == MODEL_HERO3PLUS_BLACK;
-    if (!quiet)
+    if (!isModel(kQuietPreviewCheck))
         qDebug() << "Video Resolution rval ::" << (refused ? "false" : "true");
     return !refused;
 }
@@ -227,11 +211,11 @@ int camera::getCurrentStreaming(int, int) const
         return kPreview;
     if (getCurrentMode() != QLatin1String("VIDEO"))
         return kNoPreview;
-    const unsigned model = getCameraInfo(TAP_BACPAC_MODEL);
-    if (isHero4BlackOrSilver(model) && getCurrentSubMode() == QLatin1String("Time Lapse Video"))
+    if (isModel(kHero4BlackSilver) && getCurrentSubMode() == QLatin1String("Time Lapse Video"))
         return kNoPreview;
-    if (hasHero3PreviewLimits(model) && getCurrentProtune() == QLatin1String("ON"))
+    if (isModel(kHero3PreviewLimits) && getCurrentProtune() == QLatin1String("ON"))
         return kNoPreview;
+    const ModelSet model = ModelSet::of(connectedModel());
     const QString res = getCurrentVideoRes();
     const QString fps = getCurrentVideoFps();
     const unsigned fov = getCameraInfo(TAP_VIDEO_FOV);

@@ -13,47 +13,18 @@ using namespace camera_tables;
 
 namespace {
 
-// The models, in the order of the grid's columns.
-enum Slot { H4B, H4S, H4Ses, H3W, H3S, H3B, H3PS, H3PB, kSlots };
-
-int slotOf(unsigned model)
-{
-    switch (model) {
-        case camera::MODEL_HERO4_BLACK:
-            return H4B;
-        case camera::MODEL_HERO4_SILVER:
-            return H4S;
-        case camera::MODEL_HERO4_SESSION:
-            return H4Ses;
-        case camera::MODEL_HERO3_WHITE:
-            return H3W;
-        case camera::MODEL_HERO3_SILVER:
-            return H3S;
-        case camera::MODEL_HERO3_BLACK:
-            return H3B;
-        case camera::MODEL_HERO3PLUS_SILVER:
-            return H3PS;
-        case camera::MODEL_HERO3PLUS_BLACK:
-            return H3PB;
-        default:
-            return -1;  // no camera identified, or not yet
-    }
-}
+// The grid's columns are the models in CameraModel order: HERO4 Black,
+// Silver, Session, HERO3 White, Silver, Black, HERO3+ Silver, Black.
 
 struct Accessor {
     int index;
     // Null where the model lacks the setting.
-    const ValueTable* tables[kSlots];
-    // Slots whose table only shows values: the model takes none of them.
-    unsigned showOnly;
+    const ValueTable* tables[kCameraModelCount];
+    // Models whose table only shows values: the model takes none of them.
+    ModelSet showOnly;
     // What a HERO4 table answers for a text it does not hold.
     unsigned hero4Missing;
 };
-
-constexpr unsigned bit(Slot s)
-{
-    return 1u << s;
-}
 
 constexpr const ValueTable* N = nullptr;
 constexpr unsigned k99 = camera_values::kHero4NoCode;
@@ -61,67 +32,65 @@ constexpr unsigned kNone = camera_values::kNoCode;
 
 // clang-format off
 //                     index                                  H4 BLACK             H4 SILVER            H4 SESSION            H3 WHITE              H3 SILVER              H3 BLACK              H3+ SILVER                 H3+ BLACK
-const Accessor kVideoRes{camera::TAP_VIDEO_RESOLUTION,         {&kHero4VideoRes,     &kHero4VideoRes,     &kHero4VideoRes,      &kHero3BasicVideoRes, &kHero3BasicVideoRes,  &kHero3BlackVideoRes, &kHero3BasicVideoRes,      &kHero3PlusBlackVideoRes}, 0, kNone};
-const Accessor kVideoFps{camera::TAP_VIDEO_FPS,                {&kHero4VideoFps,     &kHero4VideoFps,     &kHero4VideoFps,      &kHero3WhiteVideoFps, &kHero3SilverVideoFps, &kHero3BlackVideoFps, &kHero3PlusSilverVideoFps, &kHero3BlackVideoFps}, 0, k99};
-const Accessor kVideoFov{camera::TAP_VIDEO_FOV,                {&kFieldOfView,       &kFieldOfView,       &kFieldOfView,        N,                    &kFieldOfView,         &kFieldOfView,        &kFieldOfView,             &kFieldOfView}, 0, k99};
-const Accessor kVideoInterval{camera::TAP_VIDEO_PHOTO_INTERVAL, {&kHero4VideoPhotoInterval, &kHero4VideoPhotoInterval, N, N, N, N, N, N}, 0, k99};
-const Accessor kVideoTimelapse{camera::TAP_VIDEO_TIMELAPSE_INTERVAL, {&kHero4VideoTimelapse, &kHero4VideoTimelapse, &kHero4VideoTimelapse, N, N, N, N, N}, 0, k99};
-const Accessor kVideoLooping{camera::TAP_VIDEO_LOOPING_INTERVAL, {&kHero4Looping,      &kHero4Looping,      &kHero4Looping,       N, N, N, N, N}, 0, k99};
-const Accessor kVideoLowlight{camera::TAP_VIDEO_LOWLIGHT,      {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kVideoSpot{camera::TAP_VIDEO_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kVideoProtune{camera::TAP_VIDEO_PROTUNE,        {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kVideoWb{camera::TAP_VIDEO_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, 0, k99};
-const Accessor kVideoColor{camera::TAP_VIDEO_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, 0, k99};
-const Accessor kVideoIso{camera::TAP_VIDEO_PROTUNE_ISO,        {&kHero4VideoIso,     &kHero4VideoIso,     &kHero4VideoIso,      N, N, N, N, N}, 0, k99};
-const Accessor kVideoSharpness{camera::TAP_VIDEO_PROTUNE_SHARPNESS, {&kHero4VideoSharpness, &kHero4VideoSharpness, &kHero4VideoSharpness, N, N, N, N, N}, 0, k99};
-const Accessor kVideoEv{camera::TAP_VIDEO_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, 0, k99};
+const Accessor kVideoRes{camera::TAP_VIDEO_RESOLUTION,         {&kHero4VideoRes,     &kHero4VideoRes,     &kHero4VideoRes,      &kHero3BasicVideoRes, &kHero3BasicVideoRes,  &kHero3BlackVideoRes, &kHero3BasicVideoRes,      &kHero3PlusBlackVideoRes}, {}, kNone};
+const Accessor kVideoFps{camera::TAP_VIDEO_FPS,                {&kHero4VideoFps,     &kHero4VideoFps,     &kHero4VideoFps,      &kHero3WhiteVideoFps, &kHero3SilverVideoFps, &kHero3BlackVideoFps, &kHero3PlusSilverVideoFps, &kHero3BlackVideoFps}, {}, k99};
+const Accessor kVideoFov{camera::TAP_VIDEO_FOV,                {&kFieldOfView,       &kFieldOfView,       &kFieldOfView,        N,                    &kFieldOfView,         &kFieldOfView,        &kFieldOfView,             &kFieldOfView}, {}, k99};
+const Accessor kVideoInterval{camera::TAP_VIDEO_PHOTO_INTERVAL, {&kHero4VideoPhotoInterval, &kHero4VideoPhotoInterval, N, N, N, N, N, N}, {}, k99};
+const Accessor kVideoTimelapse{camera::TAP_VIDEO_TIMELAPSE_INTERVAL, {&kHero4VideoTimelapse, &kHero4VideoTimelapse, &kHero4VideoTimelapse, N, N, N, N, N}, {}, k99};
+const Accessor kVideoLooping{camera::TAP_VIDEO_LOOPING_INTERVAL, {&kHero4Looping,      &kHero4Looping,      &kHero4Looping,       N, N, N, N, N}, {}, k99};
+const Accessor kVideoLowlight{camera::TAP_VIDEO_LOWLIGHT,      {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kVideoSpot{camera::TAP_VIDEO_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kVideoProtune{camera::TAP_VIDEO_PROTUNE,        {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kVideoWb{camera::TAP_VIDEO_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, {}, k99};
+const Accessor kVideoColor{camera::TAP_VIDEO_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, {}, k99};
+const Accessor kVideoIso{camera::TAP_VIDEO_PROTUNE_ISO,        {&kHero4VideoIso,     &kHero4VideoIso,     &kHero4VideoIso,      N, N, N, N, N}, {}, k99};
+const Accessor kVideoSharpness{camera::TAP_VIDEO_PROTUNE_SHARPNESS, {&kHero4VideoSharpness, &kHero4VideoSharpness, &kHero4VideoSharpness, N, N, N, N, N}, {}, k99};
+const Accessor kVideoEv{camera::TAP_VIDEO_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, {}, k99};
 
-const Accessor kPhotoRes{camera::TAP_PHOTO_RESOLUTION,         {&kHero4PhotoResFull, &kHero4PhotoResFull, &kHero4PhotoResShort, &kHero3WhitePhotoRes, &kHero3SilverPhotoRes, &kHero3BlackPhotoRes, &kHero3PlusSilverPhotoRes, &kHero3BlackPhotoRes}, bit(H3W), k99};
+const Accessor kPhotoRes{camera::TAP_PHOTO_RESOLUTION,         {&kHero4PhotoResFull, &kHero4PhotoResFull, &kHero4PhotoResShort, &kHero3WhitePhotoRes, &kHero3SilverPhotoRes, &kHero3BlackPhotoRes, &kHero3PlusSilverPhotoRes, &kHero3BlackPhotoRes}, models::kHero3White, k99};
 // A WHITE or SILVER reads its continuous rate as "undefined" whatever it reports.
-const Accessor kPhotoSps{camera::TAP_PHOTO_CONTINUOUS_RATE,    {&kHero4Continuous,   &kHero4Continuous,   N,                    &kNoValues,           &kNoValues,            &kHero3Continuous,    N,                         &kHero3Continuous}, 0, k99};
-const Accessor kPhotoShutter{camera::TAP_PHOTO_NIGHT_SHUTTER,  {&kHero4NightShutter, &kHero4NightShutter, N,                    N, N, N, N, N}, 0, k99};
-const Accessor kPhotoSpot{camera::TAP_PHOTO_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kPhotoProtune{camera::TAP_PHOTO_PROTUNE,        {&kOffOn,             &kOffOn,             N,                    N, N, N, N, N}, 0, k99};
-const Accessor kPhotoWb{camera::TAP_PHOTO_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, 0, k99};
-const Accessor kPhotoColor{camera::TAP_PHOTO_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, 0, k99};
-const Accessor kPhotoIso{camera::TAP_PHOTO_PROTUNE_ISO,        {&kHero4PhotoIso,     &kHero4PhotoIso,     N,                    N, N, N, N, N}, 0, k99};
-const Accessor kPhotoSharpness{camera::TAP_PHOTO_PROTUNE_SHARPNESS, {&kHero4PhotoSharpness, &kHero4PhotoSharpness, N,       N, N, N, N, N}, 0, k99};
-const Accessor kPhotoEv{camera::TAP_PHOTO_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, 0, k99};
+const Accessor kPhotoSps{camera::TAP_PHOTO_CONTINUOUS_RATE,    {&kHero4Continuous,   &kHero4Continuous,   N,                    &kNoValues,           &kNoValues,            &kHero3Continuous,    N,                         &kHero3Continuous}, {}, k99};
+const Accessor kPhotoShutter{camera::TAP_PHOTO_NIGHT_SHUTTER,  {&kHero4NightShutter, &kHero4NightShutter, N,                    N, N, N, N, N}, {}, k99};
+const Accessor kPhotoSpot{camera::TAP_PHOTO_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kPhotoProtune{camera::TAP_PHOTO_PROTUNE,        {&kOffOn,             &kOffOn,             N,                    N, N, N, N, N}, {}, k99};
+const Accessor kPhotoWb{camera::TAP_PHOTO_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, {}, k99};
+const Accessor kPhotoColor{camera::TAP_PHOTO_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, {}, k99};
+const Accessor kPhotoIso{camera::TAP_PHOTO_PROTUNE_ISO,        {&kHero4PhotoIso,     &kHero4PhotoIso,     N,                    N, N, N, N, N}, {}, k99};
+const Accessor kPhotoSharpness{camera::TAP_PHOTO_PROTUNE_SHARPNESS, {&kHero4PhotoSharpness, &kHero4PhotoSharpness, N,       N, N, N, N, N}, {}, k99};
+const Accessor kPhotoEv{camera::TAP_PHOTO_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, {}, k99};
 
-const Accessor kMultiTimelapse{camera::TAP_MULTI_TIMELAPSE_INTERVAL, {&kTimelapse,     &kTimelapse,         &kTimelapse,          &kTimelapse,          &kTimelapse,           &kTimelapse,          &kTimelapse,               &kTimelapse}, 0, k99};
-const Accessor kMultiBurst{camera::TAP_MULTI_BURST_RATE,       {&kHero4Burst,        &kHero4Burst,        &kHero4Burst,         &kHero3WhiteBurst,    &kHero3SilverBurst,    &kHero3BlackBurst,    &kHero3PlusSilverBurst,    &kHero3BlackBurst}, bit(H3W), k99};
-const Accessor kMultiRes{camera::TAP_MULTI_RESOLUTION,         {&kHero4PhotoResFull, &kHero4PhotoResFull, &kHero4PhotoResShort, N, N, N, N, N}, 0, k99};
-const Accessor kMultiNightShutter{camera::TAP_MULTI_NIGHT_SHUTTER, {&kHero4NightShutter, &kHero4NightShutter, N,                N, N, N, N, N}, 0, k99};
-const Accessor kMultiNightInterval{camera::TAP_MULTI_NIGHT_INTERVAL, {&kHero4NightInterval, &kHero4NightInterval, N,            N, N, N, N, N}, 0, k99};
-const Accessor kMultiSpot{camera::TAP_MULTI_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kMultiProtune{camera::TAP_MULTI_PROTUNE,        {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, 0, k99};
-const Accessor kMultiWb{camera::TAP_MULTI_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, 0, k99};
-const Accessor kMultiColor{camera::TAP_MULTI_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, 0, k99};
-const Accessor kMultiIso{camera::TAP_MULTI_PROTUNE_ISO,        {&kHero4PhotoIso,     &kHero4PhotoIso,     N,                    N, N, N, N, N}, 0, k99};
-const Accessor kMultiSharpness{camera::TAP_MULTI_PROTUNE_SHARPNESS, {&kHero4PhotoSharpness, &kHero4PhotoSharpness, N,       N, N, N, N, N}, 0, k99};
-const Accessor kMultiEv{camera::TAP_MULTI_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, 0, k99};
+const Accessor kMultiTimelapse{camera::TAP_MULTI_TIMELAPSE_INTERVAL, {&kTimelapse,     &kTimelapse,         &kTimelapse,          &kTimelapse,          &kTimelapse,           &kTimelapse,          &kTimelapse,               &kTimelapse}, {}, k99};
+const Accessor kMultiBurst{camera::TAP_MULTI_BURST_RATE,       {&kHero4Burst,        &kHero4Burst,        &kHero4Burst,         &kHero3WhiteBurst,    &kHero3SilverBurst,    &kHero3BlackBurst,    &kHero3PlusSilverBurst,    &kHero3BlackBurst}, models::kHero3White, k99};
+const Accessor kMultiRes{camera::TAP_MULTI_RESOLUTION,         {&kHero4PhotoResFull, &kHero4PhotoResFull, &kHero4PhotoResShort, N, N, N, N, N}, {}, k99};
+const Accessor kMultiNightShutter{camera::TAP_MULTI_NIGHT_SHUTTER, {&kHero4NightShutter, &kHero4NightShutter, N,                N, N, N, N, N}, {}, k99};
+const Accessor kMultiNightInterval{camera::TAP_MULTI_NIGHT_INTERVAL, {&kHero4NightInterval, &kHero4NightInterval, N,            N, N, N, N, N}, {}, k99};
+const Accessor kMultiSpot{camera::TAP_MULTI_SPOTMETER,         {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kMultiProtune{camera::TAP_MULTI_PROTUNE,        {&kOffOn,             &kOffOn,             &kOffOn,              N, N, N, N, N}, {}, k99};
+const Accessor kMultiWb{camera::TAP_MULTI_PROTUNE_WB,          {&kHero4WhiteBalance, &kHero4WhiteBalance, N,                    N, N, N, N, N}, {}, k99};
+const Accessor kMultiColor{camera::TAP_MULTI_PROTUNE_COLOR,    {&kProtuneColor,      &kProtuneColor,      N,                    N, N, N, N, N}, {}, k99};
+const Accessor kMultiIso{camera::TAP_MULTI_PROTUNE_ISO,        {&kHero4PhotoIso,     &kHero4PhotoIso,     N,                    N, N, N, N, N}, {}, k99};
+const Accessor kMultiSharpness{camera::TAP_MULTI_PROTUNE_SHARPNESS, {&kHero4PhotoSharpness, &kHero4PhotoSharpness, N,       N, N, N, N, N}, {}, k99};
+const Accessor kMultiEv{camera::TAP_MULTI_PROTUNE_EV,          {&kHero4Ev,           &kHero4Ev,           N,                    N, N, N, N, N}, {}, k99};
 // clang-format on
 
-const ValueTable* tableFor(const camera& c, const Accessor& a, int* slot)
+const ValueTable* tableFor(const camera& c, const Accessor& a)
 {
-    *slot = slotOf(c.getCameraInfo(camera::TAP_BACPAC_MODEL));
-    return *slot < 0 ? nullptr : a.tables[*slot];
+    const std::optional<CameraModel> model = c.connectedModel();
+    return model ? a.tables[static_cast<std::size_t>(*model)] : nullptr;
 }
 
 QString shown(const camera& c, const Accessor& a)
 {
-    int slot = -1;
-    const ValueTable* table = tableFor(c, a, &slot);
+    const ValueTable* table = tableFor(c, a);
     return table ? camera_values::shownText(c, *table, a.index) : QString();
 }
 
 quint16 codeOf(const camera& c, const Accessor& a, const QString& text)
 {
-    int slot = -1;
-    const ValueTable* table = tableFor(c, a, &slot);
-    if (!table || (a.showOnly & (1u << slot)))
+    const ValueTable* table = tableFor(c, a);
+    if (!table || c.isModel(a.showOnly))
         return camera_values::kNoCode;
-    const unsigned missing = slot <= H4Ses ? a.hero4Missing : kNone;
+    const unsigned missing = c.isModel(models::kHero4Family) ? a.hero4Missing : kNone;
     return quint16(table->code(text, int(missing)));
 }
 

@@ -16,21 +16,6 @@ constexpr int kModelByte = 2;
 constexpr int kMajorByte = 11;  // two ASCII digits
 constexpr int kMinorByte = 14;  // two ASCII digits
 
-// Model number of the reply to model code.
-struct ModelRow {
-    int number;
-    quint16 code;
-};
-const ModelRow kModels[] = {
-    {2, camera::MODEL_HERO3_WHITE},      {3, camera::MODEL_HERO3_SILVER},
-    {4, camera::MODEL_HERO3_BLACK},      {10, camera::MODEL_HERO3PLUS_SILVER},
-    {11, camera::MODEL_HERO3PLUS_BLACK}, {12, camera::MODEL_HERO4_SILVER},
-    {13, camera::MODEL_HERO4_BLACK},     {16, camera::MODEL_HERO4_SESSION},
-};
-
-constexpr int kHero4SilverNumber = 12;
-constexpr int kHero4BlackNumber = 13;
-
 // HERO4 firmware generations, tested in order.  A name matches anywhere in
 // the reply; the names are kept as the reply's hexadecimal text.
 struct FirmwareRow {
@@ -57,6 +42,8 @@ int twoDigits(const QByteArray& hex, int byte)
 void camera::processinitdata(QByteArray res)
 {
     const int number = hero3ReplyByte(res, kModelByte);
+    // The reply's model number decides the protocol of every later request.
+    const std::optional<CameraModel> model = modelFromIdentifyNumber(number);
     m_fw_major = twoDigits(res, kMajorByte);
     m_fw_minor = twoDigits(res, kMinorByte);
     qDebug() << "processinitdata"
@@ -66,8 +53,7 @@ void camera::processinitdata(QByteArray res)
     const QByteArray hex = res.toLower();
     for (const FirmwareRow& row : kFirmware) {
         const bool named = hex.contains(row.names[0]) || hex.contains(row.names[1]);
-        const bool newer = row.orNewerHero4 &&
-                           (number == kHero4SilverNumber || number == kHero4BlackNumber) && m_fw_major >= 2;
+        const bool newer = row.orNewerHero4 && models::kHero4BlackSilver.contains(model) && m_fw_major >= 2;
         if (named || newer) {
             m_hero4_fw_new = row.newFirmware;
             m_hero4_fw_level = row.level;
@@ -78,15 +64,9 @@ void camera::processinitdata(QByteArray res)
 
     m_commserver_hero4->m_power_on_seen = false;
 
-    quint16 code = MODEL_UNSUPPORTED;
-    for (const ModelRow& row : kModels) {
-        if (row.number == number) {
-            code = row.code;
-            break;
-        }
-    }
-    const bool hero4 = code == MODEL_HERO4_BLACK || code == MODEL_HERO4_SILVER || code == MODEL_HERO4_SESSION;
-    if (code == MODEL_HERO4_SESSION)
+    const quint16 code = model ? modelRow(*model).code : quint16(MODEL_UNSUPPORTED);
+    const bool hero4 = models::kHero4Family.contains(model);
+    if (model == CameraModel::Hero4Session)
         m_hero4streaming->m_proto_v2 = true;
     else if (code == MODEL_UNSUPPORTED)
         m_hero4streaming->m_proto_v2 = false;

@@ -254,11 +254,10 @@ QString camera::setCameraOnebutton(const QString&) const
 
 QString camera::getNextMode() const
 {
-    const QString model = getCurrentModel();
     const unsigned mode = info(TAP_CURRENT_MODE);
 
-    if (model == QLatin1String("GOPRO4 BLACK") || model == QLatin1String("GOPRO4 SILVER")) {
-        qDebug() << model;
+    if (isModel(models::kHero4BlackSilver)) {
+        qDebug() << getCurrentModel();
         switch (mode) {
             case 0:
                 return QStringLiteral("PHOTO");
@@ -272,7 +271,7 @@ QString camera::getNextMode() const
                 return kNoRequest;
         }
     }
-    if (model == QLatin1String("GOPRO4 SESSION")) {
+    if (isModel(models::kHero4Session)) {
         switch (mode) {
             case 0:
                 return QStringLiteral("PHOTO");

@@ -43,16 +43,6 @@ QString hero4Setting(const camera& c, const QString& cmd, int number, const Valu
                           unsigned(table.code(camera::valuePart(cmd), camera_values::kHero4NoCode)));
 }
 
-bool modelIn(const camera& c, std::initializer_list<unsigned> models)
-{
-    const unsigned model = c.getCameraInfo(camera::TAP_BACPAC_MODEL);
-    for (unsigned m : models) {
-        if (m == model)
-            return true;
-    }
-    return false;
-}
-
 // A setting of both families: the HERO4 setting `number`, or the HERO3
 // command `hero3` with the password; `code` is the value's code on the
 // connected model.
@@ -227,19 +217,19 @@ QString camera::setCameraPhotoEv(const QString& cmd) const
 
 QString camera::setCameraMultires(const QString& cmd) const
 {
-    if (!modelIn(*this, {MODEL_HERO4_BLACK, MODEL_HERO4_SILVER, MODEL_HERO4_SESSION}))
+    if (!isModel(models::kHero4Family))
         return kNoRequest;
     return settingRequest(*this, 28, gopro4_multi_photo_res_to_uint(valuePart(cmd)));
 }
 QString camera::setCameraMultiNightShutter(const QString& cmd) const
 {
-    if (!modelIn(*this, {MODEL_HERO4_BLACK, MODEL_HERO4_SILVER}))
+    if (!isModel(models::kHero4BlackSilver))
         return kNoRequest;
     return settingRequest(*this, 31, gopro4_multi_nightlapse_shutter_to_uint(valuePart(cmd)));
 }
 QString camera::setCameraMultiNightInterval(const QString& cmd) const
 {
-    if (!modelIn(*this, {MODEL_HERO4_BLACK, MODEL_HERO4_SILVER}))
+    if (!isModel(models::kHero4BlackSilver))
         return kNoRequest;
     return settingRequest(*this, 32, gopro4_multi_nightlapse_interval_to_uint(valuePart(cmd)));
 }

@@ -29,32 +29,22 @@ unsigned camera::getCameraInfo(int index) const
 
 QString camera::getCurrentModel() const
 {
-    switch (info(TAP_BACPAC_MODEL)) {
-        case MODEL_HERO4_BLACK:
-            return QStringLiteral("GOPRO4 BLACK");
-        case MODEL_HERO4_SILVER:
-            return QStringLiteral("GOPRO4 SILVER");
-        case MODEL_HERO4_SESSION:
-            return QStringLiteral("GOPRO4 SESSION");
-        case MODEL_HERO3_WHITE:
-            return QStringLiteral("GOPRO3 WHITE");
-        case MODEL_HERO3_SILVER:
-            return QStringLiteral("GOPRO3 SILVER");
-        case MODEL_HERO3_BLACK:
-            return QStringLiteral("GOPRO3 BLACK");
-        case MODEL_HERO3PLUS_SILVER:
-            return QStringLiteral("GOPRO3+SILVER");
-        case MODEL_HERO3PLUS_BLACK:
-            return QStringLiteral("GOPRO3+BLACK");
-        default:
-            return QStringLiteral("X");
-    }
+    return modelText(connectedModel());
+}
+
+std::optional<CameraModel> camera::connectedModel() const
+{
+    return modelFromCode(info(TAP_BACPAC_MODEL));
+}
+
+bool camera::isModel(ModelSet models) const
+{
+    return models.contains(connectedModel());
 }
 
 bool camera::isHero4Family() const
 {
-    const quint16 model = info(TAP_BACPAC_MODEL);
-    return model == MODEL_HERO4_BLACK || model == MODEL_HERO4_SILVER || model == MODEL_HERO4_SESSION;
+    return isModel(models::kHero4Family);
 }
 
 QString camera::getCurrentMode() const

@@ -19,27 +19,8 @@ QString statusText(const camera& c, const ValueTable& table, int index)
     return table.text(int(c.getCameraInfo(index)), kUnknown);
 }
 
-bool isHero4Black_Silver(const QString& model)
-{
-    return model == QLatin1String("GOPRO4 BLACK") || model == QLatin1String("GOPRO4 SILVER");
-}
-
-bool isHero4Session(const QString& model)
-{
-    return model == QLatin1String("GOPRO4 SESSION");
-}
-
-bool isHero3Family(const QString& model)
-{
-    return model == QLatin1String("GOPRO3 WHITE") || model == QLatin1String("GOPRO3 SILVER") ||
-           model == QLatin1String("GOPRO3 BLACK") || model == QLatin1String("GOPRO3+SILVER") ||
-           model == QLatin1String("GOPRO3+BLACK");
-}
-
-bool hasHero3Continuous(const QString& model)
-{
-    return model == QLatin1String("GOPRO3 BLACK") || model == QLatin1String("GOPRO3+BLACK");
-}
+// Models that shoot continuous photos.
+constexpr ModelSet kHero3Continuous = models::kHero3Black | models::kHero3PlusBlack;
 
 }  // namespace
 
@@ -202,17 +183,16 @@ int camera::getIsSdcardIn() const
 #if !defined(OMBRA_VARIANT_A)
 QString camera::getCurrentPairingMode() const
 {
-    const QString model = getCurrentModel();
     const QString start = QStringLiteral("PARING MODE START");
     const QString stop = QStringLiteral("PARING MODE STOP");
-    if (isHero4Session(model)) {
+    if (isModel(models::kHero4Session)) {
         if (getCameraInfo(TAP_PAIRING_STATUS_28) == 1)
             return start;
         if (getCameraInfo(TAP_PAIRING_STATE) == 0)
             return stop;
         return kUnknown;
     }
-    if (isHero4Black_Silver(model)) {
+    if (isModel(models::kHero4BlackSilver)) {
         switch (getCameraInfo(TAP_PAIRING_STATE)) {
             case 1:
                 return start;
@@ -238,10 +218,9 @@ QString camera::getCurrentVersion() const
 
 QString camera::getCurrentVideoWindow() const
 {
-    const QString model = getCurrentModel();
     const QString slash = QStringLiteral(" / ");
-    if (isHero4Black_Silver(model) || isHero4Session(model)) {
-        const bool full = isHero4Black_Silver(model);
+    if (isModel(models::kHero4Family)) {
+        const bool full = isModel(models::kHero4BlackSilver);
         const QString base =
             getCurrentVideoRes() + slash + getCurrentVideoFps() + slash + getCurrentVideoFov();
         switch (getCameraInfo(TAP_VIDEO_SUBMODE)) {
@@ -258,18 +237,17 @@ QString camera::getCurrentVideoWindow() const
                 return QString();
         }
     }
-    if (model == QLatin1String("GOPRO3 WHITE"))
+    if (isModel(models::kHero3White))
         return getCurrentVideoRes() + slash + getCurrentVideoFps();
-    if (isHero3Family(model))
+    if (isModel(models::kHero3Family))
         return getCurrentVideoRes() + slash + getCurrentVideoFps() + slash + getCurrentVideoFov();
     return QString();
 }
 
 QString camera::getCurrentPhotoWindow() const
 {
-    const QString model = getCurrentModel();
     const QString slash = QStringLiteral(" / ");
-    if (isHero4Black_Silver(model)) {
+    if (isModel(models::kHero4BlackSilver)) {
         switch (getCameraInfo(TAP_PHOTO_SUBMODE)) {
             case 0:
                 return getCurrentPhotoRes();
@@ -281,18 +259,17 @@ QString camera::getCurrentPhotoWindow() const
                 return QString();
         }
     }
-    if (isHero4Session(model))
+    if (isModel(models::kHero4Session))
         return getCurrentPhotoRes();
-    if (hasHero3Continuous(model))
+    if (isModel(kHero3Continuous))
         return getCurrentPhotoRes() + QStringLiteral(" - ") + getCurrentPhotoSps();
-    if (isHero3Family(model))
+    if (isModel(models::kHero3Family))
         return getCurrentPhotoRes();
     return QString();
 }
 
 QString camera::getCurrentMultiWindow() const
 {
-    const QString model = getCurrentModel();
     if (!isHero4Family())
         return QString();
     const QString slash = QStringLiteral(" / ");
@@ -302,7 +279,7 @@ QString camera::getCurrentMultiWindow() const
         case 1:
             return gopro4_multi_photo_res_to_string() + slash + gopro4_multi_timelapse_interval_to_string();
         case 2:
-            if (!isHero4Black_Silver(model))
+            if (!isModel(models::kHero4BlackSilver))
                 return QString();
             return gopro4_multi_photo_res_to_string() + slash + gopro4_multi_nightlapse_interval_to_string() +
                    slash + gopro4_multi_nightlapse_shutter_to_string();
@@ -313,14 +290,14 @@ QString camera::getCurrentMultiWindow() const
 
 QString camera::getCurrentBurstWindow() const
 {
-    if (!isHero3Family(getCurrentModel()))
+    if (!isModel(models::kHero3Family))
         return QString();
     return getCurrentPhotoRes() + QStringLiteral(" - ") + getCurrentMultiBurst();
 }
 
 QString camera::getCurrentTimelapseWindow() const
 {
-    if (!isHero3Family(getCurrentModel()))
+    if (!isModel(models::kHero3Family))
         return QString();
     return getCurrentPhotoRes() + QStringLiteral(" - ") + getCurrentMultiTimelapse();
 }
@@ -358,10 +335,9 @@ QString camera::getCurrentVideoSettings_PROTUNE() const
 }
 QString camera::getCurrentContinuousSettings() const
 {
-    const QString model = getCurrentModel();
-    if (isHero4Black_Silver(model) || hasHero3Continuous(model))
+    if (isModel(models::kHero4BlackSilver | kHero3Continuous))
         return getCurrentPhotoSps();
-    if (isHero3Family(model))
+    if (isModel(models::kHero3Family))
         return QStringLiteral("Single");  // these models shoot single photos only
     return QString();
 }
@@ -386,7 +362,7 @@ QString camera::getCurrentPhotoSettings_PROTUNE() const
 }
 QString camera::getCurrentBurstSettings() const
 {
-    return isHero3Family(getCurrentModel()) ? getCurrentMultiBurst() : QString();
+    return isModel(models::kHero3Family) ? getCurrentMultiBurst() : QString();
 }
 QString camera::getCurrentMultiBurstSettings() const
 {
@@ -394,7 +370,7 @@ QString camera::getCurrentMultiBurstSettings() const
 }
 QString camera::getCurrentTimelapseSettings() const
 {
-    return isHero3Family(getCurrentModel()) ? getCurrentMultiTimelapse() : QString();
+    return isModel(models::kHero3Family) ? getCurrentMultiTimelapse() : QString();
 }
 QString camera::getCurrentMultiTimelapseSettings() const
 {
@@ -406,5 +382,5 @@ QString camera::getCurrentMultiSettings_RES() const
 }
 QString camera::getCurrentMultiSettings_PROTUNE() const
 {
-    return isHero4Black_Silver(getCurrentModel()) ? getCurrentMultiProtune() : QString();
+    return isModel(models::kHero4BlackSilver) ? getCurrentMultiProtune() : QString();
 }

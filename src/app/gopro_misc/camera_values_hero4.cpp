@@ -37,12 +37,8 @@ const ValueText kBurstRows[] = {{"3P / 1Sec", 0},  {"5P / 1Sec", 1},  {"10P / 1S
                                 {"30P / 2Sec", 6}, {"30P / 3Sec", 7}, {"30P / 6Sec", 8}};
 // The two programs show continuous night-lapse in different words; both
 // send the same one.
-#if defined(OMBRA_VARIANT_A)
-#define OMBRA_NIGHT_CONTINUOUS "Continuous"
-#else
-#define OMBRA_NIGHT_CONTINUOUS "Cont"
-#endif
-const ValueText kNightIntervalRows[] = {{OMBRA_NIGHT_CONTINUOUS, 0, "CONTINUOUS"},
+constexpr PerProgram<const char*> kNightContinuous{"Continuous", "Cont"};
+const ValueText kNightIntervalRows[] = {{kNightContinuous.here(), 0, "CONTINUOUS"},
                                         {"4Sec", 4},
                                         {"5Sec", 5},
                                         {"10Sec", 10},
@@ -103,8 +99,7 @@ unsigned hero4Code(const ValueTable& table, const QString& text)
 
 const ValueTable& camera_values::hero4PhotoResTable(const camera& c)
 {
-    const QString model = c.getCurrentModel();
-    if (model == QLatin1String("GOPRO4 BLACK") || model == QLatin1String("GOPRO4 SILVER"))
+    if (c.isModel(models::kHero4BlackSilver))
         return kHero4PhotoResFull;
     return kHero4PhotoResShort;
 }

@@ -1,12 +1,12 @@
 #include "commserver.h"
 
 #include "camera_link_util.h"
+#include "camera_reply.h"
 #include "platform.h"
 #include "request_redact.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUdpSocket>
@@ -40,10 +40,15 @@ QString requestOf(const QNetworkReply* reply)
 
 }  // namespace
 
-OMBRA_HERO3_LINK::OMBRA_HERO3_LINK(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager)
+OMBRA_HERO3_LINK::OMBRA_HERO3_LINK(QObject* parent) : QObject(parent)
 {
-    // The camera is on the link itself: never reach it through a proxy.
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    // Requests go out byte for byte as the builders wrote them (the value's
+    // lower-case percent code included), never through a proxy.
+    auto* manager = new CameraNetworkAccess;
+    CameraTransferLimits limits = manager->limits();
+    limits.maxBodyBytes = kMaxReplyBytes;
+    manager->setLimits(limits);
+    m_manager = manager;
     connect(m_manager, &QNetworkAccessManager::finished, this, &OMBRA_HERO3_LINK::replyfinished);
 #if !defined(OMBRA_VARIANT_A)
     m_udp_socket = new QUdpSocket(this);
@@ -139,7 +144,7 @@ void OMBRA_HERO3_LINK::send(const QString& request)
         if (mapped.isEmpty())
             qWarning() << "HERO3 link: camera endpoint refused for" << redactRequest(target);
         else
-            networkRequest.setUrl(QUrl(mapped));
+            networkRequest = head ? QNetworkRequest(QUrl(mapped)) : CameraNetworkAccess::exactRequest(mapped);
     }
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::ManualRedirectPolicy);

@@ -88,7 +88,7 @@ private:
     // Drops a reply that grows beyond the bound.
     void checkSize(QNetworkReply* reply);
 
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* m_manager;  // a CameraNetworkAccess
 #if !defined(OMBRA_VARIANT_A)
     QUdpSocket* m_udp_socket;
 #endif

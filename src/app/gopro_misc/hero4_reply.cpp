@@ -44,7 +44,7 @@ bool isTokenChar(char c)
 
 void Hero4Reply::reset()
 {
-    *this = Hero4Reply();
+    *this = Hero4Reply(m_maxHead, m_maxBody);
 }
 
 Hero4Reply::State Hero4Reply::fail(const char* why)
@@ -52,6 +52,8 @@ Hero4Reply::State Hero4Reply::fail(const char* why)
     m_state = Failed;
     m_failure = why;
     m_buffer.clear();
+    m_pos = 0;
+    m_scan = 0;
     m_body.clear();
     return m_state;
 }
@@ -74,17 +76,37 @@ bool Hero4Reply::hasHeader(const QByteArray& name) const
     return false;
 }
 
+QByteArray Hero4Reply::takeBody()
+{
+    QByteArray out;
+    out.swap(m_body);
+    return out;
+}
+
 bool Hero4Reply::takeLine(QByteArray* line)
 {
-    const int eol = m_buffer.indexOf('\n');
-    if (eol < 0)
+    // The search goes on where the last one ended, so a line that arrives
+    // byte by byte is not searched from its start again and again.
+    const int eol = m_buffer.indexOf('\n', qMax(m_pos, m_scan));
+    if (eol < 0) {
+        m_scan = m_buffer.size();
         return false;
+    }
     int end = eol;
-    if (end > 0 && m_buffer.at(end - 1) == '\r')
+    if (end > m_pos && m_buffer.at(end - 1) == '\r')
         --end;
-    *line = m_buffer.left(end);
-    m_buffer.remove(0, eol + 1);
+    *line = m_buffer.mid(m_pos, end - m_pos);
+    m_pos = eol + 1;
+    m_scan = m_pos;
     return true;
+}
+
+void Hero4Reply::takeIntoBody(qint64 count)
+{
+    const int take = int(qMin<qint64>(count, pending()));
+    m_body.append(m_buffer.constData() + m_pos, take);
+    m_bodyBytes += take;
+    m_pos += take;
 }
 
 bool Hero4Reply::parseStatusLine(const QByteArray& line)
@@ -159,8 +181,9 @@ bool Hero4Reply::startBody()
         m_phase = ToClose;
         return true;
     }
-    if (length > kMaxBodyBytes)
+    if (length > m_maxBody)
         return false;
+    m_length = length;
     m_remaining = length;
     m_phase = length == 0 ? Done : FixedBody;
     return true;
@@ -170,6 +193,13 @@ Hero4Reply::State Hero4Reply::feed(const QByteArray& bytes)
 {
     if (m_state != Incomplete)
         return m_state;
+    // Consumed bytes are dropped before new ones are kept, so the buffer
+    // holds no more than what is still unread.
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_scan -= m_pos;
+        m_pos = 0;
+    }
     m_buffer += bytes;
     return run();
 }
@@ -182,14 +212,14 @@ Hero4Reply::State Hero4Reply::run()
             case StatusLine:
             case Headers:
             case Trailers: {
-                const int before = m_buffer.size();
+                const int before = m_pos;
                 if (!takeLine(&line)) {
-                    if (m_headBytes + m_buffer.size() > kMaxHeadBytes)
+                    if (m_headBytes + pending() > m_maxHead)
                         return fail("reply head too large");
                     return m_state;
                 }
-                m_headBytes += before - m_buffer.size();
-                if (m_headBytes > kMaxHeadBytes)
+                m_headBytes += m_pos - before;
+                if (m_headBytes > m_maxHead)
                     return fail("reply head too large");
                 if (m_phase == StatusLine) {
                     if (!parseStatusLine(line))
@@ -213,10 +243,12 @@ Hero4Reply::State Hero4Reply::run()
             }
             case ChunkSize: {
                 if (!takeLine(&line)) {
-                    if (m_buffer.size() > 1024)
+                    if (pending() > kMaxSizeLineBytes)
                         return fail("chunk size line too long");
                     return m_state;
                 }
+                if (line.size() > kMaxSizeLineBytes)
+                    return fail("chunk size line too long");
                 const int extension = line.indexOf(';');
                 const QByteArray digits = (extension < 0 ? line : line.left(extension)).trimmed();
                 if (digits.isEmpty() || digits.size() > 8)
@@ -228,7 +260,7 @@ Hero4Reply::State Hero4Reply::run()
                         return fail("bad chunk size");
                     size = size * 16 + v;
                 }
-                if (m_body.size() + size > kMaxBodyBytes)
+                if (m_bodyBytes + size > m_maxBody)
                     return fail("reply body too large");
                 m_remaining = size;
                 m_phase = size == 0 ? Trailers : ChunkData;
@@ -236,10 +268,9 @@ Hero4Reply::State Hero4Reply::run()
             }
             case ChunkData:
             case FixedBody: {
-                const int take = int(qMin<qint64>(m_remaining, m_buffer.size()));
-                m_body += m_buffer.left(take);
-                m_buffer.remove(0, take);
-                m_remaining -= take;
+                const qint64 before = m_bodyBytes;
+                takeIntoBody(m_remaining);
+                m_remaining -= m_bodyBytes - before;
                 if (m_remaining > 0)
                     return m_state;
                 m_phase = m_phase == ChunkData ? ChunkDataEnd : Done;
@@ -247,7 +278,7 @@ Hero4Reply::State Hero4Reply::run()
             }
             case ChunkDataEnd:
                 if (!takeLine(&line)) {
-                    if (m_buffer.size() > 2)
+                    if (pending() > 2)
                         return fail("chunk not followed by its line end");
                     return m_state;
                 }
@@ -256,13 +287,15 @@ Hero4Reply::State Hero4Reply::run()
                 m_phase = ChunkSize;
                 break;
             case ToClose:
-                if (m_body.size() + m_buffer.size() > kMaxBodyBytes)
+                // No length was given: the bound holds all the same.
+                if (m_bodyBytes + pending() > m_maxBody)
                     return fail("reply body too large");
-                m_body += m_buffer;
-                m_buffer.clear();
+                takeIntoBody(pending());
                 return m_state;
             case Done:
                 m_buffer.clear();
+                m_pos = 0;
+                m_scan = 0;
                 m_state = Complete;
                 return m_state;
         }
@@ -278,7 +311,7 @@ Hero4Reply::State Hero4Reply::finish()
         return run();
     }
     // The last chunk arrived but the connection ended within its trailers.
-    if (m_phase == Trailers && m_buffer.isEmpty()) {
+    if (m_phase == Trailers && pending() == 0) {
         m_phase = Done;
         return run();
     }

@@ -58,14 +58,17 @@ void sunxi_ts::run()
             unsigned char record[touch_decoder::kRecordSize];
             std::memset(record, 0, sizeof record);
             // Wait for a record at most one period, so that a device with
-            // nothing to say can never keep the reader from stopping.
+            // nothing to say can never keep the reader from stopping.  The
+            // wait is no record: only what the device delivered reaches the
+            // decoder (a short record zero-filled), so a panel that reports
+            // more slowly than the reader looks sees every record once and
+            // nothing in between that would clear the remembered flags.
             pollfd pfd{m_fd, POLLIN, 0};
             if (m_fd >= 0 && ::poll(&pfd, 1, kReadPeriodMs) > 0 && (pfd.revents & POLLIN)) {
-                ssize_t n = ::read(m_fd, record, sizeof record);
-                if (n < 0)
-                    std::memset(record, 0, sizeof record);
+                const ssize_t n = ::read(m_fd, record, sizeof record);
+                if (n > 0)
+                    reports = decoder.feed(record);
             }
-            reports = decoder.feed(record);
         }
         for (const touch_report& r : reports)
             emit sig_touch_event(r.code, r.x, r.y);

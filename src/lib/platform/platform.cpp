@@ -18,21 +18,11 @@ QString env(const char* name)
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
-// Base names of tools that must never run on a build host by accident.
-const QStringList& dangerousTools()
+// Base names of the tools that may still run from the system when a sysroot
+// is set and no tools folder is: flushing buffers harms nothing.
+const QStringList& toolsAllowedWithoutFolder()
 {
-    static const QStringList names = {// power
-                                      "poweroff", "reboot", "halt", "shutdown", "init", "telinit",
-                                      // kernel modules
-                                      "rmmod", "insmod", "modprobe",
-                                      // killing processes
-                                      "kill", "killall", "pkill",
-                                      // storage
-                                      "mount", "umount", "mke2fs", "mkfs", "mkfs.ext2", "mkfs.ext3",
-                                      "mkfs.ext4", "mkfs.vfat", "fdisk", "dd",
-                                      // Wi-Fi
-                                      "wpa_cli", "wpa_supplicant", "udhcpc", "iwconfig", "iwlist", "ifconfig",
-                                      "ip", "scan_ap.sh", "get_mac.sh"};
+    static const QStringList names = {"sync"};
     return names;
 }
 
@@ -104,12 +94,9 @@ void applySettingsPath()
 
 // ---- tools -------------------------------------------------------------
 
-bool isDangerousTool(const QString& program)
+bool isAllowedWithoutToolsFolder(const QString& program)
 {
-    const QString base = QFileInfo(program).fileName();
-    if (dangerousTools().contains(base))
-        return true;
-    return base.startsWith("mkfs");
+    return toolsAllowedWithoutFolder().contains(QFileInfo(program).fileName());
 }
 
 Tool resolveTool(const QString& program, const QStringList& arguments)
@@ -133,7 +120,9 @@ Tool resolveTool(const QString& program, const QStringList& arguments)
         tool.program = candidate;
         return tool;
     }
-    if (hasSysroot() && isDangerousTool(program)) {
+    // A sysroot says this is no board: without a folder of stand-ins, a
+    // tool not known to be harmless is refused rather than run for real.
+    if (hasSysroot() && !isAllowedWithoutToolsFolder(program)) {
         tool.why = QString("tool %1 refused: a sysroot is set and no tools folder").arg(base);
         return tool;
     }

@@ -12,9 +12,9 @@
 //   OMBRA_CAMERA_PORTS  camera port map, "80=18080,8080=18081,...".
 //   OMBRA_LOCAL_PORTS   map of the remote's own listening ports, same form.
 //
-// With a sysroot set, dangerous tools (power, reboot, modules, kill, mount,
-// format, Wi-Fi) are refused unless a tools folder is set, and the camera
-// endpoint refuses every host outside 127.0.0.0/8.
+// With a sysroot set and no tools folder, every tool is refused except the
+// harmless "sync"; with a sysroot set, the camera endpoint refuses every
+// host outside 127.0.0.0/8.
 #pragma once
 
 #include <QByteArray>
@@ -51,9 +51,9 @@ struct Tool {
     QString why;  // reason when not allowed
 };
 
-// True for tools that power the device off, reboot it, load or unload
-// modules, kill processes, mount or format storage, or drive Wi-Fi.
-bool isDangerousTool(const QString& program);
+// True for the tools that run even with a sysroot set and no tools folder
+// (only "sync"); every other tool is refused then.
+bool isAllowedWithoutToolsFolder(const QString& program);
 
 // Maps a tool name ("sync", "/usr/sbin/wpa_cli", "/root/scripts/x.sh") and
 // its arguments to what is started.

@@ -1,5 +1,7 @@
 #include "gl_frame_widget.h"
 
+#include "picture_shader.h"
+
 #include <QDebug>
 #include <QGenericMatrix>
 #include <QOpenGLFunctions>
@@ -7,12 +9,7 @@
 
 namespace ombra::player {
 
-namespace {
-
-// Written for OpenGL ES 2.0, the board's GPU; Qt adds what desktop OpenGL
-// needs.  The three planes are sampled separately and turned into RGB here,
-// so no picture is ever converted on the CPU.
-const char* const kVertexShader = R"(
+const char* const kPictureVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texcoord;
 varying vec2 v_texcoord;
@@ -23,7 +20,7 @@ void main()
 }
 )";
 
-const char* const kFragmentShader = R"(
+const char* const kPictureFragmentShader = R"(
 #ifdef GL_ES
 precision mediump float;
 #endif
@@ -43,6 +40,8 @@ void main()
     gl_FragColor = vec4(clamp(u_matrix * yuv, 0.0, 1.0), 1.0);
 }
 )";
+
+namespace {
 
 // ITU-R BT.601, rows of the YUV to RGB matrix.
 const float kVideoRange[9] = {1.164f, 0.0f, 1.596f, 1.164f, -0.392f, -0.813f, 1.164f, 2.017f, 0.0f};
@@ -65,6 +64,10 @@ struct GLFrameWidget::Gl {
     int textureHeight[3] = {0, 0, 0};
     int positionLocation = -1;
     int texcoordLocation = -1;
+    int scaleYLocation = -1;
+    int scaleCLocation = -1;
+    int offsetLocation = -1;
+    int matrixLocation = -1;
 };
 
 GLFrameWidget::GLFrameWidget(QWidget* parent, const QGLWidget* shareWidget, Qt::WindowFlags flags)
@@ -101,17 +104,34 @@ void GLFrameWidget::setRotation(int degrees)
     update();
 }
 
+QTransform GLFrameWidget::overlayTransform() const
+{
+    if (m_rotation != 180)
+        return QTransform();
+    return QTransform().translate(width(), height()).rotate(180);
+}
+
 void GLFrameWidget::initializeGL()
 {
     Gl& gl = *m_gl;
     gl.f.initializeOpenGLFunctions();
-    if (!gl.program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !gl.program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !gl.program.link()) {
+    if (!gl.program.addShaderFromSourceCode(QOpenGLShader::Vertex, kPictureVertexShader) ||
+        !gl.program.addShaderFromSourceCode(QOpenGLShader::Fragment, kPictureFragmentShader) ||
+        !gl.program.link()) {
         qWarning().noquote() << "GLFrameWidget: cannot build the picture shader:" << gl.program.log();
         return;
     }
     gl.positionLocation = gl.program.attributeLocation("a_position");
     gl.texcoordLocation = gl.program.attributeLocation("a_texcoord");
+    gl.scaleYLocation = gl.program.uniformLocation("u_scale_y");
+    gl.scaleCLocation = gl.program.uniformLocation("u_scale_c");
+    gl.offsetLocation = gl.program.uniformLocation("u_offset");
+    gl.matrixLocation = gl.program.uniformLocation("u_matrix");
+    gl.program.bind();
+    gl.program.setUniformValue("u_y", 0);
+    gl.program.setUniformValue("u_u", 1);
+    gl.program.setUniformValue("u_v", 2);
+    gl.program.release();
     gl.f.glGenTextures(3, gl.textures);
     for (GLuint texture : gl.textures) {
         gl.f.glBindTexture(GL_TEXTURE_2D, texture);
@@ -186,17 +206,15 @@ void GLFrameWidget::drawFrame()
     m_frameUploaded = true;
 
     gl.program.bind();
-    gl.program.setUniformValue("u_y", 0);
-    gl.program.setUniformValue("u_u", 1);
-    gl.program.setUniformValue("u_v", 2);
-    gl.program.setUniformValue("u_scale_y", GLfloat(width) / GLfloat(gl.textureWidth[0]), 1.0f);
-    gl.program.setUniformValue("u_scale_c", GLfloat((width + 1) / 2) / GLfloat(gl.textureWidth[1]), 1.0f);
+    gl.program.setUniformValue(gl.scaleYLocation, GLfloat(width) / GLfloat(gl.textureWidth[0]), 1.0f);
+    gl.program.setUniformValue(gl.scaleCLocation, GLfloat((width + 1) / 2) / GLfloat(gl.textureWidth[1]),
+                               1.0f);
     if (m_frame.fullRange()) {
-        gl.program.setUniformValue("u_offset", 0.0f, -0.5f, -0.5f);
-        gl.program.setUniformValue("u_matrix", QMatrix3x3(kFullRange));
+        gl.program.setUniformValue(gl.offsetLocation, 0.0f, -0.5f, -0.5f);
+        gl.program.setUniformValue(gl.matrixLocation, QMatrix3x3(kFullRange));
     } else {
-        gl.program.setUniformValue("u_offset", -16.0f / 255.0f, -0.5f, -0.5f);
-        gl.program.setUniformValue("u_matrix", QMatrix3x3(kVideoRange));
+        gl.program.setUniformValue(gl.offsetLocation, -16.0f / 255.0f, -0.5f, -0.5f);
+        gl.program.setUniformValue(gl.matrixLocation, QMatrix3x3(kVideoRange));
     }
     f.glEnableVertexAttribArray(gl.positionLocation);
     f.glEnableVertexAttribArray(gl.texcoordLocation);

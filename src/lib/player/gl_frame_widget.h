@@ -9,6 +9,7 @@
 #include "renderer_parent.h"
 
 #include <QGLWidget>
+#include <QTransform>
 
 #include <memory>
 
@@ -32,9 +33,17 @@ public:
     VideoFrame currentFrame() const { return m_frame; }
 
     // Turns the picture by 0 or 180 degrees, for a panel mounted upside down
-    // whose displays are painted turned as well.
+    // whose displays are painted turned as well.  The one setting of the
+    // turn: overlayTransform() follows it.
     void setRotation(int degrees);
     int rotation() const { return m_rotation; }
+    // From overlay coordinates (those of the screens' forms) to the widget's
+    // pixels: nothing upright; turned, a half turn about the widget's centre,
+    // so that overlay point (x, y) lands on pixel (width - x, height - y).
+    // A subclass paints its display over the picture through it, and maps a
+    // touch back through it (a half turn is its own inverse), so that hit
+    // zones and painting agree with the picture on every panel.
+    QTransform overlayTransform() const;
 
     // The hooks a renderer of this class may override; every one of them does
     // nothing here.  (scene_mode_preview, ombra_mode4_clicked and

@@ -122,6 +122,11 @@ int MediaPlayer::getQueueSize() const
     return m_current ? m_current->queuedFrames() : 0;
 }
 
+qint64 MediaPlayer::picturesDecoded() const
+{
+    return m_decodedBefore + (m_current ? m_current->picturesDecoded() : 0);
+}
+
 void MediaPlayer::getCurrPlayTime(QTime* position, QTime* duration) const
 {
     if (position)
@@ -134,6 +139,7 @@ void MediaPlayer::play(const QString& url)
 {
     ++m_controlEpoch;
     retireSession();
+    m_decodedBefore = 0;
     m_url = url;
     m_plan = planSource(url);
     m_playing = true;
@@ -190,6 +196,7 @@ void MediaPlayer::retireSession()
 {
     m_presentTimer.stop();
     if (m_current) {
+        m_decodedBefore += m_current->picturesDecoded();
         m_current->abort();
         m_current.reset();
     }

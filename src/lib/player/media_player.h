@@ -78,6 +78,11 @@ class MediaPlayer : public QObject {
     Q_OBJECT
 
 public:
+    // The names of the threads that read and decode a source, as the system
+    // shows them (/proc/<pid>/task/<tid>/comm), for profiles and CPU figures.
+    static constexpr const char* kReadThreadName = "player-read";
+    static constexpr const char* kDecodeThreadName = "player-decode";
+
     explicit MediaPlayer(QObject* parent = nullptr);
     // `sharedState` is the program's shared-state object; the player keeps
     // the pointer and does not own it.
@@ -92,6 +97,9 @@ public:
     bool isPaused() const { return m_paused; }
     // Pictures decoded and waiting to be shown.
     int getQueueSize() const;
+    // Pictures decoded since play(), shown or not (a live stream drops
+    // pictures that the screen could not show in time).
+    qint64 picturesDecoded() const;
     QString url() const { return m_url; }
 
     // Position of the picture on the screen and length of the media, in
@@ -176,6 +184,7 @@ private:
     quint64 m_generation = 0;  // of the current opening
     quint64 m_nextGeneration = 1;
     quint64 m_controlEpoch = 0;  // bumped by play(), stop(), reset_demuxer()
+    qint64 m_decodedBefore = 0;  // by the sessions of this play already retired
 
     bool m_playing = false;
     bool m_paused = false;

@@ -1,6 +1,7 @@
 #include "playback_session.h"
 
 #include "error_map.h"
+#include "media_player.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -8,6 +9,8 @@ extern "C" {
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
+
+#include <pthread.h>
 
 #include <chrono>
 
@@ -18,9 +21,6 @@ namespace {
 // A pulled source (a file, HLS) is read ahead by this many packets, then the
 // reader waits.
 constexpr int kMaxFilePackets = 256;
-// A real-time reader never waits; if the decoder falls this far behind, the
-// backlog is dropped and decoding picks up again at the newest data.
-constexpr int kMaxLivePackets = 300;
 // Pictures of a pulled source decoded ahead of the one on the screen.
 constexpr size_t kMaxFileFrames = 4;
 // Real-time pictures waiting for the GUI thread; older ones give way.
@@ -39,12 +39,251 @@ QString errorText(int averror)
     return QString::fromUtf8(text);
 }
 
+// Names the calling thread, so that a profile or a per-thread CPU figure
+// tells the player's threads apart (at most 15 characters).
+void nameThread(const char* name)
+{
+    pthread_setname_np(pthread_self(), name);
+}
+
 struct FrameDeleter {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 
 }  // namespace
+
+// Turns packets into pictures in the frame queue: in the decode thread of a
+// pulled source, in the read thread of a real-time one.
+class Session::Decoder {
+public:
+    explicit Decoder(Session& session);
+    ~Decoder();
+
+    // Waits for queued items and decodes them until the session aborts.
+    void run();
+    // Decodes every item queued now, then returns.
+    void decodeQueued();
+
+private:
+    bool takeItem(PacketItem* item, bool wait);
+    void handle(PacketItem& item);
+    bool drain();
+    void deliver(AVFrame* decoded, qint64 ms, bool seekResult);
+    void queue(FrameEntry entry);
+    void noteBad();
+
+    Session& m_session;
+    AVCodecContext* const m_codec;
+    const AVRational m_timeBase;
+    const qint64 m_startMs;
+    FramePtr m_frame;
+    FramePtr m_lastSkipped;
+    SwsContext* m_scaler = nullptr;
+    quint64 m_serial = 0;
+    int m_badRun = 0;
+    bool m_corruptReported = false;
+    bool m_seekPending = false;
+    qint64 m_seekTargetMs = 0;
+    qint64 m_lastMs = 0;
+};
+
+Session::Decoder::Decoder(Session& session)
+    : m_session(session),
+      m_codec(session.m_codec),
+      m_timeBase{session.m_timeBaseNum, session.m_timeBaseDen},
+      m_startMs(av_rescale_q(session.m_startPts, m_timeBase, AVRational{1, 1000})),
+      m_frame(av_frame_alloc()),
+      m_lastMs(m_startMs)
+{
+    std::lock_guard<std::mutex> lock(session.m_mutex);
+    m_serial = session.m_serial;
+}
+
+Session::Decoder::~Decoder()
+{
+    sws_freeContext(m_scaler);
+}
+
+void Session::Decoder::run()
+{
+    PacketItem item;
+    while (takeItem(&item, true))
+        handle(item);
+}
+
+void Session::Decoder::decodeQueued()
+{
+    PacketItem item;
+    while (takeItem(&item, false))
+        handle(item);
+}
+
+bool Session::Decoder::takeItem(PacketItem* item, bool wait)
+{
+    {
+        std::unique_lock<std::mutex> lock(m_session.m_mutex);
+        if (wait)
+            m_session.m_cv.wait(lock, [&] { return m_session.m_abort || !m_session.m_packets.empty(); });
+        if (m_session.m_abort || m_session.m_packets.empty())
+            return false;
+        *item = m_session.m_packets.front();
+        m_session.m_packets.pop_front();
+        if (item->kind == PacketItem::Packet)
+            --m_session.m_packetCount;
+    }
+    // A reader waiting for room in the queue may go on.
+    if (!m_session.m_plan.realtime)
+        m_session.m_cv.notify_all();
+    return true;
+}
+
+// A live stream is judged by its packets: each one that yields no clean
+// picture lengthens the run, each clean picture ends it.
+void Session::Decoder::noteBad()
+{
+    if (!m_session.m_plan.live)
+        return;
+    if (++m_badRun >= m_session.m_settings.corruptRunLimit && !m_corruptReported) {
+        m_corruptReported = true;
+        SessionEvent event;
+        event.type = SessionEvent::CorruptRun;
+        m_session.m_post(event);
+    }
+}
+
+// Queues one entry; for a pulled source waits for room, for a real-time one
+// makes it.
+void Session::Decoder::queue(FrameEntry entry)
+{
+    Session& s = m_session;
+    {
+        std::unique_lock<std::mutex> lock(s.m_mutex);
+        if (!s.m_plan.realtime)
+            s.m_cv.wait(lock, [&] {
+                return s.m_abort || m_serial != s.m_serial || s.m_frames.size() < kMaxFileFrames;
+            });
+        if (s.m_abort || m_serial != s.m_serial)
+            return;
+        while (s.m_plan.realtime && s.m_frames.size() >= kMaxLiveFrames)
+            s.m_frames.pop_front();
+        entry.serial = m_serial;
+        s.m_frames.push_back(std::move(entry));
+    }
+    SessionEvent ready;
+    ready.type = SessionEvent::FrameReady;
+    s.m_post(ready);
+}
+
+void Session::Decoder::deliver(AVFrame* decoded, qint64 ms, bool seekResult)
+{
+    if (m_session.m_plan.live) {
+        std::lock_guard<std::mutex> lock(m_session.m_mutex);
+        // A paused live stream goes on decoding, so that it resumes with a
+        // clean, current picture, but shows nothing.
+        if (m_session.m_paused)
+            return;
+    }
+    AVFrame* picture = decoded;
+    FramePtr converted;
+    const bool planar420 = decoded->format == AV_PIX_FMT_YUV420P || decoded->format == AV_PIX_FMT_YUVJ420P;
+    if (!planar420) {
+        // Only for sources the cameras do not make: their pictures are all
+        // planar 4:2:0, which the renderer takes as they are.
+        m_scaler = sws_getCachedContext(m_scaler, decoded->width, decoded->height,
+                                        AVPixelFormat(decoded->format), decoded->width, decoded->height,
+                                        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        converted.reset(av_frame_alloc());
+        converted->format = AV_PIX_FMT_YUV420P;
+        converted->width = decoded->width;
+        converted->height = decoded->height;
+        if (!m_scaler || av_frame_get_buffer(converted.get(), 0) < 0)
+            return;
+        sws_scale(m_scaler, decoded->data, decoded->linesize, 0, decoded->height, converted->data,
+                  converted->linesize);
+        picture = converted.get();
+    }
+    const bool fullRange = decoded->format == AV_PIX_FMT_YUVJ420P || decoded->color_range == AVCOL_RANGE_JPEG;
+    FrameEntry entry;
+    entry.frame = VideoFrame(picture, ms, fullRange);
+    entry.positionMs = ms - m_startMs;
+    entry.seekResult = seekResult;
+    queue(std::move(entry));
+}
+
+// Takes every picture the decoder has ready; true when at least one of them
+// decoded cleanly.
+bool Session::Decoder::drain()
+{
+    bool clean = false;
+    for (;;) {
+        const int result = avcodec_receive_frame(m_codec, m_frame.get());
+        if (result < 0)
+            break;
+        ++m_session.m_decoded;
+        if (!(m_frame->flags & AV_FRAME_FLAG_CORRUPT) && !m_frame->decode_error_flags)
+            clean = true;
+        const int64_t pts = m_frame->best_effort_timestamp;
+        const qint64 ms =
+            pts == AV_NOPTS_VALUE ? m_lastMs : av_rescale_q(pts, m_timeBase, AVRational{1, 1000});
+        m_lastMs = ms;
+        if (m_seekPending) {
+            if (ms - m_startMs < m_seekTargetMs) {
+                m_lastSkipped.reset(av_frame_clone(m_frame.get()));
+            } else {
+                m_seekPending = false;
+                m_lastSkipped.reset();
+                deliver(m_frame.get(), ms, true);
+            }
+        } else {
+            deliver(m_frame.get(), ms, false);
+        }
+        av_frame_unref(m_frame.get());
+        if (m_session.m_abort)
+            break;
+    }
+    return clean;
+}
+
+void Session::Decoder::handle(PacketItem& item)
+{
+    switch (item.kind) {
+        case PacketItem::Flush:
+            avcodec_flush_buffers(m_codec);
+            m_serial = item.serial;
+            m_seekPending = item.seekTargetMs >= 0;
+            m_seekTargetMs = item.seekTargetMs;
+            m_lastSkipped.reset();
+            m_badRun = 0;
+            break;
+        case PacketItem::End: {
+            avcodec_send_packet(m_codec, nullptr);
+            drain();
+            if (m_seekPending && m_lastSkipped) {
+                // The target lies past the last picture: show the last one.
+                const int64_t pts = m_lastSkipped->best_effort_timestamp;
+                const qint64 ms =
+                    pts == AV_NOPTS_VALUE ? m_lastMs : av_rescale_q(pts, m_timeBase, AVRational{1, 1000});
+                deliver(m_lastSkipped.get(), ms, true);
+            }
+            m_seekPending = false;
+            m_lastSkipped.reset();
+            FrameEntry end;
+            end.kind = FrameEntry::End;
+            queue(std::move(end));
+            break;
+        }
+        case PacketItem::Packet: {
+            avcodec_send_packet(m_codec, item.packet);
+            av_packet_free(&item.packet);
+            if (drain())
+                m_badRun = 0;
+            else
+                noteBad();
+            break;
+        }
+    }
+}
 
 Session::Session(const SourcePlan& plan, const SessionSettings& settings, bool paused, Post post,
                  std::shared_ptr<Session> previous)
@@ -138,6 +377,7 @@ void Session::waitForAbort()
 
 void Session::readerMain()
 {
+    nameThread(MediaPlayer::kReadThreadName);
     if (m_previous) {
         m_previous->waitFinished();
         m_previous.reset();
@@ -147,8 +387,10 @@ void Session::readerMain()
     // A failed source keeps its session, idle, until the player lets it go.
     waitForAbort();
 
-    if (m_decoder.joinable())
-        m_decoder.join();
+    if (m_decodeThread.joinable())
+        m_decodeThread.join();
+    m_decoder.reset();
+    m_framing.reset();
     if (m_codec)
         avcodec_free_context(&m_codec);
     if (m_format)
@@ -253,7 +495,20 @@ void Session::readAndDemux()
 {
     if (!openSource())
         return;
-    m_decoder = std::thread([this] { decoderMain(); });
+    m_decoder = std::make_unique<Decoder>(*this);
+    if (m_plan.unparsed)
+        m_framing = std::make_unique<PictureFraming>(m_format->streams[m_videoIndex]->codecpar,
+                                                     m_settings.picturesToConfirm);
+    // A pulled source is decoded in a thread of its own, so that decoding goes
+    // on from the queue while the reader waits for the source.  A real-time
+    // source is decoded here, each packet as soon as it is read: the socket
+    // holds the stream while a picture decodes, and handing each picture to
+    // another thread would cost a wake-up per picture.
+    if (!m_plan.realtime)
+        m_decodeThread = std::thread([this] {
+            nameThread(MediaPlayer::kDecodeThreadName);
+            m_decoder->run();
+        });
 
     AVPacket* packet = av_packet_alloc();
     bool atEnd = false;
@@ -332,195 +587,59 @@ void Session::readAndDemux()
             av_packet_unref(packet);
             continue;
         }
-        PacketItem item;
-        item.packet = av_packet_alloc();
-        av_packet_move_ref(item.packet, packet);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_plan.realtime && m_packetCount >= kMaxLivePackets) {
-                clearPacketsLocked();
-                PacketItem flush;
-                flush.kind = PacketItem::Flush;
-                flush.serial = m_serial;
-                pushPacketLocked(flush);
-            }
-            pushPacketLocked(item);
-        }
-        m_cv.notify_all();
+        takePacket(packet);
     }
     av_packet_free(&packet);
 }
 
-void Session::decoderMain()
+void Session::takePacket(AVPacket* packet)
 {
-    FramePtr frame(av_frame_alloc());
-    FramePtr lastSkipped;
-    SwsContext* scaler = nullptr;
-    quint64 serial = 0;
+    PacketPtr taken(av_packet_alloc());
+    av_packet_move_ref(taken.get(), packet);
+    std::vector<PacketPtr> ready;
+    if (m_framing) {
+        {
+            // What the framing holds from before a flush is dropped with the
+            // rest.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_framingSerial != m_serial) {
+                m_framingSerial = m_serial;
+                m_framing->drop();
+            }
+        }
+        const PictureFraming::Mode before = m_framing->mode();
+        m_framing->push(std::move(taken), &ready);
+        noteFraming(before);
+    } else {
+        ready.push_back(std::move(taken));
+    }
+    if (ready.empty())
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        serial = m_serial;
+        for (PacketPtr& picture : ready) {
+            PacketItem item;
+            item.packet = picture.release();
+            pushPacketLocked(item);
+        }
     }
-    const AVRational timeBase{m_timeBaseNum, m_timeBaseDen};
-    const qint64 startMs = av_rescale_q(m_startPts, timeBase, AVRational{1, 1000});
-    int badRun = 0;
-    bool corruptReported = false;
-    bool seekPending = false;
-    qint64 seekTargetMs = 0;
-    qint64 lastMs = startMs;
-
-    // A live stream is judged by its packets: each one that yields no clean
-    // picture lengthens the run, each clean picture ends it.
-    auto noteBad = [&] {
-        if (!m_plan.live)
-            return;
-        if (++badRun >= m_settings.corruptRunLimit && !corruptReported) {
-            corruptReported = true;
-            SessionEvent event;
-            event.type = SessionEvent::CorruptRun;
-            m_post(event);
-        }
-    };
-
-    // Queues one entry; for a pulled source waits for room, for a real-time
-    // one makes it.
-    auto queue = [&](FrameEntry entry) {
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_plan.realtime)
-                m_cv.wait(lock,
-                          [&] { return m_abort || serial != m_serial || m_frames.size() < kMaxFileFrames; });
-            if (m_abort || serial != m_serial)
-                return;
-            while (m_plan.realtime && m_frames.size() >= kMaxLiveFrames)
-                m_frames.pop_front();
-            entry.serial = serial;
-            m_frames.push_back(std::move(entry));
-        }
-        SessionEvent ready;
-        ready.type = SessionEvent::FrameReady;
-        m_post(ready);
-    };
-
-    auto deliver = [&](AVFrame* decoded, qint64 ms, bool seekResult) {
-        if (m_plan.live) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            // A paused live stream goes on decoding, so that it resumes with
-            // a clean, current picture, but shows nothing.
-            if (m_paused)
-                return;
-        }
-        AVFrame* picture = decoded;
-        FramePtr converted;
-        const bool planar420 =
-            decoded->format == AV_PIX_FMT_YUV420P || decoded->format == AV_PIX_FMT_YUVJ420P;
-        if (!planar420) {
-            scaler = sws_getCachedContext(scaler, decoded->width, decoded->height,
-                                          AVPixelFormat(decoded->format), decoded->width, decoded->height,
-                                          AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-            converted.reset(av_frame_alloc());
-            converted->format = AV_PIX_FMT_YUV420P;
-            converted->width = decoded->width;
-            converted->height = decoded->height;
-            if (!scaler || av_frame_get_buffer(converted.get(), 0) < 0)
-                return;
-            sws_scale(scaler, decoded->data, decoded->linesize, 0, decoded->height, converted->data,
-                      converted->linesize);
-            picture = converted.get();
-        }
-        const bool fullRange =
-            decoded->format == AV_PIX_FMT_YUVJ420P || decoded->color_range == AVCOL_RANGE_JPEG;
-        FrameEntry entry;
-        entry.frame = VideoFrame(picture, ms, fullRange);
-        entry.positionMs = ms - startMs;
-        entry.seekResult = seekResult;
-        queue(std::move(entry));
-    };
-
-    // Takes every picture the decoder has ready; true when at least one of
-    // them decoded cleanly.
-    auto drain = [&] {
-        bool clean = false;
-        for (;;) {
-            const int result = avcodec_receive_frame(m_codec, frame.get());
-            if (result < 0)
-                break;
-            if (!(frame->flags & AV_FRAME_FLAG_CORRUPT) && !frame->decode_error_flags)
-                clean = true;
-            const int64_t pts = frame->best_effort_timestamp;
-            const qint64 ms =
-                pts == AV_NOPTS_VALUE ? lastMs : av_rescale_q(pts, timeBase, AVRational{1, 1000});
-            lastMs = ms;
-            if (seekPending) {
-                if (ms - startMs < seekTargetMs) {
-                    lastSkipped.reset(av_frame_clone(frame.get()));
-                } else {
-                    seekPending = false;
-                    lastSkipped.reset();
-                    deliver(frame.get(), ms, true);
-                }
-            } else {
-                deliver(frame.get(), ms, false);
-            }
-            av_frame_unref(frame.get());
-            if (m_abort)
-                break;
-        }
-        return clean;
-    };
-
-    while (!m_abort) {
-        PacketItem item;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_cv.wait(lock, [&] { return m_abort || !m_packets.empty(); });
-            if (m_abort)
-                break;
-            item = m_packets.front();
-            m_packets.pop_front();
-            if (item.kind == PacketItem::Packet)
-                --m_packetCount;
-        }
+    if (m_plan.realtime)
+        m_decoder->decodeQueued();
+    else
         m_cv.notify_all();
+}
 
-        switch (item.kind) {
-            case PacketItem::Flush:
-                avcodec_flush_buffers(m_codec);
-                serial = item.serial;
-                seekPending = item.seekTargetMs >= 0;
-                seekTargetMs = item.seekTargetMs;
-                lastSkipped.reset();
-                badRun = 0;
-                break;
-            case PacketItem::End: {
-                avcodec_send_packet(m_codec, nullptr);
-                drain();
-                if (seekPending && lastSkipped) {
-                    // The target lies past the last picture: show the last one.
-                    const int64_t pts = lastSkipped->best_effort_timestamp;
-                    const qint64 ms =
-                        pts == AV_NOPTS_VALUE ? lastMs : av_rescale_q(pts, timeBase, AVRational{1, 1000});
-                    deliver(lastSkipped.get(), ms, true);
-                }
-                seekPending = false;
-                lastSkipped.reset();
-                FrameEntry end;
-                end.kind = FrameEntry::End;
-                queue(std::move(end));
-                break;
-            }
-            case PacketItem::Packet: {
-                avcodec_send_packet(m_codec, item.packet);
-                av_packet_free(&item.packet);
-                if (drain())
-                    badRun = 0;
-                else
-                    noteBad();
-                break;
-            }
-        }
-    }
-    sws_freeContext(scaler);
+void Session::noteFraming(PictureFraming::Mode before)
+{
+    const PictureFraming::Mode now = m_framing->mode();
+    if (now == before)
+        return;
+    if (now == PictureFraming::Whole)
+        qInfo().noquote() << "player:" << m_plan.requested
+                          << "carries each picture whole in one packet: decoding without FFmpeg's parser";
+    else if (now == PictureFraming::Parsing)
+        qInfo().noquote() << "player:" << m_plan.requested
+                          << "does not carry whole pictures (" + m_framing->why() + "): parsing it";
 }
 
 void Session::clearPacketsLocked()

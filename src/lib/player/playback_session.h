@@ -1,12 +1,15 @@
 // One opening of one source: a read thread that demultiplexes into a packet
-// queue, a decode thread that turns packets into pictures in a frame queue,
-// and the controls the player's GUI thread uses on them.  A session never
+// queue, a decoder that turns packets into pictures in a frame queue, and the
+// controls the player's GUI thread uses on them.  A pulled source (a file,
+// HLS) is decoded in a thread of its own; a real-time one (UDP) is decoded in
+// the read thread as each packet arrives.  A session never
 // restarts: play(), reset_demuxer() and stop() retire it and make a new one.
 //
 // Threads report to the player only through the Post callback, which the
 // player turns into queued calls into its own thread.
 #pragma once
 
+#include "picture_framing.h"
 #include "player_types.h"
 #include "source_plan.h"
 
@@ -57,6 +60,9 @@ struct FrameEntry {
 struct SessionSettings {
     int openTimeoutMs = 10000;
     int corruptRunLimit = 60;  // packets without a clean picture (2 s at 30/s)
+    // Whole pictures in a row before a source that is not parsed is trusted
+    // to carry each picture in one packet.
+    int picturesToConfirm = 30;
 };
 
 class Session {
@@ -86,6 +92,8 @@ public:
     void clearQueues();
     void requestSeek(qint64 positionMs);
     int queuedFrames() const;
+    // Pictures the decoder has put out so far, shown or not.
+    qint64 picturesDecoded() const { return m_decoded.load(); }
     // The oldest queued entry of the current serial, if any.
     bool peekFront(FrameEntry* entry);
     void popFront();
@@ -101,6 +109,7 @@ private:
         quint64 serial = 0;
         qint64 seekTargetMs = -1;
     };
+    class Decoder;
 
     static int interruptCallback(void* opaque);
     static int ioOpen(AVFormatContext* s, AVIOContext** pb, const char* url, int flags,
@@ -112,7 +121,11 @@ private:
     QString failureText(int averror) const;
     void fail(int code, const QString& text, int ffmpegError);
     void waitForAbort();
-    void decoderMain();
+    // Hands a demuxed packet on: through the picture framing when the
+    // demuxer does not parse, into the packet queue, and for a real-time
+    // source straight on to the decoder.
+    void takePacket(AVPacket* packet);
+    void noteFraming(PictureFraming::Mode before);
     void clearPacketsLocked();
     void pushPacketLocked(PacketItem item);
 
@@ -124,6 +137,7 @@ private:
     std::atomic<bool> m_abort{false};
     std::atomic<qint64> m_deadlineMs{0};
     std::atomic<bool> m_timedOut{false};
+    std::atomic<qint64> m_decoded{0};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -138,7 +152,7 @@ private:
     bool m_finished = false;
 
     std::thread m_reader;
-    std::thread m_decoder;
+    std::thread m_decodeThread;
 
     // Owned by the read thread while it runs.
     AVFormatContext* m_format = nullptr;
@@ -148,6 +162,9 @@ private:
     int m_timeBaseNum = 1;
     int m_timeBaseDen = 1000;
     qint64 m_startPts = 0;
+    std::unique_ptr<PictureFraming> m_framing;  // when the demuxer does not parse
+    quint64 m_framingSerial = 0;
+    std::unique_ptr<Decoder> m_decoder;
 };
 
 }  // namespace ombra::player::detail

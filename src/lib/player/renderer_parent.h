@@ -9,12 +9,13 @@
 // empty default body.  Every renderer built on GLFrameWidget carries these
 // hooks; a renderer overrides only the ones it implements.
 //
-// The bodies are inline on purpose: the compiler then emits them, together
-// with the table and the type information, as weak symbols in every module
-// that builds a renderer.  A program links with ombra_export_renderer_hooks()
-// (src/lib/player/CMakeLists.txt) so that its copies land in its dynamic
-// symbol table, and the player library's references bind to them when the
-// program loads it.
+// The bodies are inline on purpose: the compiler then emits them, and the
+// table and the type information, as weak symbols in the modules that use
+// them.  A program links with ombra_export_renderer_hooks()
+// (src/lib/player/CMakeLists.txt), which builds renderer_hooks.cpp into it
+// so that it holds every one of them, and puts them in its dynamic symbol
+// table: the player library's references bind to the program's copies when
+// the program loads it.
 #pragma once
 
 class renderer_parent {

@@ -37,9 +37,13 @@ void addLiveOptions(SourcePlan& plan)
 {
     // What a real-time source sent while it was probed is old by the time
     // the decoder could show it; a pulled source (HLS) keeps it, or it would
-    // lose its first segment.
-    if (plan.realtime)
-        add(plan.formatOptions, "fflags", "nobuffer");
+    // lose its first segment.  A real-time source is also read without the
+    // parser (and without values the demuxer would infer from its output):
+    // the player checks the pictures' framing itself.
+    if (plan.realtime) {
+        add(plan.formatOptions, "fflags", "nobuffer+noparse+nofillin");
+        plan.unparsed = true;
+    }
     add(plan.formatOptions, "probesize", "131072");
     add(plan.formatOptions, "analyzeduration", "500000");
     add(plan.codecOptions, "flags", "low_delay");

@@ -27,6 +27,11 @@ struct SourcePlan {
     // pictures show as they are decoded.  Other sources are pulled and their
     // pictures paced by their time stamps.
     bool realtime = false;
+    // The demuxer is opened without FFmpeg's parser, which would hold each
+    // picture until the next one starts; the player checks that every packet
+    // is one whole picture and parses the stream itself when not
+    // (PictureFraming).
+    bool unparsed = false;
     QString requested;  // the URL as the screen gave it
     QString url;        // what FFmpeg opens
     // The only protocols FFmpeg may use for this source, nested opens (HLS

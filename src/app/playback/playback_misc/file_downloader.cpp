@@ -1,6 +1,5 @@
 #include "file_downloader.h"
 
-#include "camera_reply.h"
 #include "platform.h"
 
 #include <QDebug>
@@ -12,7 +11,7 @@
 namespace {
 
 const char kTagProperty[] = "ombraDownloadTag";
-const char kTooLargeProperty[] = "ombraDownloadTooLarge";
+const char kUrlProperty[] = "ombraDownloadUrl";
 
 const char* laneName(int lane)
 {
@@ -60,8 +59,18 @@ void File_Downloader::makeChannel(Lane lane, ReadySlot slot)
 {
     // Sends the camera's paths as written, double slashes and all.
     auto* manager = new CameraNetworkAccess(this);
+    manager->setLimits(m_limits);
     connect(manager, &QNetworkAccessManager::finished, this, slot);
     m_channels[lane].manager = manager;
+}
+
+void File_Downloader::setTransferLimits(const CameraTransferLimits& limits)
+{
+    m_limits = limits;
+    for (Channel& c : m_channels) {
+        if (c.manager)
+            c.manager->setLimits(limits);
+    }
 }
 
 void File_Downloader::request(int lane, const QUrl& url)
@@ -69,9 +78,12 @@ void File_Downloader::request(int lane, const QUrl& url)
     Channel& c = m_channels[lane];
     if (!c.manager)
         return;
-    dropPending(lane);
-    const quint64 tag = ++c.tag;
-    c.finished = 0;
+    quint64 tag = 0;
+    if (isThumbnail(lane)) {
+        dropPending(lane);
+        tag = ++c.tag;
+        c.finished = 0;
+    }
 
     QString mapped;
     if (url.host() == QLatin1String(platform::kCameraAddress))
@@ -80,26 +92,21 @@ void File_Downloader::request(int lane, const QUrl& url)
         // Not the camera, or the endpoint refused it: the request fails, and
         // says so through the channel's signal like any failed transfer.
         qWarning() << "File_Downloader:" << laneName(lane) << "request refused:" << url.toString();
-        QTimer::singleShot(0, this, [this, lane, tag] { finishRefused(lane, tag); });
+        QTimer::singleShot(0, this, [this, lane, tag, url] { finishRefused(lane, tag, url); });
         return;
     }
 
-    QNetworkReply* reply = c.manager->get(QNetworkRequest(QUrl(mapped, QUrl::TolerantMode)));
+    QNetworkReply* reply = c.manager->get(CameraNetworkAccess::exactRequest(mapped));
     reply->setProperty(kTagProperty, tag);
-    c.reply = reply;
-    const qint64 limit = m_max_body;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
-        if (received > limit || total > limit) {
-            reply->setProperty(kTooLargeProperty, true);
-            reply->abort();
-        }
-    });
+    reply->setProperty(kUrlProperty, url);
+    if (isThumbnail(lane))
+        c.reply = reply;
 }
 
 void File_Downloader::dropPending(int lane)
 {
     Channel& c = m_channels[lane];
-    if (c.finished)
+    if (!isThumbnail(lane) || c.finished)
         return;
     ++c.tag;
     c.finished = 1;
@@ -112,58 +119,70 @@ void File_Downloader::dropPending(int lane)
     }
 }
 
-void File_Downloader::finishRefused(int lane, quint64 tag)
+void File_Downloader::finishRefused(int lane, quint64 tag, const QUrl& url)
 {
     Channel& c = m_channels[lane];
+    if (!isThumbnail(lane)) {
+        finishOther(lane, false, QByteArray(), url);
+        return;
+    }
     if (c.tag != tag || c.finished)
         return;  // a later request or a cancel took over
     c.finished = 1;
+    emitThumbnail(lane - FirstThumbnail, false);
+}
+
+void File_Downloader::finishOther(int lane, bool ok, const QByteArray& body, const QUrl& url)
+{
+    Channel& c = m_channels[lane];
+    if (lane != Check) {
+        // A failed transfer leaves what it delivered, as the camera sent it.
+        c.data = body;
+        c.url = url;
+    }
     switch (lane) {
         case Main:
-            c.data.clear();
-            emit sig_file_download_complete(false);
+            qDebug() << "File_Downloader::slot_file_download_ready :" << (ok ? 1 : 0);
+            emit sig_file_download_complete(ok);
             break;
 #if !defined(OMBRA_VARIANT_B)
         case Prev:
-            c.data.clear();
             emit sig_file_download_prev_complete();
             break;
 #endif
         case Next:
-            c.data.clear();
             emit sig_file_download_next_complete();
             break;
         case Check:
-            emit sig_file_check_complete(false);
+            qDebug() << "File_Downloader::slot_file_check_ready :" << (ok ? 1 : 0);
+            emit sig_file_check_complete(ok);
             break;
         default:
-            emitThumbnail(lane - FirstThumbnail, false);
             break;
     }
 }
 
-bool File_Downloader::takeReply(int lane, QNetworkReply* reply, bool* ok, QByteArray* body)
+bool File_Downloader::takeReply(int lane, QNetworkReply* reply, bool* ok, QByteArray* body, QUrl* url)
 {
     Channel& c = m_channels[lane];
-    const bool current =
-        !c.finished && reply == c.reply && reply->property(kTagProperty).toULongLong() == c.tag;
-    if (!current) {
-        // An earlier request of this channel, dropped when a later one
-        // started: it never reaches the user.
-        reply->disconnect();
-        reply->deleteLater();
-        return false;
+    if (isThumbnail(lane)) {
+        const bool current =
+            !c.finished && reply == c.reply && reply->property(kTagProperty).toULongLong() == c.tag;
+        if (!current) {
+            // An earlier request of this channel, dropped when a later one
+            // started: it never reaches the user.
+            reply->disconnect();
+            reply->deleteLater();
+            return false;
+        }
+        c.reply = nullptr;
+        c.finished = 1;
     }
-    c.reply = nullptr;
-    c.finished = 1;
-    const bool tooLarge = reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > m_max_body;
-    if (tooLarge)
-        qWarning() << "File_Downloader:" << laneName(lane) << "body larger than" << m_max_body << "bytes";
-    *ok = reply->error() == QNetworkReply::NoError && !tooLarge;
-    if (reply->error() != QNetworkReply::NoError)
+    *ok = reply->error() == QNetworkReply::NoError;
+    if (!*ok)
         qDebug() << "File_Downloader:" << laneName(lane) << reply->errorString();
-    if (body)
-        *body = tooLarge ? QByteArray() : reply->readAll();
+    *body = reply->readAll();
+    *url = reply->property(kUrlProperty).toUrl();
     reply->disconnect();
     reply->deleteLater();
     return true;
@@ -235,6 +254,23 @@ QByteArray File_Downloader::downloaded_next_data() const
     return m_channels[Next].data;
 }
 
+QUrl File_Downloader::downloaded_url() const
+{
+    return m_channels[Main].url;
+}
+
+#if !defined(OMBRA_VARIANT_B)
+QUrl File_Downloader::downloaded_prev_url() const
+{
+    return m_channels[Prev].url;
+}
+#endif
+
+QUrl File_Downloader::downloaded_next_url() const
+{
+    return m_channels[Next].url;
+}
+
 bool File_Downloader::isPending(int channel) const
 {
     if (channel < 1 || channel > kThumbnailChannels)
@@ -242,55 +278,37 @@ bool File_Downloader::isPending(int channel) const
     return m_channels[FirstThumbnail + channel - 1].finished == 0;
 }
 
-void File_Downloader::slot_file_download_ready(QNetworkReply* pReply)
+void File_Downloader::otherReady(int lane, QNetworkReply* reply)
 {
-    if (!pReply)
+    if (!reply)
         return;
     bool ok = false;
     QByteArray body;
-    if (!takeReply(Main, pReply, &ok, &body))
-        return;
-    // A failed transfer leaves what it delivered, as the camera sent it.
-    m_channels[Main].data = body;
-    qDebug() << "File_Downloader::slot_file_download_ready :" << (ok ? 1 : 0);
-    emit sig_file_download_complete(ok);
+    QUrl url;
+    if (takeReply(lane, reply, &ok, &body, &url))
+        finishOther(lane, ok, body, url);
+}
+
+void File_Downloader::slot_file_download_ready(QNetworkReply* pReply)
+{
+    otherReady(Main, pReply);
 }
 
 #if !defined(OMBRA_VARIANT_B)
 void File_Downloader::slot_file_download_prev_ready(QNetworkReply* pReply)
 {
-    if (!pReply)
-        return;
-    bool ok = false;
-    QByteArray body;
-    if (!takeReply(Prev, pReply, &ok, &body))
-        return;
-    m_channels[Prev].data = body;
-    emit sig_file_download_prev_complete();
+    otherReady(Prev, pReply);
 }
 #endif
 
 void File_Downloader::slot_file_download_next_ready(QNetworkReply* pReply)
 {
-    if (!pReply)
-        return;
-    bool ok = false;
-    QByteArray body;
-    if (!takeReply(Next, pReply, &ok, &body))
-        return;
-    m_channels[Next].data = body;
-    emit sig_file_download_next_complete();
+    otherReady(Next, pReply);
 }
 
 void File_Downloader::slot_file_check_ready(QNetworkReply* pReply)
 {
-    if (!pReply)
-        return;
-    bool ok = false;
-    if (!takeReply(Check, pReply, &ok, nullptr))
-        return;
-    qDebug() << "File_Downloader::slot_file_check_ready :" << (ok ? 1 : 0);
-    emit sig_file_check_complete(ok);
+    otherReady(Check, pReply);
 }
 
 void File_Downloader::thumbnailReady(int index, QNetworkReply* reply)
@@ -302,7 +320,8 @@ void File_Downloader::thumbnailReady(int index, QNetworkReply* reply)
     }
     bool ok = false;
     QByteArray body;
-    if (!takeReply(FirstThumbnail + index, reply, &ok, &body))
+    QUrl url;
+    if (!takeReply(FirstThumbnail + index, reply, &ok, &body, &url))
         return;
     // A failed transfer keeps the channel's last good body.
     if (ok)

@@ -7,22 +7,33 @@
 // body of its last transfer in memory; users read it through the accessors
 // after the channel's completion signal.
 //
-// One answer per request: a channel serves only its latest request.  A new
-// request on a channel whose earlier transfer still runs drops the earlier
-// one (aborted, no completion signal, its body never stored), and
-// download_1to9_new_page() drops every thumbnail transfer of the page before,
-// so a reply that belongs to an earlier page never lands in the current one.
+// The main, previous, next and check channels answer every request: each
+// ends in exactly one completion signal, in the order the transfers end, and
+// a new request never touches a running one.  When the signal comes, the
+// channel's accessor holds that transfer's body and downloaded_url() (and
+// its siblings) the URL it was asked for, so a user can tell a late reply
+// for another file from the one it waits for.
+//
+// The thumbnail channels serve only their latest request: a new request on
+// a channel whose earlier transfer still runs drops the earlier one
+// (aborted, no completion signal, its body never stored), and
+// download_1to9_new_page() drops every thumbnail transfer of the page
+// before, so a late reply can never paint a cell of the current page.
 //
 // Only URLs aimed at the camera (10.5.5.9) are fetched, through the platform
-// layer's camera endpoint; anything else fails that request.  A body larger
-// than maxBodyBytes() fails its transfer.
+// layer's camera endpoint; anything else fails that request.  Every transfer
+// is bounded by transferLimits(): head, chunk size lines and body in bytes,
+// a camera that goes silent by the inactivity time-out, and the whole
+// transfer by a deadline.  A transfer past a bound fails through the
+// channel's usual signal.
 #pragma once
+
+#include "camera_reply.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 class File_Downloader : public QObject {
@@ -30,7 +41,6 @@ class File_Downloader : public QObject {
 
 public:
     static constexpr int kThumbnailChannels = 9;
-    static constexpr qint64 kMaxBodyBytes = 8 * 1024 * 1024;
 
     explicit File_Downloader(QObject* parent = nullptr);
     ~File_Downloader() override;
@@ -56,6 +66,13 @@ public:
     QByteArray downloaded_prev_data() const;
 #endif
     QByteArray downloaded_next_data() const;
+    // The URL of the request whose reply the channel's body holds (empty
+    // before the first transfer ended).
+    QUrl downloaded_url() const;
+#if !defined(OMBRA_VARIANT_B)
+    QUrl downloaded_prev_url() const;
+#endif
+    QUrl downloaded_next_url() const;
     QByteArray downloaded_data1() const;
     QByteArray downloaded_data2() const;
     QByteArray downloaded_data3() const;
@@ -78,14 +95,12 @@ public:
     // True while thumbnail channel 1 to 9 waits for its transfer.
     bool isPending(int channel) const;
 
-    qint64 maxBodyBytes() const
+    // The bounds of every transfer started from now on.
+    const CameraTransferLimits& transferLimits() const
     {
-        return m_max_body;
+        return m_limits;
     }
-    void setMaxBodyBytes(qint64 bytes)
-    {
-        m_max_body = bytes;
-    }
+    void setTransferLimits(const CameraTransferLimits& limits);
 
 signals:
     void sig_file_download_complete(bool result);
@@ -123,29 +138,41 @@ public slots:
     void slot_file_download_ready9(QNetworkReply* pReply);
 
 private:
-    // One channel: its manager, the reply of its latest request while that
-    // runs, and the body it keeps.
+    // One channel: its manager, the body it keeps and the URL that body
+    // answers; a thumbnail channel also the reply of its latest request
+    // while that runs.
     struct Channel {
-        QNetworkAccessManager* manager = nullptr;
+        CameraNetworkAccess* manager = nullptr;
         QNetworkReply* reply = nullptr;
         QByteArray data;
-        int finished = 1;  // 1 idle, 0 a transfer pending
-        quint64 tag = 0;   // number of the latest request
+        QUrl url;
+        int finished = 1;  // thumbnails: 1 idle, 0 a transfer pending
+        quint64 tag = 0;   // thumbnails: number of the latest request
     };
     enum Lane { Main, Prev, Next, Check, FirstThumbnail };
     static constexpr int kLanes = FirstThumbnail + kThumbnailChannels;
+    static bool isThumbnail(int lane)
+    {
+        return lane >= FirstThumbnail;
+    }
 
     using ReadySlot = void (File_Downloader::*)(QNetworkReply*);
     void makeChannel(Lane lane, ReadySlot slot);
     void request(int lane, const QUrl& url);
     // Takes a finished reply for a lane.  False (and the reply released)
-    // when it is not the lane's latest request.
-    bool takeReply(int lane, QNetworkReply* reply, bool* ok, QByteArray* body);
+    // when it is a thumbnail transfer that a later request dropped.
+    bool takeReply(int lane, QNetworkReply* reply, bool* ok, QByteArray* body, QUrl* url);
     void dropPending(int lane);
     void thumbnailReady(int index, QNetworkReply* reply);
+    // A finished reply of the main, previous, next or check lane.
+    void otherReady(int lane, QNetworkReply* reply);
     void emitThumbnail(int index, bool result);
-    void finishRefused(int lane, quint64 tag);
+    // Ends a request that was never sent, as a failed transfer.
+    void finishRefused(int lane, quint64 tag, const QUrl& url);
+    // Stores a finished transfer of a main, previous, next or check lane
+    // and emits its signal.
+    void finishOther(int lane, bool ok, const QByteArray& body, const QUrl& url);
 
     Channel m_channels[kLanes];
-    qint64 m_max_body = kMaxBodyBytes;
+    CameraTransferLimits m_limits;
 };

@@ -5,11 +5,17 @@
 
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTcpSocket>
+
+#if defined(OMBRA_VARIANT_B)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,12 +50,21 @@ thumbnaildata::thumbnaildata(QObject* parent)
 thumbnaildata::~thumbnaildata()
 {
     delete m_delete_manager;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_wake.wakeAll();
-    }
+    requestStop();
     wait();
+}
+
+void thumbnaildata::requestStop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stop = true;
+    m_wake.wakeAll();
+}
+
+bool thumbnaildata::stopRequested()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stop;
 }
 
 void thumbnaildata::setCommandThread()
@@ -127,47 +142,78 @@ QByteArray thumbnaildata::fetchList(const QString& path)
 {
     QByteArray reply;
 #if defined(OMBRA_VARIANT_B)
-    const QString marker = platform::path(kMarkerFile);
-    {
-        QFile file(marker);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
-    }
+    // The marker stands while the list is read.  It is created without
+    // following a link, so a link planted at its place changes nothing.
+    const QByteArray marker = platform::nativePath(kMarkerFile);
+    const int markerFd =
+        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (markerFd < 0)
+        qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
+    else
+        ::close(markerFd);
 #endif
     const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
     if (!endpoint.allowed) {
         qWarning() << "thumbnaildata:" << endpoint.why;
     } else {
         QTcpSocket socket;
+        // What the camera sends waits in the kernel until it is read.
+        socket.setReadBufferSize(64 * 1024);
         socket.connectToHost(endpoint.host, endpoint.port);
         if (socket.waitForConnected(kConnectTimeoutMs)) {
             const QByteArray request = "GET " + path.toLatin1() + " HTTP/1.0\r\n\r\n";
             qDebug() << "cmd=>" << QString::fromLatin1(request);
             socket.write(request);
-            bool tooLarge = false;
-            for (;;) {
-                const bool more = socket.waitForReadyRead(kListSilenceMs);
-                reply += socket.readAll();
-                if (reply.size() > m_max_list_bytes) {
-                    tooLarge = true;
-                    break;
-                }
-                if (!more)
-                    break;
-            }
-            if (tooLarge) {
-                qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
-                reply.clear();
-            }
+            reply = readList(socket);
             socket.abort();
         } else {
             qDebug() << "thumbnaildata: no connection to the camera:" << socket.errorString();
         }
     }
 #if defined(OMBRA_VARIANT_B)
-    QFile::remove(marker);
+    if (markerFd >= 0)
+        ::unlink(marker.constData());
 #endif
     return reply;
+}
+
+QByteArray thumbnaildata::readList(QTcpSocket& socket)
+{
+    // Reads until the camera closes the connection or stays silent, within
+    // an overall deadline, in short waits so that a stop request ends the
+    // read at once.  Never more than the bound is kept.
+    QByteArray reply;
+    const QDeadlineTimer deadline(m_list_deadline_ms);
+    QElapsedTimer quiet;
+    quiet.start();
+    for (;;) {
+        if (stopRequested()) {
+            qDebug() << "thumbnaildata: media list read stopped";
+            return QByteArray();
+        }
+        if (deadline.hasExpired()) {
+            qWarning() << "thumbnaildata: media list read ended after" << m_list_deadline_ms << "ms";
+            return reply;
+        }
+        const qint64 left = qMin<qint64>(m_list_silence_ms - quiet.elapsed(), deadline.remainingTime());
+        const bool more = socket.waitForReadyRead(int(qBound<qint64>(0, left, kStopCheckMs)));
+        const QByteArray piece = socket.read(qint64(m_max_list_bytes) + 1 - reply.size());
+        if (!piece.isEmpty()) {
+            quiet.restart();
+            reply += piece;
+            if (reply.size() > m_max_list_bytes) {
+                qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
+                return QByteArray();
+            }
+            continue;
+        }
+        if (more)
+            continue;
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return reply;  // the camera closed the connection
+        if (quiet.hasExpired(m_list_silence_ms))
+            return reply;
+    }
 }
 
 void thumbnaildata::slot_to_get_data(int state)

@@ -26,6 +26,7 @@
 #include <QWaitCondition>
 
 class QNetworkAccessManager;
+class QTcpSocket;
 
 class thumbnaildata : public QThread {
     Q_OBJECT
@@ -33,8 +34,15 @@ class thumbnaildata : public QThread {
 public:
     static constexpr int kMaxLevels = 20;
     static constexpr int kConnectTimeoutMs = 3000;
+    // The media list is read until the camera closes the connection, stays
+    // silent this long, or the whole read has taken kListDeadlineMs.
     static constexpr int kListSilenceMs = 60000;
+    static constexpr int kListDeadlineMs = 90000;
+    // How often a running read looks at the stop request.
+    static constexpr int kStopCheckMs = 100;
     static constexpr int kDeleteSilenceMs = 3000;
+    // A HERO4 deletion's answer is read for no longer than this.
+    static constexpr int kDeleteDeadlineMs = 10000;
     // A HERO3 deletion that has not been answered by then fails.
     static constexpr int kHero3DeleteTimeoutMs = 5000;
     // A media list larger than this is dropped (the level gets no pages).
@@ -45,6 +53,9 @@ public:
     ~thumbnaildata() override;
 
     void setCommandThread();
+    // Ends the thread's loop and a media-list read in progress (which then
+    // delivers no list); safe from any thread.  The destructor calls it.
+    void requestStop();
     void setcurrState(int state, QString text);
     int getcurrState();
     void setselIndex(int page);
@@ -61,8 +72,13 @@ public:
     pageDoc* currentLevel() const;
     int depth() const { return m_depth; }
     QString listPath() const { return m_list_path; }
-    // Lowers the media-list size bound (tests).
+    // Lowers the media-list size bound and the read's waits (tests).
     void setMaxListBytes(int bytes) { m_max_list_bytes = bytes; }
+    void setListTimeouts(int silenceMs, int deadlineMs)
+    {
+        m_list_silence_ms = silenceMs;
+        m_list_deadline_ms = deadlineMs;
+    }
 
 signals:
     void sig_to_get_data(int state);
@@ -82,12 +98,16 @@ protected:
 
 private:
     // The reply to "GET <path> HTTP/1.0" on the camera's port 8080; empty
-    // when the camera cannot be reached or the reply is too large.
+    // when the camera cannot be reached, the reply is too large or a stop
+    // was requested.
     QByteArray fetchList(const QString& path);
     // Sends one raw HTTP/1.0 request line to port 8080 and reads until the
     // camera closes or stays silent.  -1 when no connection was made.
     int sendRaw(const QByteArray& requestLine);
+    // The read of fetchList() on a connected socket.
+    QByteArray readList(QTcpSocket& socket);
     int delFileHero3(const QByteArray& password, const QString& folder, const QString& file);
+    bool stopRequested();
     void replaceLevel(int depth, pageDoc* level);
 
     int m_depth = 0;
@@ -101,4 +121,6 @@ private:
     QString m_list_path;
     pageDoc* m_levels[kMaxLevels] = {};
     int m_max_list_bytes = kMaxListBytes;
+    int m_list_silence_ms = kListSilenceMs;
+    int m_list_deadline_ms = kListDeadlineMs;
 };

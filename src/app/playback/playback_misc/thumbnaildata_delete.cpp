@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "thumbnaildata.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -151,10 +152,14 @@ int thumbnaildata::sendRaw(const QByteArray& requestLine)
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return -1;
     socket.write("GET " + requestLine + " HTTP/1.0\r\n\r\n");
-    // What the camera answers is not examined, only read away.
+    // What the camera answers is not examined, only read away: until it
+    // closes or goes silent, and never longer than the deadline, so that a
+    // camera trickling bytes cannot hold the caller.
     qint64 read = 0;
-    while (read <= kMaxDeleteReplyBytes && socket.waitForReadyRead(kDeleteSilenceMs))
-        read += socket.readAll().size();
+    const QDeadlineTimer deadline(kDeleteDeadlineMs);
+    while (read <= kMaxDeleteReplyBytes && !deadline.hasExpired() &&
+           socket.waitForReadyRead(int(qMin<qint64>(kDeleteSilenceMs, deadline.remainingTime()))))
+        read += socket.read(kMaxDeleteReplyBytes + 1 - read).size();
     socket.abort();
     return 0;
 }

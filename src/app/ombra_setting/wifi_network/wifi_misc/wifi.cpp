@@ -120,7 +120,7 @@ void wifi::startGetWifiScan()
 void wifi::finishToStdoutResult(int, QProcess::ExitStatus)
 {
     const QStringList lines = wifi_text::outputLines(wifi_internal::outputOf(sender()));
-    WIFI_LOG << '"' << lines.value(0) << '"';
+    WIFI_LOG << '"' << wifi_text::printable(lines.value(0)) << '"';
     for (int l = 1; l < lines.size(); ++l) {
         const wifi_text::ScanLine scan = wifi_text::splitScanLine(lines[l]);
         if (scan.bssid.isEmpty() || !wifi_text::hasPrefix(scan.bssid, cameraPrefixes()))
@@ -263,28 +263,19 @@ void wifi::onCheckAP()
 #endif
         return;
     }
-    const QStringList lines = wifi_text::outputLines(result.out);
-    if (lines.size() >= 2) {
-        int next = 2;  // index of the line after the BSSID line
-        if (lines[1].contains("bssid=")) {
-            m_currentBssid = lines[1].split('=').value(1);
-            // Everything after the first "=": a network name may hold "=" itself.
-            m_currentSsid = lines.value(2).section('=', 1);
-            next = 3;
-        } else {
-            m_currentBssid.clear();
-            m_currentSsid.clear();
-        }
+    const wifi_text::StatusCheck check = wifi_text::statusCheck(result.out);
+    if (check.judged) {
+        m_currentBssid = check.bssid;
+        m_currentSsid = check.ssid;
         emit current_network_info(m_currentBssid, m_currentSsid);
 
-        const QString status = lines.value(next + 5);
         int state = m_wifiStatus;
-        if (status.contains("COMPLETED")) {
+        if (check.stateLine.contains("COMPLETED")) {
             m_checkMiss = 0;
-            state = status.indexOf("COMPLETED");
+            state = check.stateLine.indexOf("COMPLETED");
         } else {
 #if defined(OMBRA_VARIANT_A)
-            WIFI_LOG << "status:" << status << " cnt:" << m_checkMiss;
+            WIFI_LOG << "status:" << wifi_text::printable(check.stateLine) << " cnt:" << m_checkMiss;
 #endif
             ++m_checkMiss;
             if (m_checkMiss >= kMaxCheckMiss) {
@@ -382,7 +373,7 @@ QString wifi::getCurrentSSID_PW()
     WIFI_LOG << "getCurrentSSID_PW " << result.out.size();
     if (ssid.isEmpty())
         return QString();
-    WIFI_LOG << "wifi ssid => \"" << ssid << "\", id => " << 0;
+    WIFI_LOG << "wifi ssid => \"" << wifi_text::printable(ssid) << "\", id => " << 0;
     QString text;
     if (!readConf(&text))
         return QString();
@@ -391,7 +382,7 @@ QString wifi::getCurrentSSID_PW()
 
 QString wifi::getPasswordBySsid(const QString& ssid)
 {
-    WIFI_LOG << "get psk password from given SSID... \"" << ssid << '"';
+    WIFI_LOG << "get psk password from given SSID... \"" << wifi_text::printable(ssid) << '"';
     QString text;
     QString password;
     if (readConf(&text))

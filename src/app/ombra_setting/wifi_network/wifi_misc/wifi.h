@@ -227,6 +227,11 @@ private:
     bool readConf(QString* text) const;
     void writeHeartbeat();
 
+    // Checks a name (and a key, when given) before any tool is run for them:
+    // 0 when both may go to the supplicant; otherwise the failure is logged
+    // and reported (wifiConnectFAIL, queued) with nameCode or keyCode, and
+    // that code is returned.
+    int refusedJoin(const QString& ssid, const QString* key, int nameCode, int keyCode);
 #if defined(OMBRA_VARIANT_A)
     void startChainStep(const QStringList& arguments, const char* slot);
     // 0 when the step ended well; otherwise reports the failure and returns its code.

@@ -67,10 +67,39 @@ bool writeAll(int fd, const QByteArray& data)
 
 // ---- the connect road ------------------------------------------------------
 
+int wifi::refusedJoin(const QString& ssid, const QString* key, int nameCode, int keyCode)
+{
+    int code = 0;
+    if (!wifi_text::isValidSsid(ssid)) {
+        WIFI_LOG << "network name refused (" << ssid.toUtf8().size() << " bytes, 1 to 32 taken): \""
+                 << wifi_text::printable(ssid) << '"';
+        code = nameCode;
+    } else if (key && !wifi_text::isValidKey(*key)) {
+        // The key itself never goes to the log.
+        WIFI_LOG << "key refused for \"" << wifi_text::printable(ssid)
+                 << "\": it takes 8 to 63 printable characters or 64 hexadecimal digits";
+        code = keyCode;
+    }
+    if (code != 0) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { emit wifiConnectFAIL(code); }, Qt::QueuedConnection);
+    }
+    return code;
+}
+
 #if defined(OMBRA_VARIANT_A)
 int wifi::connectWifi(int waitSec)
 {
-    if (!isSsidInConf(m_ssid)) {
+    // A name or key the supplicant cannot take ends the attempt before any
+    // tool runs.  A key it cannot take counts as a refused key.
+    const bool isNew = wifi_text::isValidSsid(m_ssid) && !isSsidInConf(m_ssid);
+    if (refusedJoin(m_ssid, isNew ? &m_password : nullptr, 100, 11)) {
+        m_newSsid = isNew;
+        m_wpaId = -1;  // nothing was added that a later clean-up could remove
+        m_connectSsid = m_ssid;
+        return -1;
+    }
+    if (isNew) {
         WIFI_LOG << "new ssid...";
         m_newSsid = true;
         m_wpaId = makeWpaId();
@@ -118,12 +147,14 @@ int wifi::resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
 
 int wifi::doConnect(int waitSec)
 {
-    WIFI_LOG << "connect with ssid... \"" << m_connectSsid << '"';
+    WIFI_LOG << "connect with ssid... \"" << wifi_text::printable(m_connectSsid) << '"';
+    if (m_newSsid && refusedJoin(m_connectSsid, &m_connectPassword, 100, 11))
+        return 100;
     if (m_wpaId < 0) {
         // Without a network id of its own the attempt would configure some
         // other network: end it here.
         const int code = m_newSsid ? 102 : 100;
-        WIFI_LOG << "no network id for \"" << m_connectSsid << "\"";
+        WIFI_LOG << "no network id for \"" << wifi_text::printable(m_connectSsid) << "\"";
         QMetaObject::invokeMethod(
             this, [this, code] { emit wifiConnectFAIL(code); }, Qt::QueuedConnection);
         return code;
@@ -133,13 +164,14 @@ int wifi::doConnect(int waitSec)
     sequence->waitUnitMs = m_waitUnitMs;
     sequence->leadWaits = 1;
     if (m_newSsid) {
-        // The supplicant takes the name and the passphrase as quoted strings.
+        // Plain names and passphrases go in double quotes; any other name
+        // in the supplicant's hexadecimal form, a raw key as its digits.
         sequence->steps = {
-            wpaStep({"set_network", id, "ssid", '"' + m_connectSsid + '"'}),
+            wpaStep({"set_network", id, "ssid", wifi_text::ssidArgument(m_connectSsid)}),
             wpaStep({"set_network", id, "key_mgmt", "WPA-PSK"}),
             wpaStep({"set_network", id, "proto", "RSN"}),
             wpaStep({"set_network", id, "pairwise", "CCMP"}),
-            wpaStep({"set_network", id, "psk", '"' + m_connectPassword + '"'}),
+            wpaStep({"set_network", id, "psk", wifi_text::pskArgument(m_connectPassword)}),
         };
     }
     sequence->steps += QVector<wifi_sequence::Step>{
@@ -195,7 +227,7 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
     else if (state == "DISCONNECTED")
         code = 13;
     if (code == 30)
-        WIFI_LOG << "result ERROR : " << state;
+        WIFI_LOG << "result ERROR : " << wifi_text::printable(state);
     else
         WIFI_LOG << "result NG : " << state;
     if (m_newSsid) {
@@ -405,6 +437,8 @@ void wifi::setSsidStateNewOrKnown(const QString& ssid)
 #if defined(OMBRA_VARIANT_A)
 void wifi::setWifiAP()
 {
+    if (refusedJoin(m_ssid, &m_password, 103, 107))
+        return;
     WIFI_LOG << "remove all";
     startChainStep({"remove", "all"}, SLOT(finishToStdoutRemoveAll(int, QProcess::ExitStatus)));
 }
@@ -434,7 +468,7 @@ QString wifi::chainReply() const
 {
     // The first line names the interface; the second is the reply.
     const QString reply = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(1);
-    WIFI_LOG << "result : \"" << reply << '"';
+    WIFI_LOG << "result : \"" << wifi_text::printable(reply) << '"';
     return reply;
 }
 
@@ -460,7 +494,7 @@ int wifi::finishToStdoutAddNetwork(int exitCode, QProcess::ExitStatus exitStatus
         return 102;
     }
     m_wpaId = id;
-    startChainStep({"set_network", QString::number(m_wpaId), "ssid", '"' + m_ssid + '"'},
+    startChainStep({"set_network", QString::number(m_wpaId), "ssid", wifi_text::ssidArgument(m_ssid)},
                    SLOT(finishToStdoutSetNetworkSSID(int, QProcess::ExitStatus)));
     return 200;
 }
@@ -500,7 +534,7 @@ int wifi::finishToStdoutSetNetworkPairwise(int exitCode, QProcess::ExitStatus ex
     if (const int failed = chainFailed(exitCode, exitStatus, 106, "WPA_NG_SET_NETWORK_PAIRWISE"))
         return failed;
     chainReply();
-    startChainStep({"set_network", QString::number(m_wpaId), "psk", '"' + m_password + '"'},
+    startChainStep({"set_network", QString::number(m_wpaId), "psk", wifi_text::pskArgument(m_password)},
                    SLOT(finishToStdoutSetNetworkPsk(int, QProcess::ExitStatus)));
     return 200;
 }

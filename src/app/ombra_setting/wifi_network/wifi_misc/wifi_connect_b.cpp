@@ -14,8 +14,16 @@
 int wifi::connectWifi(wifi_network_choice* chooser, int waitSec)
 {
     m_selectNetwork = chooser;
-    disconnectWifi();
     const QString ssid = chooser ? chooser->m_camWifi_ssid : QString();
+    // A name or key the supplicant cannot take ends the attempt before any
+    // tool runs; a key it cannot take counts as a refused key.
+    const QString key = chooser ? chooser->m_camWifi_password : QString();
+    if (refusedJoin(ssid, m_newSsid ? &key : nullptr, 100, 11)) {
+        m_wpaId = -1;  // nothing was added that a later clean-up could remove
+        m_connectSsid = ssid;
+        return -1;
+    }
+    disconnectWifi();
     if (m_newSsid) {
         m_wpaId = makeWpaId();
         m_connectSsid = ssid;

@@ -82,6 +82,25 @@ QString statusSsid(const QByteArray& statusOutput)
     return QString();
 }
 
+StatusCheck statusCheck(const QByteArray& statusOutput)
+{
+    const QStringList lines = outputLines(statusOutput);
+    StatusCheck check;
+    if (lines.size() < 2)
+        return check;
+    check.judged = true;
+    int next = 2;  // index of the line after the BSSID line
+    if (lines[1].contains("bssid=")) {
+        check.bssid = lines[1].split('=').value(1);
+        // Everything after the first "=": a network name may hold "=" itself.
+        check.ssid = lines.value(2).section('=', 1);
+        next = 3;
+    }
+    // Five lines further on stands the state.
+    check.stateLine = lines.value(next + 5);
+    return check;
+}
+
 QList<ListRow> listRows(const QByteArray& listOutput)
 {
     QList<ListRow> rows;
@@ -94,35 +113,51 @@ QList<ListRow> listRows(const QByteArray& listOutput)
     return rows;
 }
 
+namespace {
+
+// The escape of a control character as the supplicant prints one.
+void appendEscape(QString* out, uint c)
+{
+    switch (c) {
+        case 0x1b:
+            *out += "\\e";
+            break;
+        case '\n':
+            *out += "\\n";
+            break;
+        case '\r':
+            *out += "\\r";
+            break;
+        case '\t':
+            *out += "\\t";
+            break;
+        default:
+            if (c < 0x100)
+                *out += QString("\\x%1").arg(c, 2, 16, QChar('0'));
+            else
+                *out += QString("\\u%1").arg(c, 4, 16, QChar('0'));
+    }
+}
+
+bool isPrintableAscii(uint c)
+{
+    return c >= 32 && c <= 126;
+}
+
+}  // namespace
+
 QString escapedSsid(const QString& ssid)
 {
     QString out;
     for (const char byte : ssid.toUtf8()) {
         const auto c = static_cast<unsigned char>(byte);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case 0x1b:
-                out += "\\e";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c >= 32 && c <= 126)
-                    out += QChar(c);
-                else
-                    out += QString("\\x%1").arg(c, 2, 16, QChar('0'));
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += QChar(c);
+        } else if (isPrintableAscii(c)) {
+            out += QChar(c);
+        } else {
+            appendEscape(&out, c);
         }
     }
     return out;
@@ -225,13 +260,66 @@ QString confPassphrase(const QList<ConfNetwork>& networks, const QString& ssid)
     return QString();
 }
 
+bool isValidSsid(const QString& ssid)
+{
+    const int bytes = ssid.toUtf8().size();
+    return bytes >= 1 && bytes <= 32;
+}
+
+bool isValidKey(const QString& key)
+{
+    static const QRegularExpression rawKey("^[0-9A-Fa-f]{64}$");
+    if (rawKey.match(key).hasMatch())
+        return true;
+    if (key.size() < 8 || key.size() > 63)
+        return false;
+    for (const QChar c : key) {
+        if (!isPrintableAscii(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+QString ssidArgument(const QString& ssid)
+{
+    bool plain = true;
+    for (const QChar c : ssid)
+        plain = plain && isPrintableAscii(c.unicode()) && c != '"' && c != '\\';
+    if (plain)
+        return '"' + ssid + '"';
+    return QString::fromLatin1(ssid.toUtf8().toHex());
+}
+
+QString pskArgument(const QString& key)
+{
+    if (key.size() == 64 && isValidKey(key))
+        return key;
+    return '"' + key + '"';
+}
+
+QString printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (c == '\\')
+            out += "\\\\";
+        else if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+                 category == QChar::Separator_Paragraph)
+            appendEscape(&out, c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
 QStringList loggable(const QStringList& arguments)
 {
-    QStringList out = arguments;
-    for (int i = 0; i + 1 < out.size(); ++i) {
-        if (out[i] == "psk")
-            out[i + 1] = "<hidden>";
-    }
+    QStringList out;
+    out.reserve(arguments.size());
+    for (int i = 0; i < arguments.size(); ++i)
+        out << (i > 0 && arguments[i - 1] == "psk" ? QString("<hidden>") : printable(arguments[i]));
     return out;
 }
 

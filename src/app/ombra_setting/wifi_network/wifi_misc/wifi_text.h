@@ -49,6 +49,20 @@ QString wpaState(const QByteArray& statusOutput);
 // report; empty when there is none.
 QString statusSsid(const QByteArray& statusOutput);
 
+// What the association check reads of a status report (wpa_cli status
+// without an interface: the first line names the interface).  With fewer
+// than two lines nothing is judged.  When line 2 holds "bssid=", the BSSID
+// is its part after the first "=" (up to the next), the SSID is everything
+// after the first "=" of line 3, and the state line is line 9; otherwise
+// both are empty and the state line is line 8.
+struct StatusCheck {
+    bool judged = false;
+    QString bssid;
+    QString ssid;
+    QString stateLine;
+};
+StatusCheck statusCheck(const QByteArray& statusOutput);
+
 // A network list ("network id / ssid / bssid / flags" and tab-separated
 // rows).  Rows are cut at tabs only, so names with blanks stay whole.
 struct ListRow {
@@ -83,7 +97,31 @@ bool confHasNetwork(const QList<ConfNetwork>& networks, const QString& ssid);
 // has one; empty otherwise.
 QString confPassphrase(const QList<ConfNetwork>& networks, const QString& ssid);
 
-// An argument list fit for the debug log: the value after "psk" is hidden.
+// ---- what may reach wpa_cli -------------------------------------------------
+
+// A network name the supplicant can join: 1 to 32 bytes in UTF-8.
+bool isValidSsid(const QString& ssid);
+// A key the supplicant can use: a passphrase of 8 to 63 printable ASCII
+// characters, or a raw key of 64 hexadecimal digits.
+bool isValidKey(const QString& key);
+// The value of "set_network <id> ssid" for a valid name: the name in double
+// quotes when it is printable ASCII without a double quote or a backslash,
+// otherwise the hexadecimal digits of its UTF-8 bytes, the supplicant's own
+// form for a name of any bytes.
+QString ssidArgument(const QString& ssid);
+// The value of "set_network <id> psk" for a valid key: a passphrase in
+// double quotes, a raw key as its 64 digits.
+QString pskArgument(const QString& key);
+
+// ---- log lines ---------------------------------------------------------------
+
+// Outside text fit for one log line: control characters and line or
+// paragraph separators escaped (\n, \r, \t, \e, \xNN, \uNNNN) and
+// backslashes doubled, so a name or a tool's reply can neither break the
+// line nor pass for another one.
+QString printable(const QString& text);
+// An argument list fit for the debug log: the value after "psk" is hidden
+// and every argument is printable().
 QStringList loggable(const QStringList& arguments);
 
 }  // namespace wifi_text

@@ -1,0 +1,232 @@
+#include "package_rules.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace package_rules {
+
+namespace {
+
+// The running version from which the packages carry a "+".
+const int kPlusSeriesFrom = 106;
+
+bool plusSeries(int runningVersion)
+{
+    return runningVersion >= kPlusSeriesFrom;
+}
+
+bool threeDigits(const QString& text)
+{
+    if (text.size() != 3)
+        return false;
+    for (const QChar c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// Characters no path of a package may hold: wildcards, the escape
+// character of the checksum and archive tools, and control characters.
+QString badCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == '*' || c == '?' || c == '[' || c == ']')
+            return QStringLiteral("a wildcard");
+        if (c == '\\')
+            return QStringLiteral("a backslash");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QStringLiteral("a control character");
+    }
+    return QString();
+}
+
+// A relative path without ".", ".." or empty parts.  Empty when it is one.
+QString checkRelative(const QString& path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("an empty path");
+    if (path.startsWith('/'))
+        return QStringLiteral("an absolute path");
+    const QString bad = badCharacter(path);
+    if (!bad.isEmpty())
+        return bad;
+    for (const QString& part : path.split('/')) {
+        if (part.isEmpty() || part == "." || part == "..")
+            return QStringLiteral("a path that is not clean");
+    }
+    return QString();
+}
+
+}  // namespace
+
+bool isPackageName(const QString& name, int runningVersion)
+{
+    static const QRegularExpression plain(QStringLiteral("^t5_[0-9]{3}\\.bin$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plus(QStringLiteral("^t5\\+_[0-9]{3}\\.bin$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return (plusSeries(runningVersion) ? plus : plain).match(name).hasMatch();
+}
+
+QString packagePattern(int runningVersion)
+{
+    return plusSeries(runningVersion) ? QStringLiteral("t5+_???.bin") : QStringLiteral("t5_???.bin");
+}
+
+int packageVersion(const QString& name, int runningVersion)
+{
+    const QString digits = name.mid(plusSeries(runningVersion) ? 4 : 3, 3);
+    return threeDigits(digits) ? digits.toInt() : 0;
+}
+
+QString packagePrefix(const QString& name, int runningVersion)
+{
+    return name.left(plusSeries(runningVersion) ? 7 : 6);
+}
+
+QString twinName(const QString& name)
+{
+    if (!name.startsWith(QLatin1String("t5_"), Qt::CaseInsensitive))
+        return QString();
+    QString twin = name;
+    return twin.insert(2, '+');
+}
+
+int versionOfPath(const QString& firmwarePath)
+{
+    const QString digits = firmwarePath.right(3);
+    return threeDigits(digits) ? digits.toInt() : 0;
+}
+
+QString versionText(int version)
+{
+    return QString::asprintf("%d.%d.%d", version / 100, (version % 100) / 10, version % 10);
+}
+
+QString checkListLine(const QString& line)
+{
+    if (!line.startsWith('/'))
+        return QStringLiteral("not an absolute path");
+    QString path = line;
+    if (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);  // "/root/dir/" names the folder /root/dir
+    if (path == "/")
+        return QStringLiteral("the root folder itself");
+    return checkRelative(path.mid(1));
+}
+
+bool parseChecksums(const QByteArray& text, QList<Checksum>* out, QString* why)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9a-fA-F]{32}) [ *](.+)$"));
+    out->clear();
+    int number = 0;
+    for (QByteArray line : text.split('\n')) {
+        ++number;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QString textLine = QString::fromUtf8(line);
+        const QRegularExpressionMatch match = form.match(textLine);
+        if (textLine.toUtf8() != line || !match.hasMatch()) {
+            *why = QStringLiteral("line %1 is no checksum line").arg(number);
+            return false;
+        }
+        QString name = match.captured(2);
+        while (name.startsWith(QLatin1String("./")))
+            name.remove(0, 2);
+        const QString bad = checkRelative(name);
+        if (!bad.isEmpty()) {
+            *why = QStringLiteral("line %1 names %2").arg(number).arg(bad);
+            return false;
+        }
+        out->append({match.captured(1).toLower(), name});
+    }
+    return true;
+}
+
+QString memberPath(const QString& name)
+{
+    QString path = name;
+    while (path.startsWith(QLatin1String("./")))
+        path.remove(0, 2);
+    while (path.endsWith('/'))
+        path.chop(1);
+    return path == "." ? QString() : path;
+}
+
+QString checkMembers(const QList<tar_listing::Entry>& entries)
+{
+    using tar_listing::Type;
+    QSet<QString> links;      // members that are links: nothing may lie below them
+    QStringList mustNotPass;  // member paths and hard-link targets
+    for (const tar_listing::Entry& entry : entries) {
+        if (entry.name.startsWith('/'))
+            return QStringLiteral("absolute member name: %1").arg(entry.name);
+        const QString path = memberPath(entry.name);
+        if (path.isEmpty()) {
+            if (entry.type == Type::Directory)
+                continue;  // the tree's own root
+            return QStringLiteral("member without a name: %1").arg(entry.name);
+        }
+        QString bad = checkRelative(path);
+        if (!bad.isEmpty())
+            return QStringLiteral("member %1 has %2").arg(entry.name, bad);
+        switch (entry.type) {
+            case Type::File:
+            case Type::Directory:
+                break;
+            case Type::SymLink: {
+                if (entry.link.isEmpty())
+                    return QStringLiteral("link %1 has no target").arg(entry.name);
+                bad = badCharacter(entry.link);
+                if (!bad.isEmpty())
+                    return QStringLiteral("link %1 has %2 in its target").arg(entry.name, bad);
+                if (!entry.link.startsWith('/')) {
+                    // Resolve the relative target from the link's folder; it
+                    // must never climb above the tree.
+                    QStringList at = path.split('/');
+                    at.removeLast();
+                    for (const QString& part : entry.link.split('/')) {
+                        if (part.isEmpty() || part == ".")
+                            continue;
+                        if (part == "..") {
+                            if (at.isEmpty())
+                                return QStringLiteral("link %1 points outside the tree: %2")
+                                    .arg(entry.name, entry.link);
+                            at.removeLast();
+                        } else {
+                            at << part;
+                        }
+                    }
+                }
+                links.insert(path);
+                break;
+            }
+            case Type::HardLink: {
+                const QString target = memberPath(entry.link);
+                if (entry.link.startsWith('/') || !checkRelative(target).isEmpty())
+                    return QStringLiteral("hard link %1 points outside the tree: %2")
+                        .arg(entry.name, entry.link);
+                mustNotPass << target;
+                links.insert(path);
+                break;
+            }
+            case Type::Other:
+                return QStringLiteral("member %1 is of a kind a firmware tree does not hold (type '%2')")
+                    .arg(entry.name, QString(QLatin1Char(entry.typeFlag)));
+        }
+        mustNotPass << path;
+    }
+    for (const QString& path : mustNotPass) {
+        for (int slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1)) {
+            if (links.contains(path.left(slash)))
+                return QStringLiteral("member %1 lies below the link %2").arg(path, path.left(slash));
+        }
+    }
+    return QString();
+}
+
+}  // namespace package_rules

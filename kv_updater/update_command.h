@@ -1,0 +1,57 @@
+// One external command of an update: a tool and its argument list, where
+// arguments that name board paths are resolved through the platform layer
+// only when the command runs.  The log shows the command as the board sees
+// it ("rm -rf -- /root/kv_105"); nothing is ever handed to a shell.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "platform.h"
+
+class update_command {
+public:
+    update_command(const QString& program, int timeoutMs);
+
+    // A literal argument (an option, a pattern).
+    update_command& arg(const QString& text);
+    // A board path ("/tmp/t5_107/updates.tar").
+    update_command& path(const QString& boardPath);
+    // Text written to the tool's standard input (never shown in the log).
+    update_command& input(const QByteArray& bytes);
+
+    // The command as the board sees it, for the log.
+    QString text() const;
+    QString program() const { return m_program; }
+    // The arguments as they are handed to the tool.
+    QStringList resolvedArguments() const;
+    int timeoutMs() const { return m_timeoutMs; }
+
+    // Runs the tool through the platform layer; `capMs` > 0 shortens the
+    // time-out.
+    platform::ToolResult run(int capMs = 0) const;
+
+private:
+    QString m_program;
+    QStringList m_args;
+    QVector<bool> m_isPath;
+    QByteArray m_input;
+    int m_timeoutMs;
+};
+
+namespace update_process {
+
+// Runs a file of the unpacked package (a script of the run list) by its
+// board path, as the kernel starts it; a file without an interpreter line
+// runs in bash, as a shell would run it.
+platform::ToolResult runFile(const QString& boardPath, int timeoutMs);
+
+// The ids of the processes whose program is the file at this board path, or
+// for a folder any file below it (read from /proc/<id>/exe).  The updater's
+// own process is never among them.
+QList<qint64> runningPrograms(const QString& boardPath);
+
+}  // namespace update_process

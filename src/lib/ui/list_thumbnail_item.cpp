@@ -1,0 +1,72 @@
+#include "list_thumbnail_item.h"
+
+#include "ui_list_thumbnail_item.h"
+
+namespace {
+
+const char* const kBadgeFolder = ":/playback/resource/playback/";
+
+struct Badge {
+    int type;
+    const char* picture;  // null: no badge
+    bool count;           // the group's picture count shows
+};
+
+const Badge kBadges[] = {
+    {list_thumbnail_item::TYPE_VIDEO, "thumbnail_type_video.png", false},
+    {list_thumbnail_item::TYPE_VIDEO_NO_THUMBNAIL, "thumbnail_type_video.png", false},
+    {list_thumbnail_item::TYPE_PHOTO, nullptr, false},
+    {list_thumbnail_item::TYPE_BURST, "thumbnail_type_burst.png", true},
+    {list_thumbnail_item::TYPE_TIMELAPSE, "thumbnail_type_timelapse.png", true},
+    {list_thumbnail_item::TYPE_NOT_SUPPORTED, "thumbnail_type_not_support.png", false},
+};
+
+}  // namespace
+
+list_thumbnail_item::list_thumbnail_item(const QPixmap& pixmap, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), ui(new Ui::list_thumbnail_item)
+{
+    ui->setupUi(this);
+    for (QWidget* layer : {static_cast<QWidget*>(ui->file_type), static_cast<QWidget*>(ui->group_num),
+                           static_cast<QWidget*>(ui->check)})
+        layer->setAttribute(Qt::WA_TranslucentBackground);
+    ui->thumbnail->setPixmap(pixmap);
+    ui->file_type->hide();
+    ui->group_num->hide();
+    ui->check->hide();
+}
+
+list_thumbnail_item::~list_thumbnail_item()
+{
+    delete ui;
+}
+
+void list_thumbnail_item::set_thumbnail_image(const QPixmap& pixmap)
+{
+    ui->thumbnail->setPixmap(pixmap.scaled(220, 152));
+}
+
+void list_thumbnail_item::set_file_type(int type, int count)
+{
+    for (const Badge& badge : kBadges) {
+        if (badge.type != type)
+            continue;
+        if (badge.picture)
+            ui->file_type->setPixmap(QPixmap(QLatin1String(kBadgeFolder) + QLatin1String(badge.picture)));
+        ui->file_type->setVisible(badge.picture != nullptr);
+        if (badge.count)
+            ui->group_num->setText(QString::asprintf("%d", count));
+        ui->group_num->setVisible(badge.count);
+        return;
+    }
+}
+
+void list_thumbnail_item::set_check_state(bool checked)
+{
+    ui->check->setVisible(checked);
+}
+
+bool list_thumbnail_item::get_check_state() const
+{
+    return ui->check->isVisible();
+}

@@ -1,0 +1,481 @@
+// Whole update runs with the real tar, md5sum, openssl, cp, rm, mv and sed
+// in a temporary sysroot: a good package from end to end, each failure with
+// the state it leaves and its enciphered log, and a kill at each step
+// followed by the boot script's rollback.
+//
+// Safety: every board path goes through the platform layer; every
+// file-changing tool of the tools folder is wrapped in sysroot_guard, which
+// refuses absolute paths outside the sysroot; run as root, this program
+// first starts itself again as "nobody".  mke2fs, mount, kill, killall,
+// sync, poweroff and the other board tools are recording fakes.
+#include "platform.h"
+#include "sunxi_lradc.h"
+#include "tar_listing.h"
+#include "updater.h"
+#include "updater_fixture.h"
+#include "updater_timing.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using updater_test::Board;
+using updater_test::Package;
+using updater_test::TarWriter;
+using namespace updater_test;
+
+class tst_update_run : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The whole runs never run as root (dropRootOrExit in main).
+        QVERIFY(::geteuid() != 0);
+    }
+
+    void init() { updaterTiming() = updater_timing(); }
+
+    void goodPackage()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+        QVERIFY(board.write("/mnt/disk1/log_update", "log of an earlier failure"));
+
+        QCOMPARE(runUpdate(board), 70);
+
+        // The new tree, with modes and links as the package has them.
+        QCOMPARE(board.read("/root/kv_107"), QByteArray("firmware 107\n"));
+        QCOMPARE(modeOf(board.path("/root/kv_107")), 0755);
+        char target[256] = {};
+        QVERIFY(::readlink(QFile::encodeName(board.path("/root/start")).constData(), target, 255) > 0);
+        QCOMPARE(QString(target), QStringLiteral("/root/kv_107"));
+        QCOMPARE(board.read("/root/app"), QByteArray("app 1.0.7\n"));
+        QCOMPARE(board.read("/etc/ombra.conf"), QByteArray("conf 107\n"));
+        QCOMPARE(modeOf(board.path("/etc/ombra.conf")), 0640);
+        QVERIFY(QFileInfo(board.path("/usr/lib/libombra.so")).isSymLink());
+        QCOMPARE(board.read("/usr/lib/libombra.so"), QByteArray("lib 107\n"));
+        QCOMPARE(board.read("/root/bin/tool"), QByteArray("tool\n"));
+        QVERIFY(!board.exists("/root/old_tool"));
+        QCOMPARE(board.read("/root/data/settings.conf"), QByteArray("user settings\n"));
+        // The script ran, made runnable by its owner and readable by all.
+        QCOMPARE(board.read("/root/update_marker"), QByteArray("done\n"));
+        QCOMPARE(modeOf(board.path("/tmp/t5_107/updates/root/scripts/post_update.sh")), 0744);
+
+        // The backup holds what the update removed or replaced, and the
+        // running firmware; nothing the update only added.
+        const QString backup = board.path("/backup/backup.tar");
+        QCOMPARE(archiveMembers(backup),
+                 (QSet<QString>{"./root/old_tool", "./root/app", "./root/start", "./etc/ombra.conf",
+                                "./usr/lib/libombra.so.1", "./root/kv_105"}));
+        QCOMPARE(memberContent(backup, "./root/app"), QByteArray("app 1.0.5\n"));
+        QVERIFY(!board.exists("/backup/backup.tar.part"));
+
+        QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ok"));
+        QCOMPARE(board.setting("kv_updater/old_fw"), QStringLiteral("/root/kv_105"));
+        QVERIFY(!board.exists("/mnt/disk1/t5_107.bin"));
+        QVERIFY(!board.exists("/mnt/disk1/t5+_107.bin"));
+        QVERIFY(!board.exists("/mnt/disk1/log_update"));
+        QVERIFY(
+            board.read("/etc/init.d/rcS")
+                .contains("mount /dev/nanda /boot\nmount -t ext4 -o noatime -o nodiratime -o barrier=0 -o "
+                          "noauto_da_alloc /dev/nande /backup\n"));
+
+        // The tools, in order.
+        const QString root = board.root().root();
+        const QList<QStringList> calls = board.calls();
+        QStringList names;
+        for (const QStringList& call : calls)
+            names << call.first();
+        QCOMPARE(names, (QStringList{"md5sum", "mke2fs", "mount", "sed", "tar", "rm", "tar", "cp", "cp", "cp",
+                                     "sync"}));
+        QCOMPARE(calls[0], (QStringList{"md5sum", "-c", "-"}));
+        QCOMPARE(calls[1], (QStringList{"mke2fs", "-c", "--", root + "/dev/nande"}));
+        QCOMPARE(calls[2], (QStringList{"mount", "-t", "ext4", "--", root + "/dev/nande", root + "/backup"}));
+        QCOMPARE(calls[4], (QStringList{"tar", "-c", "-p", "-f", root + "/backup/backup.tar.part", "-C",
+                                        root + "/", "-T", root + "/tmp/backup.txt"}));
+        QCOMPARE(calls[5], (QStringList{"rm", "-rf", "--", root + "/root/old_tool"}));
+        QCOMPARE(calls[6], (QStringList{"tar", "-x", "-f", root + "/tmp/t5_107/updates.tar", "-C",
+                                        root + "/tmp/t5_107/updates"}));
+        QCOMPARE(calls[7], (QStringList{"cp", "-a", "--", root + "/tmp/t5_107/updates/etc",
+                                        root + "/tmp/t5_107/updates/root", root + "/tmp/t5_107/updates/usr",
+                                        root + "/"}));
+        QCOMPARE(calls[8], (QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/bin/tool",
+                                        root + "/root/bin/tool"}));
+        QCOMPARE(calls[10], QStringList{"sync"});
+
+        // The log went through every step and stays in /tmp only.
+        const QString log = QString::fromUtf8(board.read("/tmp/update.log"));
+        int at = 0;
+        for (const char* heading :
+             {"***** OMBRA USER FIRMWARE UPDATE LOG *****", "- UPDATE CONDITION -",
+              "[OK] UPDATE_CONDITION_OK!", "- UPDATE -", ">>> Verifying update firmware...",
+              ">>> Set update list files...", ">>> Backup files...", ">>> Removing unnecessary files...",
+              ">>> Extracting update files...", ">>> Copying update files...", ">>> Run extra stuffs...",
+              ">>> Syncing disk..."}) {
+            const int next = log.indexOf(QLatin1String(heading), at);
+            QVERIFY2(next >= 0, heading);
+            at = next;
+        }
+        QVERIFY(!log.contains("UPDATE FAIL"));
+        QVERIFY(!log.contains("[NG]") || log.contains("[NG] test -d /backup/"));
+    }
+
+    // Each failure: its code, the state it leaves for the boot script, its
+    // log on the storage (enciphered, and readable with the pass phrase),
+    // and what the boot script's rollback then makes of the device.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("needle");
+
+        QTest::newRow("bad checksum") << "checksum"
+                                      << "" << 73 << false << "[NG] md5sum -c - < /tmp/t5_107/md5sum";
+        QTest::newRow("file left out of the checksum list")
+            << "unlisted"
+            << "" << 73 << false << "[NG] Not in the checksum list : /tmp/t5_107/extra.sh";
+        QTest::newRow("link in the package") << "link"
+                                             << "" << 73 << false << "[NG] Not a plain file in the package";
+        QTest::newRow("no lists") << "nolists"
+                                  << "" << 74 << false << "[NG] No list file...";
+        QTest::newRow("remove list: the root") << "remove"
+                                               << "/" << 74 << false << "[NG] Invalid line in";
+        QTest::newRow("remove list: up") << "remove"
+                                         << "/root/../etc" << 74 << false << "[NG] Invalid line in";
+        QTest::newRow("remove list: wildcard") << "remove"
+                                               << "/root/*" << 74 << false << "[NG] Invalid line in";
+        QTest::newRow("add list: relative") << "add"
+                                            << "root/app" << 74 << false << "[NG] Invalid line in";
+        QTest::newRow("run list: up") << "run"
+                                      << "/root/../../bin/sh" << 74 << false << "[NG] Invalid line in";
+        // Text for a shell is only a file name now: there is no such file.
+        QTest::newRow("run list: shell text")
+            << "run"
+            << "/root/x; reboot" << 81 << true
+            << "[NG] There is no file to run in this path : /tmp/t5_107/updates/root/x; reboot";
+        QTest::newRow("archive: up") << "archive"
+                                     << "up" << 73 << false << "[NG] Refused archive";
+        QTest::newRow("archive: absolute") << "archive"
+                                           << "absolute" << 73 << false << "[NG] Refused archive";
+        QTest::newRow("archive: below a link") << "archive"
+                                               << "belowlink" << 73 << false << "[NG] Refused archive";
+        QTest::newRow("script fails")
+            << "script"
+            << "fail_script" << 81 << true << "[NG] /tmp/t5_107/updates/root/scripts/post_update.sh (exit 3)";
+        QTest::newRow("script hangs") << "script"
+                                      << "hang_script" << 81 << true
+                                      << "[NG] /tmp/t5_107/updates/root/scripts/post_update.sh (timed out)";
+        QTest::newRow("script missing")
+            << "runmissing"
+            << "" << 81 << true
+            << "[NG] There is no file to run in this path : /tmp/t5_107/updates/root/nope.sh";
+        QTest::newRow("script outside the tree")
+            << "runlink"
+            << "" << 81 << true << "[NG] Not inside the update tree : /tmp/t5_107/updates/root/run_me";
+        QTest::newRow("add source missing")
+            << "addmissing"
+            << "" << 80 << true
+            << "[NG] It doesn't have the file to be copied : /tmp/t5_107/updates/root/nope";
+        QTest::newRow("updates folder left over") << "leftover"
+                                                  << "" << 80 << true << "[NG] mkdir /tmp/t5_107/updates";
+        QTest::newRow("USB connected") << "usb"
+                                       << "" << 12 << false << "[NG] USB is connected...";
+    }
+
+    void failures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, detail);
+        QFETCH(int, code);
+        QFETCH(bool, changed);
+        QFETCH(QString, needle);
+
+        Board board(true);
+        installRunningFirmware(board);
+        // An older backup from the update before: restoring it over the
+        // running firmware would be a downgrade.
+        {
+            TarWriter older;
+            older.file("./root/app", "app 1.0.3\n", 0755);
+            QVERIFY(board.write("/backup/backup.tar", older.finish()));
+        }
+        Package package(board);
+        describePackage(package);
+        if (kind == "nolists")
+            package.lists = false;
+        if (kind == "remove")
+            package.remove << detail;
+        if (kind == "add")
+            package.add << detail;
+        if (kind == "run")
+            package.run << detail;
+        if (kind == "runmissing")
+            package.run << "/root/nope.sh";
+        if (kind == "runlink") {
+            package.symlink("root/run_me", "/bin/true");
+            package.run << "/root/run_me";
+        }
+        if (kind == "addmissing")
+            package.add << "/root/nope";
+        if (kind == "archive") {
+            TarWriter w;
+            w.folder("./root/");
+            w.file("./root/app", "app 1.0.7\n", 0755);
+            if (detail == "up")
+                w.file("./root/../../evil", "x");
+            if (detail == "absolute")
+                w.file("/evil", "x");
+            if (detail == "belowlink") {
+                w.symlink("./root/out", "/");
+                w.file("./root/out/evil", "x");
+            }
+            package.archive = w.finish();
+        }
+        QVERIFY(package.build());
+        const QString dir = board.path(package.dir()) + '/';
+        if (kind == "checksum") {
+            QFile f(dir + "updates.tar");
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("x");
+        }
+        if (kind == "unlisted")
+            QVERIFY(board.write(package.dir() + "extra.sh", "#!/bin/sh\n"));
+        if (kind == "link")
+            QVERIFY(QFile::link("/etc/hostname", dir + "evil"));
+        if (kind == "script")
+            QVERIFY(board.write("/" + detail, ""));
+        if (kind == "script" && detail == "hang_script")
+            updaterTiming().command_timeout_cap_ms = 1500;
+        if (kind == "leftover")
+            QVERIFY(QDir().mkpath(dir + "updates"));
+        if (kind == "usb")
+            board.setUsb("1\n");
+        const QMap<QString, QString> before = firmware(board);
+
+        QCOMPARE(runUpdate(board), code);
+
+        // Only a failure after the firmware began to change asks for a
+        // rollback.
+        QCOMPARE(board.hasSetting("kv_updater/update_state"), changed);
+        if (changed)
+            QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ng"));
+        QVERIFY(!board.hasSetting("kv_updater/old_fw"));
+        if (!changed) {
+            QCOMPARE(firmware(board), before);
+            QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
+        }
+        QVERIFY(!board.exists("/evil") && !board.exists("/root/evil"));
+        QVERIFY(!QFileInfo::exists(QDir(board.root().root()).absoluteFilePath("../evil")));
+        QVERIFY(board.root().toolCalls("reboot").isEmpty());
+
+        // The log, enciphered on the storage.
+        const QByteArray log = board.read("/tmp/update.log");
+        QVERIFY2(log.contains(needle.toUtf8()), log.constData());
+        QVERIFY(log.contains(code < 60 ? "UPDATE FAIL! UPDATE_CONDITION_NG"
+                                       : "UPDATE FAIL! UPDATE_MOVE_NEW_APP_NG"));
+        QVERIFY(log.endsWith("\n\n- SAVING LOG -\n...\n\n"));
+        QCOMPARE(board.decipheredLog(), log);
+        QVERIFY(board.read("/mnt/disk1/log_update") != log);
+        QVERIFY(board.read("/mnt/disk1/log_update").startsWith("Salted__"));
+
+        // The boot script's rollback at the next start.
+        const QByteArray rollback = board.runRollback();
+        QCOMPARE(rollback.contains("Rollback to previous firmware!!!"), changed);
+        const QMap<QString, QString> after = firmware(board);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + after.value(it.key())));
+        QCOMPARE(board.read("/root/app"), QByteArray("app 1.0.5\n"));
+    }
+
+    // The Part's example of a failed condition, line by line.
+    void conditionFailureLog()
+    {
+        Board board(true);
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+        board.setUsb("1\n");
+        QCOMPARE(runUpdate(board), 12);
+        const QString log = QString::fromUtf8(board.decipheredLog());
+        QStringList marked;
+        for (const QString& line : log.split('\n')) {
+            if (line.contains("[OK] ") || line.contains("[NG] "))
+                marked << line.mid(line.indexOf(" - ") + 3);
+        }
+        QCOMPARE(marked, (QStringList{"[OK] Open usb connection...", "[NG] USB is connected..."}));
+        QVERIFY(log.contains("\n\nUPDATE FAIL! UPDATE_CONDITION_NG\n"));
+        QVERIFY(log.contains("\n\n\n- SAVING LOG -\n...\n"));
+        QVERIFY(!log.contains("SVN code revision"));
+        QVERIFY(!log.contains("start firmware update..."));
+        // The saving commands: the pass phrase goes on standard input only.
+        const QString root = board.root().root();
+        const QList<QStringList> calls = board.calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls[0], (QStringList{"openssl", "enc", "-aes-256-cbc", "-pass", "stdin", "-in",
+                                        root + "/tmp/update.log", "-out", root + "/tmp/log_update"}));
+        QCOMPARE(calls[1],
+                 (QStringList{"cp", "--", root + "/tmp/log_update", root + "/mnt/disk1/log_update"}));
+        QCOMPARE(calls[2], QStringList{"sync"});
+    }
+
+    void passPhraseSetting()
+    {
+        Board board(true);
+        {
+            QSettings settings;
+            settings.setValue("kv_updater/log_passphrase", "another-phrase");
+        }
+        board.setUsb("1\n");
+        QCOMPARE(runUpdate(board), 12);
+        QVERIFY(board.decipheredLog().isEmpty());
+        QVERIFY(board.decipheredLog("another-phrase").contains("[NG] USB is connected..."));
+        for (const QStringList& call : board.calls())
+            QVERIFY(!call.join(' ').contains("phrase"));
+    }
+
+    // A "t5_" package whose "t5+_" twin is not there: nothing to delete.
+    void twinMissing()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        Package package(board);
+        describePackage(package);
+        package.twin = false;
+        QVERIFY(package.build());
+        QCOMPARE(runUpdate(board), 70);
+        QVERIFY(!board.exists("/mnt/disk1/t5_107.bin"));
+        QVERIFY(!QString::fromUtf8(board.read("/tmp/update.log")).contains("t5+_107.bin"));
+    }
+
+    // Programs running a file that is replaced are ended by their ids, and
+    // only those running that very file.
+    void runningProgramsEndedById()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        board.link("/proc/4242/exe", "/root/app");
+        board.link("/proc/4343/exe", "/usr/bin/app");         // the same name, another file
+        board.link("/proc/4444/exe", "/root/app (deleted)");  // a file already replaced
+        board.link("/proc/5555/exe", "/root/old_tool");
+        board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n");
+        board.root().setToolResponder("kill",
+                                      "for p in \"$@\"; do case \"$p\" in -*) ;; *) rm -rf -- "
+                                      "\"$OMBRA_SYSROOT/proc/$p\" ;; esac; done\n");
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+
+        QCOMPARE(runUpdate(board), 70);
+        const QList<QStringList> calls = board.calls();
+        const QString root = board.root().root();
+        int killOld = -1, removeOld = -1, killApp = -1, copyApp = -1;
+        for (int i = 0; i < calls.size(); ++i) {
+            if (calls[i] == QStringList{"kill", "-TERM", "5555"})
+                killOld = i;
+            if (calls[i] == QStringList{"rm", "-rf", "--", root + "/root/old_tool"})
+                removeOld = i;
+            if (calls[i] == QStringList{"kill", "-TERM", "4242"})
+                killApp = i;
+            if (calls[i] ==
+                QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/app", root + "/root/app"})
+                copyApp = i;
+        }
+        QVERIFY(killOld >= 0 && killOld < removeOld);
+        QVERIFY(killApp >= 0 && killApp < copyApp);
+        QCOMPARE(board.root().toolCalls("kill").size(), 2);
+        QVERIFY(board.root().toolCalls("killall").isEmpty());
+        QVERIFY(board.exists("/proc/4343/exe"));
+        QVERIFY(board.exists("/proc/4444/exe"));
+        QVERIFY(QString::fromUtf8(board.read("/tmp/update.log"))
+                    .contains("[OK] running : /root/app (process 4242)"));
+    }
+
+    // A backup area that is already mounted is never formatted, and a start
+    // script that mounts it already is left alone.
+    void backupAreaInUse()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n/dev/nande /mnt/spare ext4 rw 0 0\n");
+        board.write("/etc/init.d/rcS", "mount /dev/nanda /boot\nmount -t ext4 /dev/nande /backup\n", 0755);
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+        QCOMPARE(runUpdate(board), 70);
+        QVERIFY(board.root().toolCalls("mke2fs").isEmpty());
+        QVERIFY(board.root().toolCalls("sed").isEmpty());
+        QCOMPARE(board.root().toolCalls("mount").size(), 1);
+        QCOMPARE(board.read("/etc/init.d/rcS"),
+                 QByteArray("mount /dev/nanda /boot\nmount -t ext4 /dev/nande /backup\n"));
+    }
+
+    // A second update: the backup area is there; the old backup is replaced.
+    void secondUpdate()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        board.write("/backup/backup.tar", "old backup");
+        board.write("/backup/stale", "left from long ago");
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+        QCOMPARE(runUpdate(board), 70);
+        QVERIFY(board.root().toolCalls("mke2fs").isEmpty());
+        QVERIFY(board.root().toolCalls("mount").isEmpty());
+        QVERIFY(!board.exists("/backup/stale"));
+        QVERIFY(archiveMembers(board.path("/backup/backup.tar")).contains("./root/app"));
+    }
+
+    // The net itself: a wrapped tool refuses paths outside the sysroot.
+    void guardRefusesOutside()
+    {
+        Board board(true);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("written");
+        board.write("/tmp/source", "x");
+        const QString tools = board.root().toolsDir();
+        auto run = [&](const QString& tool, const QStringList& args) {
+            QProcess p;
+            p.start(tools + '/' + tool, args);
+            p.waitForFinished(10000);
+            return p.exitCode();
+        };
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), target}), 126);
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.root().root() + "/tmp/../../written"}),
+                 126);
+        QCOMPARE(run("tar", {"-cf", board.path("/tmp/a.tar"), "-C" + outside.path(), "."}), 126);
+        QCOMPARE(run("tar", {"-cf", board.path("/tmp/a.tar"), "--directory=" + outside.path(), "."}), 126);
+        board.write("/tmp/list", "/etc/passwd\n");
+        QCOMPARE(run("tar",
+                     {"-cf", board.path("/tmp/a.tar"), "-C", board.path("/"), "-T", board.path("/tmp/list")}),
+                 126);
+        QVERIFY(board.link("/tmp/out", outside.path()));
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/out/written")}), 126);
+        QVERIFY(!QFileInfo::exists(target));
+        // Inside the sysroot it works, links as last parts included.
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/copy")}), 0);
+        QCOMPARE(run("rm", {"--", board.path("/tmp/out")}), 0);
+        QCOMPARE(board.read("/tmp/copy"), QByteArray("x"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    updater_test::dropRootOrExit(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_update_run test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_update_run.moc"

@@ -1,0 +1,621 @@
+#include "updater_fixture.h"
+
+#include "platform.h"
+#include "sunxi_lradc.h"
+#include "tar_listing.h"
+#include "updater.h"
+#include "updater_timing.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#ifndef OMBRA_SYSROOT_GUARD
+#error "OMBRA_SYSROOT_GUARD must name tests/kv_updater/sysroot_guard"
+#endif
+
+namespace updater_test {
+
+namespace {
+
+const uid_t kNobody = 65534;
+
+QString shellQuote(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace('\'', QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
+bool writeExecutable(const QString& file, const QByteArray& text)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
+        return false;
+    f.close();
+    return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                            QFileDevice::ExeOther);
+}
+
+QFileDevice::Permissions permissionsOf(int mode)
+{
+    QFileDevice::Permissions p;
+    if (mode & 0400)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & 0200)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & 0100)
+        p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (mode & 0040)
+        p |= QFileDevice::ReadGroup;
+    if (mode & 0020)
+        p |= QFileDevice::WriteGroup;
+    if (mode & 0010)
+        p |= QFileDevice::ExeGroup;
+    if (mode & 0004)
+        p |= QFileDevice::ReadOther;
+    if (mode & 0002)
+        p |= QFileDevice::WriteOther;
+    if (mode & 0001)
+        p |= QFileDevice::ExeOther;
+    return p;
+}
+
+// The reading whose mean falls in the band of a level.
+int readingFor(int level)
+{
+    static const int readings[] = {47, 50, 53, 57};
+    return readings[qBound(0, level, 3)];
+}
+
+QString realTool(const QString& name)
+{
+    const QString found = QStandardPaths::findExecutable(name, {"/usr/bin", "/bin", "/usr/sbin", "/sbin"});
+    return found.isEmpty() ? QStringLiteral("/bin/false") : found;
+}
+
+}  // namespace
+
+void dropRootOrExit(int argc, char** argv)
+{
+    if (::geteuid() != 0)
+        return;
+    // The program file must be reachable for the unprivileged user.
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        std::fprintf(stderr, "cannot find this program to start it again unprivileged\n");
+        std::exit(1);
+    }
+    self[n] = '\0';
+    std::vector<char*> args;
+    static char setpriv[] = "/usr/bin/setpriv";
+    static char reuid[] = "--reuid=65534";
+    static char regid[] = "--regid=65534";
+    static char groups[] = "--clear-groups";
+    static char noNew[] = "--no-new-privs";
+    static char dashes[] = "--";
+    for (char* a : {setpriv, reuid, regid, groups, noNew, dashes})
+        args.push_back(a);
+    args.push_back(self);
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    // The temporary folders of the unprivileged run must be its own.
+    ::setenv("TMPDIR", "/tmp", 1);
+    ::setenv("HOME", "/tmp", 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::execv(setpriv, args.data());
+    std::fprintf(stderr, "cannot drop root privileges with %s: %s; whole-run tests never run as root\n",
+                 setpriv, std::strerror(errno));
+    std::exit(1);
+}
+
+QStringList realTools()
+{
+    return {"cp", "rm", "tar", "mv", "sed", "chmod", "openssl", "md5sum"};
+}
+
+QStringList fakeTools()
+{
+    return {"poweroff", "reboot", "sync",  "rmmod",  "insmod",          "killall",
+            "kill",     "mke2fs", "mount", "umount", "set_cpu_speed.sh"};
+}
+
+Board::Board(bool withRealTools, int running) : m_root(new TestRoot(fakeTools()))
+{
+    if (withRealTools) {
+        for (const QString& tool : realTools())
+            addGuarded(tool);
+    }
+    for (const char* line : {"PB5", "PB6", "PB7", "PB8", "PB10", "PG12"})
+        m_root->writeFile(QStringLiteral("/sys/class/gpio_sw/%1/data").arg(QLatin1String(line)), "0");
+    setUsb("0\n");
+    // The converter's registers: a sparse stand-in for /dev/mem.
+    m_root->writeFile("/dev/mem", QByteArray());
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const off_t size = (off_t(sunxi_lradc::kRegisterBase) & ~off_t(page - 1)) + 2 * page;
+    if (::truncate(QFile::encodeName(path("/dev/mem")).constData(), size) != 0)
+        qWarning("cannot size /dev/mem");
+    setBatteryReading(readingFor(3));
+    if (running > 0) {
+        const QString firmware = QStringLiteral("/root/kv_%1").arg(running, 3, 10, QLatin1Char('0'));
+        write(firmware, "firmware " + QByteArray::number(running) + '\n', 0755);
+        link("/root/start", firmware);
+    }
+    write("/etc/init.d/rcS", "#!/bin/sh\nmount /dev/nanda /boot\n/root/launch/start2.sh &\n", 0755);
+    QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
+    QCoreApplication::setApplicationName(QStringLiteral("updater"));
+    platform::applySettingsPath();
+}
+
+void Board::addGuarded(const QString& tool) const
+{
+    const QString stub = QDir(m_root->toolsDir()).filePath(tool);
+    const QString text = QStringLiteral("#!/bin/sh\nexec %1 %2 %3 %4 %5 \"$@\"\n")
+                             .arg(shellQuote(QStringLiteral(OMBRA_SYSROOT_GUARD)), shellQuote(m_root->root()),
+                                  shellQuote(QDir(m_root->toolsDir()).filePath("calls.log")),
+                                  shellQuote(tool), shellQuote(realTool(tool)));
+    QFile::remove(stub);
+    writeExecutable(stub, text.toUtf8());
+}
+
+bool Board::write(const QString& boardPath, const QByteArray& data, int mode) const
+{
+    if (!m_root->writeFile(boardPath, data))
+        return false;
+    return QFile::setPermissions(path(boardPath), permissionsOf(mode));
+}
+
+bool Board::exists(const QString& boardPath) const
+{
+    const QFileInfo info(path(boardPath));
+    return info.exists() || info.isSymLink();
+}
+
+bool Board::link(const QString& boardPath, const QString& target) const
+{
+    QDir().mkpath(QFileInfo(path(boardPath)).path());
+    QFile::remove(path(boardPath));
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path(boardPath)).constData()) ==
+           0;
+}
+
+void Board::setUsb(const QByteArray& line) const
+{
+    m_root->writeFile("/sys/class/gpio_sw/PG0/data", line);
+}
+
+void Board::setBatteryReading(int mean) const
+{
+    const int fd = ::open(QFile::encodeName(path("/dev/mem")).constData(), O_RDWR);
+    if (fd < 0)
+        return;
+    const quint32 word = quint32(mean) & 0xFF;
+    if (::pwrite(fd, &word, 4, off_t(sunxi_lradc::kRegisterBase) + 0x10) != 4)
+        qWarning("cannot write the battery reading");
+    ::close(fd);
+}
+
+sunxi_lradc* Board::fixedBattery(QObject* parent, int level) const
+{
+    setBatteryReading(readingFor(level));
+    auto* monitor = new sunxi_lradc(parent);
+    for (int i = 0; i < 50; ++i)
+        monitor->lradc_calc_level(static_cast<unsigned char>(readingFor(level)));
+    return monitor;
+}
+
+bool Board::hasSetting(const QString& key) const
+{
+    bool found = false;
+    settingValue(key, &found);
+    return found;
+}
+
+QString Board::setting(const QString& key) const
+{
+    return settingValue(key, nullptr);
+}
+
+QString Board::settingValue(const QString& key, bool* found) const
+{
+    const QString group = key.section('/', 0, 0);
+    const QString name = key.section('/', 1);
+    QString current;
+    for (const QString& line : QString::fromUtf8(read("/root/.config/ombra-k/updater.conf")).split('\n')) {
+        if (line.startsWith('[')) {
+            current = line.mid(1, line.size() - 2);
+        } else if (current == group && line.startsWith(name + '=')) {
+            if (found)
+                *found = true;
+            return line.mid(name.size() + 1);
+        }
+    }
+    return QString();
+}
+
+QStringList Board::callNames() const
+{
+    QStringList names;
+    for (const QStringList& call : calls())
+        names << call.value(0);
+    return names;
+}
+
+void Board::stallAt(const QString& tool, int call) const
+{
+    const QString dir = m_root->toolsDir();
+    const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
+    const QString guard =
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(shellQuote(QStringLiteral(OMBRA_SYSROOT_GUARD)), shellQuote(m_root->root()),
+                 shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
+    const QString text = QStringLiteral(
+                             "#!/usr/bin/env bash\n"
+                             "count_file=%1\n"
+                             "count=$(( $(cat \"$count_file\" 2>/dev/null || echo 0) + 1 ))\n"
+                             "echo \"$count\" > \"$count_file\"\n"
+                             "if [ \"$count\" -eq %2 ]; then\n"
+                             "  %3 /bin/true \"$@\"\n"
+                             "  : > %4\n"
+                             "  while kill -0 \"$PPID\" 2>/dev/null; do sleep 0.05; done\n"
+                             "  exit 1\n"
+                             "fi\n"
+                             "exec %3 %5 \"$@\"\n")
+                             .arg(shellQuote(QDir(dir).filePath(tool + ".count")))
+                             .arg(call)
+                             .arg(guard, shellQuote(reachedMarker()), shellQuote(real));
+    QFile::remove(QDir(dir).filePath(tool));
+    writeExecutable(QDir(dir).filePath(tool), text.toUtf8());
+}
+
+QString Board::reachedMarker() const
+{
+    return QDir(m_root->toolsDir()).filePath("reached");
+}
+
+QMap<QString, QString> Board::snapshot(const QStringList& boardFolders) const
+{
+    QMap<QString, QString> entries;
+    for (const QString& folder : boardFolders) {
+        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString rel = file.mid(m_root->root().size());
+            struct stat st {};
+            if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
+                continue;
+            const QString mode = QString::number(st.st_mode & 07777, 8);
+            if (S_ISLNK(st.st_mode)) {
+                char target[4096];
+                const ssize_t n = ::readlink(QFile::encodeName(file).constData(), target, sizeof target - 1);
+                entries.insert(rel,
+                               QStringLiteral("link ") + QString::fromUtf8(target, int(qMax<ssize_t>(n, 0))));
+            } else if (S_ISDIR(st.st_mode)) {
+                entries.insert(rel, QStringLiteral("dir ") + mode);
+            } else {
+                QFile f(file);
+                f.open(QIODevice::ReadOnly);
+                entries.insert(rel,
+                               QStringLiteral("file %1 %2").arg(mode, QString::fromLatin1(md5(f.readAll()))));
+            }
+        }
+    }
+    return entries;
+}
+
+QByteArray Board::runRollback() const
+{
+    // The rollback lines of the boot script, rooted at the sysroot.
+    static const char* const script =
+        "ROOT=$1\n"
+        "conf=\"$ROOT/root/.config/ombra-k/updater.conf\"\n"
+        "UPDATE_RESULT=$(sed -n 's/^update_state=//p' \"$conf\" 2>/dev/null)\n"
+        "[ -f \"$conf\" ] && sed -i '/^update_state=/d' \"$conf\"\n"
+        "if [ -n \"$UPDATE_RESULT\" ]; then\n"
+        "  echo \"UPDATE_RESULT = $UPDATE_RESULT\"\n"
+        "  if [ \"$UPDATE_RESULT\" != \"ok\" ] && [ -f \"$ROOT/backup/backup.tar\" ]; then\n"
+        "    tar -xpf \"$ROOT/backup/backup.tar\" -C \"$ROOT\"\n"
+        "    echo \"Rollback to previous firmware!!!\"\n"
+        "  fi\n"
+        "fi\n";
+    QProcess bash;
+    bash.setProcessChannelMode(QProcess::MergedChannels);
+    bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QString::fromLatin1(script),
+                                             QStringLiteral("rollback"), m_root->root()});
+    bash.waitForFinished(30000);
+    return bash.readAll();
+}
+
+QByteArray Board::decipheredLog(const QByteArray& passPhrase) const
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"),
+                   QStringLiteral("-pass"), QStringLiteral("pass:") + QString::fromLatin1(passPhrase),
+                   QStringLiteral("-in"), path("/mnt/disk1/log_update")});
+    openssl.waitForFinished(30000);
+    if (openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        return QByteArray();
+    return openssl.readAllStandardOutput();
+}
+
+// ---- packages ----------------------------------------------------------
+
+Package::Package(Board& board, const QString& fileName) : m_board(board), m_name(fileName) {}
+
+QString Package::dir() const
+{
+    const int prefix = m_name.startsWith(QLatin1String("t5+"), Qt::CaseInsensitive) ? 7 : 6;
+    return QStringLiteral("/tmp/") + m_name.left(prefix) + '/';
+}
+
+void Package::file(const QString& path, const QByteArray& content, int mode)
+{
+    m_members.append({path, content, mode, QString(), false});
+}
+
+void Package::symlink(const QString& path, const QString& target)
+{
+    m_members.append({path, QByteArray(), 0777, target, false});
+}
+
+void Package::folder(const QString& path)
+{
+    m_members.append({path, QByteArray(), 0755, QString(), true});
+}
+
+bool Package::build()
+{
+    const QString stage = QDir(m_board.root().root()).absoluteFilePath(QStringLiteral("../stage-") + m_name);
+    QDir(stage).removeRecursively();
+    QDir().mkpath(stage);
+    for (const Member& m : m_members) {
+        const QString file = stage + '/' + m.path;
+        QDir().mkpath(m.folder ? file : QFileInfo(file).path());
+        if (m.folder)
+            continue;
+        if (!m.link.isEmpty()) {
+            if (::symlink(QFile::encodeName(m.link).constData(), QFile::encodeName(file).constData()) != 0)
+                return false;
+            continue;
+        }
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(m.content) != m.content.size())
+            return false;
+        f.close();
+        QFile::setPermissions(file, permissionsOf(m.mode));
+    }
+
+    const QString pkg = m_board.path(dir()) + '/';
+    QDir(pkg).removeRecursively();
+    QDir().mkpath(pkg);
+    if (!archive.isEmpty()) {
+        QFile out(pkg + "updates.tar");
+        if (!out.open(QIODevice::WriteOnly) || out.write(archive) != archive.size())
+            return false;
+    } else {
+        QProcess tar;
+        tar.start(realTool("tar"), {"-cf", pkg + "updates.tar", "-C", stage, "."});
+        if (!tar.waitForFinished(60000) || tar.exitCode() != 0)
+            return false;
+    }
+    if (lists) {
+        auto writeList = [&](const char* name, const QStringList& lines) {
+            QFile f(pkg + QLatin1String(name));
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            for (const QString& line : lines)
+                f.write(line.toUtf8() + '\n');
+        };
+        writeList("remove.txt", remove);
+        writeList("add.txt", add);
+        writeList("run.txt", run);
+    }
+    QByteArray sums;
+    QDirIterator it(pkg, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next().mid(pkg.size());
+    files.sort();
+    for (const QString& rel : files) {
+        if (rel == QLatin1String("md5sum"))
+            continue;
+        QFile f(pkg + rel);
+        f.open(QIODevice::ReadOnly);
+        sums += md5(f.readAll()) + "  " + rel.toUtf8() + '\n';
+    }
+    QFile list(pkg + "md5sum");
+    if (!list.open(QIODevice::WriteOnly) || list.write(sums) != sums.size())
+        return false;
+    list.close();
+
+    m_board.write(QStringLiteral("/mnt/disk1/") + m_name, "PK\x03\x04 package " + m_name.toUtf8());
+    if (twin && m_name.startsWith(QLatin1String("t5_"), Qt::CaseInsensitive))
+        m_board.write(QStringLiteral("/mnt/disk1/") + QString(m_name).insert(2, '+'), "PK\x03\x04 twin");
+    return true;
+}
+
+// ---- crafted archives --------------------------------------------------
+
+void TarWriter::header(const QString& name, char type, qint64 size, int mode, const QString& link)
+{
+    QByteArray h(512, '\0');
+    const QByteArray n = name.toUtf8();
+    const QByteArray l = link.toUtf8();
+    std::memcpy(h.data(), n.constData(), size_t(qMin(n.size(), 100)));
+    std::snprintf(h.data() + 100, 8, "%07o", mode);
+    std::snprintf(h.data() + 108, 8, "%07o", 0);
+    std::snprintf(h.data() + 116, 8, "%07o", 0);
+    std::snprintf(h.data() + 124, 12, "%011llo", static_cast<unsigned long long>(size));
+    std::snprintf(h.data() + 136, 12, "%011o", 0);
+    std::memset(h.data() + 148, ' ', 8);
+    h[156] = type;
+    std::memcpy(h.data() + 157, l.constData(), size_t(qMin(l.size(), 100)));
+    std::memcpy(h.data() + 257,
+                "ustar\0"
+                "00",
+                8);
+    unsigned sum = 0;
+    for (char c : h)
+        sum += static_cast<unsigned char>(c);
+    std::snprintf(h.data() + 148, 8, "%06o", sum);
+    h[155] = ' ';
+    m_data += h;
+}
+
+void TarWriter::file(const QString& name, const QByteArray& content, int mode)
+{
+    header(name, '0', content.size(), mode, QString());
+    m_data += content;
+    m_data += QByteArray((512 - content.size() % 512) % 512, '\0');
+}
+
+void TarWriter::folder(const QString& name)
+{
+    header(name, '5', 0, 0755, QString());
+}
+
+void TarWriter::symlink(const QString& name, const QString& target)
+{
+    header(name, '2', 0, 0777, target);
+}
+
+void TarWriter::hardlink(const QString& name, const QString& target)
+{
+    header(name, '1', 0, 0644, target);
+}
+
+void TarWriter::raw(const QString& name, char type, const QString& link)
+{
+    header(name, type, 0, 0644, link);
+}
+
+QByteArray TarWriter::finish()
+{
+    return m_data + QByteArray(1024, '\0');
+}
+
+// ---- the standard device and package -------------------------------
+
+// The folders of the firmware that the tests compare before and after.
+QMap<QString, QString> firmware(const Board& board)
+{
+    QMap<QString, QString> tree = board.snapshot({"/root", "/etc", "/usr"});
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (it.key().startsWith("/root/.config") || it.key() == "/etc/init.d/rcS")
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
+}
+
+// The device as the running firmware 1.0.5 left it.
+void installRunningFirmware(Board& board)
+{
+    board.write("/root/app", "app 1.0.5\n", 0755);
+    board.write("/root/old_tool", "old tool\n", 0755);
+    board.write("/root/data/settings.conf", "user settings\n");
+    board.write("/etc/ombra.conf", "conf 105\n", 0644);
+    board.write("/usr/lib/libombra.so.1", "lib 105\n", 0644);
+}
+
+static const char* const kPostUpdate =
+    "#!/bin/sh\n"
+    "if [ -f \"$OMBRA_SYSROOT/stall_script\" ]; then\n"
+    "  : > \"$OMBRA_TOOLS/reached\"\n"
+    "  while kill -0 \"$PPID\" 2>/dev/null; do sleep 0.05; done\n"
+    "  exit 1\n"
+    "fi\n"
+    "if [ -f \"$OMBRA_SYSROOT/hang_script\" ]; then sleep 30; fi\n"
+    "if [ -f \"$OMBRA_SYSROOT/fail_script\" ]; then exit 3; fi\n"
+    "echo done > \"$OMBRA_SYSROOT/root/update_marker\"\n";
+
+// Firmware 1.0.7: a new program and link, replaced files, a new library
+// link, an added tool and a script to run afterwards.
+void describePackage(Package& package)
+{
+    package.file("root/kv_107", "firmware 107\n", 0755);
+    package.symlink("root/start", "/root/kv_107");
+    package.file("root/app", "app 1.0.7\n", 0755);
+    package.file("etc/ombra.conf", "conf 107\n", 0640);
+    package.file("usr/lib/libombra.so.1", "lib 107\n", 0644);
+    package.symlink("usr/lib/libombra.so", "libombra.so.1");
+    package.file("root/bin/tool", "tool\n", 0755);
+    package.file("root/scripts/post_update.sh", kPostUpdate, 0600);
+    package.remove = QStringList{"/root/old_tool"};
+    package.add = QStringList{"/root/bin/tool", "/root/app"};
+    package.run = QStringList{"/root/scripts/post_update.sh"};
+}
+
+QSet<QString> archiveMembers(const QString& file)
+{
+    QList<tar_listing::Entry> entries;
+    QString why;
+    QSet<QString> names;
+    if (tar_listing::read(file, &entries, &why)) {
+        for (const tar_listing::Entry& e : entries)
+            names.insert(e.name);
+    }
+    return names;
+}
+
+// The permission bits of a file (links not followed).
+int modeOf(const QString& file)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray memberContent(const QString& archive, const QString& member)
+{
+    QProcess tar;
+    tar.start("tar", {"-xOf", archive, member});
+    tar.waitForFinished(30000);
+    return tar.readAllStandardOutput();
+}
+
+// The update as the program runs it: its own thread, a monitor whose level
+// is fixed, the five signals.  Returns 70 after success, else the code.
+int runUpdate(Board& board, int batteryLevel)
+{
+    updaterTiming().start_delay_ms = 0;
+    QObject parent;
+    board.fixedBattery(&parent, batteryLevel);
+    Updater updater(&parent);
+    QSignalSpy init(&updater, &Updater::sig_update_init);
+    QSignalSpy start(&updater, &Updater::sig_update_start);
+    QSignalSpy real(&updater, &Updater::sig_update_real);
+    QSignalSpy success(&updater, &Updater::sig_update_success);
+    QSignalSpy fail(&updater, &Updater::sig_update_fail);
+    QSignalSpy finished(&updater, &QThread::finished);
+    updater.startThread();
+    if (!finished.wait(120000))
+        return -100;
+    if (init.size() != 1 || start.size() != 1 || real.size() != 1 || success.size() + fail.size() != 1)
+        return -101;
+    return success.size() == 1 ? 70 : fail.first().first().toInt();
+}
+
+QByteArray md5(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+}
+
+}  // namespace updater_test

@@ -1,0 +1,168 @@
+// A throw-away device for the updater's tests: a temporary sysroot with the
+// board files the updater reads, a battery monitor with a fixed level,
+// firmware packages made on the spot, and the tools.
+//
+// Whole-run tests use the real tar, md5sum, openssl and cp.  Two nets lie
+// under them besides the platform layer: every file-changing tool of the
+// tools folder is wrapped in sysroot_guard, which refuses any absolute path
+// outside the sysroot, and a test program run as root drops to an
+// unprivileged user before it does anything (dropRootOrExit).  mke2fs,
+// mount, kill, killall, reboot, poweroff, rmmod, sync and the CPU speed
+// script stay recording fakes.
+#pragma once
+
+#include "test_root.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QScopedPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class sunxi_lradc;
+
+namespace updater_test {
+
+// When the program runs as root, starts it again as the user "nobody"
+// (setpriv, no new privileges) and never returns; a program that cannot
+// drop its privileges ends with status 1 instead of running as root.
+void dropRootOrExit(int argc, char** argv);
+
+// The real tools whole-run tests may use and the recording fakes.
+QStringList realTools();
+QStringList fakeTools();
+
+class Board {
+public:
+    // running: the version /root/start names (0: no link).
+    explicit Board(bool realTools, int running = 105);
+
+    TestRoot& root() { return *m_root; }
+    const TestRoot& root() const { return *m_root; }
+    QString path(const QString& boardPath) const { return m_root->path(boardPath); }
+    bool write(const QString& boardPath, const QByteArray& data, int mode = 0644) const;
+    QByteArray read(const QString& boardPath) const { return m_root->readFile(boardPath); }
+    bool exists(const QString& boardPath) const;
+    bool link(const QString& boardPath, const QString& target) const;
+
+    // The USB line ('0' unplugged) and the battery converter's reading.
+    void setUsb(const QByteArray& line) const;
+    void setBatteryReading(int mean) const;
+    // A battery monitor, child of parent, whose level is already fixed at
+    // `level` (0 to 3) as 50 equal readings fix it.
+    sunxi_lradc* fixedBattery(QObject* parent, int level) const;
+
+    // updater.conf as key=value lines of its [kv_updater] group.
+    QString setting(const QString& key) const;
+    bool hasSetting(const QString& key) const;
+
+    // Calls of the tools folder (fakes and guarded real tools), in order.
+    QList<QStringList> calls() const { return m_root->toolCalls(); }
+    QStringList callNames() const;
+
+    // Replaces a tool so that its n-th call records the file "reached" in the
+    // tools folder and then waits until its caller is gone.
+    void stallAt(const QString& tool, int call) const;
+    QString reachedMarker() const;
+
+    // A file tree below the sysroot, for comparing before and after:
+    // relative path -> "kind mode content-or-target".
+    QMap<QString, QString> snapshot(const QStringList& boardFolders) const;
+
+    // Runs the boot script's rollback lines against the sysroot: when
+    // update_state is present and not "ok" and /backup/backup.tar exists,
+    // the backup is unpacked over the root.  Returns what it printed.
+    QByteArray runRollback() const;
+
+    // Deciphers /mnt/disk1/log_update with the pass phrase.
+    QByteArray decipheredLog(const QByteArray& passPhrase = "wotkenq7mpzd") const;
+
+private:
+    void addGuarded(const QString& tool) const;
+    QString settingValue(const QString& key, bool* found) const;
+
+    QScopedPointer<TestRoot> m_root;
+};
+
+// A firmware package unpacked below /tmp as the boot script leaves it, with
+// its package file (and its "t5+_" twin) on the user storage.
+class Package {
+public:
+    struct Member {
+        QString path;  // relative to the root: "root/kv_107"
+        QByteArray content;
+        int mode = 0644;
+        QString link;  // symbolic link target when not empty
+        bool folder = false;
+    };
+
+    Package(Board& board, const QString& fileName = QStringLiteral("t5_107.bin"));
+
+    void file(const QString& path, const QByteArray& content, int mode = 0644);
+    void symlink(const QString& path, const QString& target);
+    void folder(const QString& path);
+
+    QStringList remove, add, run;
+    bool twin = true;
+    bool lists = true;  // write the three lists
+    // Replaces the archive made from the members (a crafted one).
+    QByteArray archive;
+
+    // Writes the package directory, the checksum list and the package file.
+    bool build();
+
+    QString dir() const;  // board path "/tmp/t5_107/"
+    QString fileName() const { return m_name; }
+
+private:
+    Board& m_board;
+    QString m_name;
+    QList<Member> m_members;
+};
+
+// A small ustar writer for archives the real tar would not make.
+class TarWriter {
+public:
+    void file(const QString& name, const QByteArray& content, int mode = 0644);
+    void folder(const QString& name);
+    void symlink(const QString& name, const QString& target);
+    void hardlink(const QString& name, const QString& target);
+    void raw(const QString& name, char type, const QString& link = QString());
+    QByteArray finish();
+
+private:
+    void header(const QString& name, char type, qint64 size, int mode, const QString& link);
+    QByteArray m_data;
+};
+
+// The device as the running firmware 1.0.5 left it: /root/app,
+// /root/old_tool, /root/data/settings.conf, /etc/ombra.conf and
+// /usr/lib/libombra.so.1.
+void installRunningFirmware(Board& board);
+// Firmware 1.0.7: a new program and link, replaced files, a new library
+// link, an added tool and a script to run afterwards, which writes
+// /root/update_marker, fails when /fail_script exists, hangs when
+// /hang_script exists and stalls (see Board::stallAt) when /stall_script
+// exists.
+void describePackage(Package& package);
+// The firmware folders (/root, /etc, /usr) as Board::snapshot gives them,
+// without the settings and the start script.
+QMap<QString, QString> firmware(const Board& board);
+
+// The update as the program runs it: its own thread, a monitor whose level
+// is fixed, the five signals in their order.  Returns 70 after success,
+// else the failure code (negative when the signals were wrong).
+int runUpdate(Board& board, int batteryLevel = 3);
+
+// The member names of an archive, and one member's content.
+QSet<QString> archiveMembers(const QString& file);
+QByteArray memberContent(const QString& archive, const QString& member);
+// The permission bits of a file (links not followed), -1 when missing.
+int modeOf(const QString& file);
+
+// The md5 of a text, as md5sum writes it.
+QByteArray md5(const QByteArray& data);
+
+}  // namespace updater_test

@@ -1,0 +1,312 @@
+// The contract every table-driven menu keeps, as reusable checks: a later
+// menu's test registers its lists (a factory, the spec, the camera states to
+// try) and runs them through these, in one data-driven test.
+//
+// Option lists, in each state:
+//   - the rows shown are the spec's rows for that state; exactly the row of
+//     the camera's value is checked and current, and the list has the focus;
+//   - a click on any row sends the keyword with that row's value when it
+//     differs from the camera's value (the change signal first, then the
+//     command) and closes; the row of the current value sends nothing;
+//   - the back key closes and sends nothing.
+// Containers, in each state:
+//   - the rows shown are the spec's rows for that state, with their marks;
+//   - a row that opens a child opens it once; the child's back key closes
+//     it, the container releases it and takes the focus back on that row;
+//   - an on/off row starts the loading wait, sends the opposite state and
+//     stays; the next camera status ends the wait a moment later;
+//   - a pop-up row shows the pop-up of its type, and a camera status while
+//     it is up leaves the keys with the pop-up;
+//   - the back key closes the container and whatever it has open.
+#pragma once
+
+#include "list_label_item1.h"
+#include "list_label_item2.h"
+#include "list_radio_item.h"
+#include "list_toggle_item.h"
+#include "menu_container.h"
+#include "menu_test_support.h"
+#include "msg_popup.h"
+#include "option_list.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace menu_test {
+
+// A camera state: model, mode and HERO4 sub-mode, then further entries set
+// by the text their getter shows.
+struct camera_entry {
+    int index;
+    QString text;
+    QString (camera::*getter)() const;
+};
+
+struct camera_state {
+    QString name;
+    QString model;
+    QString mode;
+    QString sub_mode;
+    QList<camera_entry> entries;
+    bool recording = false;
+
+    bool apply(camera& c) const
+    {
+        if (!setCameraState(c, model, mode, sub_mode))
+            return false;
+        for (const camera_entry& e : entries) {
+            if (!setByText(c, e.index, e.text, [&c, &e] { return (c.*e.getter)(); }))
+                return false;
+        }
+        setRecording(c, recording);
+        return true;
+    }
+};
+
+struct option_list_case {
+    const char* name;
+    table_menu* (*make)(QWidget* parent, sharing* share);
+    const menu::option_list_spec* spec;
+};
+
+struct container_case {
+    const char* name;
+    table_menu* (*make)(QWidget* parent, sharing* share);
+    const menu::container_spec* spec;
+};
+
+// The text of a row widget's label.
+inline QString rowText(QWidget* row)
+{
+    auto* label = row ? row->findChild<QLabel*>(QStringLiteral("label")) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// The keys reach the list: it has the focus, or its current row's widget
+// has (a row widget takes the focus when its row becomes current).
+inline bool listHasKeys(menu_dialog* menu)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == menu->list_widget() || menu->list_widget()->isAncestorOf(focus));
+}
+
+inline QWidget* rowWidget(menu_dialog* menu, int row)
+{
+    return menu->list_widget()->itemWidget(menu->list_widget()->item(row));
+}
+
+// The rows a menu shows match the rows built for the state.
+inline void compareShownRows(menu_dialog* menu, const QVector<menu::shown_row>& rows)
+{
+    QCOMPARE(menu->list_widget()->count(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QWidget* widget = rowWidget(menu, i);
+        QVERIFY(widget);
+        QCOMPARE(rowText(widget), rows[i].text);
+        QCOMPARE(menu->list_widget()->item(i)->sizeHint(), QSize(540, 88));
+        switch (rows[i].kind) {
+            case menu::row_kind::radio:
+                QVERIFY(qobject_cast<list_radio_item*>(widget));
+                QCOMPARE(qobject_cast<list_radio_item*>(widget)->radio()->isChecked(), rows[i].checked);
+                break;
+            case menu::row_kind::toggle: {
+                auto* toggle = qobject_cast<list_toggle_item*>(widget);
+                QVERIFY(toggle);
+                const Qt::CheckState expected = rows[i].state == menu::toggle_state::on ? Qt::Checked
+                                                : rows[i].state == menu::toggle_state::not_available
+                                                    ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked;
+                QCOMPARE(toggle->toggle()->checkState(), expected);
+                break;
+            }
+            case menu::row_kind::text:
+            case menu::row_kind::text_sub: {
+                auto* text = qobject_cast<list_label_item1*>(widget);
+                QVERIFY(text);
+                QCOMPARE(text->findChild<QLabel*>(QStringLiteral("sub"))->isHidden(),
+                         rows[i].kind == menu::row_kind::text);
+                break;
+            }
+            case menu::row_kind::icon:
+            case menu::row_kind::icon_sub:
+                QVERIFY(qobject_cast<list_label_item2*>(widget));
+                break;
+        }
+    }
+}
+
+inline void checkOptionList(const option_list_case& c, const camera_state& state)
+{
+    Bench bench;
+    QVERIFY(bench.active);
+    QVERIFY2(state.apply(bench.cam()), qPrintable(state.name));
+    const menu::snapshot snap = menu::snapshot::of(*bench.share);
+    const QVector<menu::shown_row> rows = menu::build_options(*c.spec, snap);
+
+    // Shown: the camera's value checked and current.
+    {
+        table_menu* list = c.make(&bench.host, bench.share.get());
+        QCOMPARE(list->objectName(), QLatin1String(c.spec->name));
+        Bench::open(list);
+        compareShownRows(list, rows);
+        if (QTest::currentTestFailed())
+            return;
+        // Without a checked row the list, taking the focus, makes its
+        // first row current.
+        const int checkedRow = menu::checked_row(rows);
+        QCOMPARE(list->list_widget()->currentRow(), checkedRow >= 0 ? checkedRow : (rows.isEmpty() ? -1 : 0));
+        int checked = 0;
+        for (const menu::shown_row& row : rows)
+            checked += row.checked ? 1 : 0;
+        const QString current = c.spec->current.read(snap);
+        bool offered = false;
+        for (const menu::shown_row& row : rows)
+            offered =
+                offered || (c.spec->compare == menu::marked_by::label ? row.text : row.value) == current;
+        QCOMPARE(checked, offered ? 1 : 0);
+        QVERIFY(listHasKeys(list));
+        delete list;
+    }
+
+    // Each row clicked, then the back key.
+    for (int r = 0; r <= rows.size(); ++r) {
+        const bool back = r == rows.size();
+        A::clearQueue(bench.cam());
+        bench.share->setting_changed = false;
+        table_menu* list = c.make(&bench.host, bench.share.get());
+        QSignalSpy hidden(list, &table_menu::sig_menu_hidden);
+        QSignalSpy changed(list, &table_menu::sig_menu_changed);
+        QStringList queuedAtChange{QStringLiteral("not emitted")};
+        QObject::connect(list, &table_menu::sig_menu_changed, list,
+                         [&queuedAtChange, &bench] { queuedAtChange = A::queue(bench.cam()); });
+        Bench::open(list);
+        if (!back)
+            list->list_widget()->setCurrentRow(r);
+        Bench::click(back ? Qt::Key_D : Qt::Key_A);
+        const QString command = back ? QString() : menu::option_command(*c.spec, rows, r, snap);
+        const QString what = back ? QStringLiteral("back") : QStringLiteral("row %1").arg(r);
+        QVERIFY2(list->isHidden(), qPrintable(what));
+        QCOMPARE(hidden.count(), 1);
+        if (command.isEmpty()) {
+            QVERIFY2(changed.isEmpty(), qPrintable(what));
+            QVERIFY2(A::queue(bench.cam()).isEmpty(), qPrintable(what));
+            QVERIFY(!bench.share->setting_changed);
+        } else {
+            QCOMPARE(changed.count(), 1);
+            QVERIFY2(queuedAtChange.isEmpty(), qPrintable(what));
+            if (!c.spec->commit)
+                QCOMPARE(A::queue(bench.cam()), QStringList{command});
+            QVERIFY(bench.share->setting_changed);
+        }
+        delete list;
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+inline void checkContainer(const container_case& c, const camera_state& state)
+{
+    Bench bench;
+    QVERIFY(bench.active);
+    QVERIFY2(state.apply(bench.cam()), qPrintable(state.name));
+    const QVector<menu::shown_row> rows =
+        menu::build_rows(c.spec->rows, menu::snapshot::of(*bench.share), c.spec->without_camera);
+    auto* menu = qobject_cast<menu_container*>(c.make(&bench.host, bench.share.get()));
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QLatin1String(c.spec->name));
+    Bench::open(menu);
+    compareShownRows(menu, rows);
+    QCOMPARE(menu->list_widget()->currentRow(), rows.isEmpty() ? -1 : 0);
+    QVERIFY(listHasKeys(menu));
+
+    for (int r = 0; r < rows.size(); ++r) {
+        const menu::menu_row& def = c.spec->rows[std::size_t(rows[r].source)];
+        const QString what = QStringLiteral("row %1").arg(r);
+        A::clearQueue(bench.cam());
+        bench.share->setting_changed = false;
+        menu->list_widget()->setCurrentRow(r);
+        menu->list_widget()->setFocus(Qt::OtherFocusReason);
+        switch (def.action) {
+            case menu::row_action::open: {
+                Bench::click(Qt::Key_A);
+                // The child is released once it hides: follow it by a guard.
+                QPointer<table_menu> child = menu->child(def.target);
+                QVERIFY2(child && child->isVisible(), qPrintable(what));
+                QCOMPARE(child->objectName(), QLatin1String(c.spec->children[std::size_t(def.target)].name));
+                // A second click does not make a second one.
+                menu->slot_item_clicked(r);
+                QCOMPARE(menu->findChildren<table_menu*>().size(), 1);
+                QSignalSpy childHidden(child.data(), &table_menu::sig_menu_hidden);
+                Bench::click(Qt::Key_D);
+                QCOMPARE(childHidden.count(), 1);
+                QVERIFY2(!child || child->isHidden(), qPrintable(what));
+                QTRY_VERIFY_WITH_TIMEOUT(menu->child(def.target) == nullptr, kWaitMs);
+                QTRY_VERIFY_WITH_TIMEOUT(menu->findChildren<table_menu*>().isEmpty(), kWaitMs);
+                QCOMPARE(menu->list_widget()->currentRow(), r);
+                QVERIFY(listHasKeys(menu));
+                QVERIFY2(A::queue(bench.cam()).isEmpty(), qPrintable(what));
+                break;
+            }
+            case menu::row_action::toggle: {
+                const QString command = menu::toggle_command(def, menu::snapshot::of(*bench.share));
+                Bench::click(Qt::Key_A);
+                QVERIFY(menu->isVisible());
+                if (rows[r].state == menu::toggle_state::not_available) {
+                    QVERIFY(!menu->is_loading());
+                    QVERIFY(A::queue(bench.cam()).isEmpty());
+                    break;
+                }
+                QVERIFY(menu->is_loading());
+                QVERIFY(menu->list_widget()->is_loading());
+                QVERIFY(bench.share->setting_changed);
+                QCOMPARE(A::queue(bench.cam()), command.isEmpty() ? QStringList() : QStringList{command});
+                emit bench.cam().readycamstatus();
+                QVERIFY(!bench.share->setting_changed);
+                QTRY_VERIFY_WITH_TIMEOUT(!menu->is_loading(), kWaitMs);
+                QVERIFY(!menu->list_widget()->is_loading());
+                QCOMPARE(menu->list_widget()->currentRow(), r);
+                break;
+            }
+            case menu::row_action::popup: {
+                Bench::click(Qt::Key_A);
+                msg_popup* popup = menu->popup();
+                QVERIFY2(popup->isVisible(), qPrintable(what));
+                QCOMPARE(popup->popup_type, def.target);
+                QVERIFY(popup->isAncestorOf(QApplication::focusWidget()));
+                // The camera reports while the pop-up is up: the keys stay
+                // with the pop-up.
+                emit bench.cam().readycamstatus();
+                QVERIFY(popup->isAncestorOf(QApplication::focusWidget()));
+                Bench::click(Qt::Key_D);
+                QVERIFY(popup->isHidden());
+                QCOMPARE(popup->popup_result, int(msg_popup::RESULT_CANCELLED));
+                QVERIFY(A::queue(bench.cam()).isEmpty());
+                menu->list_widget()->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+            case menu::row_action::none:
+            case menu::row_action::call:
+                break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // The back key closes it, and whatever it has open.
+    if (!rows.isEmpty())
+        menu->open_popup(msg_popup::TYPE_NO_SD_CARD);
+    menu->list_widget()->setFocus(Qt::OtherFocusReason);
+    QSignalSpy hidden(menu, &table_menu::sig_menu_hidden);
+    Bench::click(Qt::Key_D);
+    QVERIFY(menu->isHidden());
+    QVERIFY(menu->popup()->isHidden());
+    QCOMPARE(hidden.count(), 1);
+    delete menu;
+}
+
+}  // namespace menu_test

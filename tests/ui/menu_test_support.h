@@ -1,0 +1,122 @@
+// Shared by the tests of the menu toolkit, the overlay screens and, later,
+// every settings menu: a throw-away board with the shared object, a window
+// that stands in for the program's window (menus are child widgets of it),
+// the camera's status table set by the camera's own texts, and input sent
+// as the main window sends it (keys A, S, D to the focus window, touches as
+// mouse events).
+#pragma once
+
+#include "app_core_support.h"
+#include "wifi.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The menu toolkit's pictures live in its library; the program registers
+// them at start-up, a test once before it shows anything.
+inline void menu_test_register_resources()
+{
+    Q_INIT_RESOURCE(menu_dialog);
+}
+
+namespace menu_test {
+
+using namespace app_core_test;
+
+constexpr int kWaitMs = 5000;  // a bound on waiting, never a measured time
+
+class Bench {
+public:
+    Bench() : share(std::make_unique<sharing>())
+    {
+        host.setObjectName(QStringLiteral("host"));
+        host.resize(720, 480);
+        QPalette black = host.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        host.setPalette(black);
+        host.setAutoFillBackground(true);
+        host.show();
+        host.activateWindow();
+        active = QTest::qWaitForWindowActive(&host);
+    }
+
+    camera& cam() { return *share->cam; }
+    bool setCamera(const QString& model, const QString& mode = QString(), const QString& subMode = QString())
+    {
+        return setCameraState(cam(), model, mode, subMode);
+    }
+    void set(int index, quint16 value) { A::set(cam(), index, value); }
+    QStringList queue() { return A::queue(cam()); }
+
+    // Shows a screen as the live preview does; a screen that is a window
+    // of its own is waited for until it is the active window.
+    static bool open(QWidget* screen)
+    {
+        screen->show();
+        screen->raise();
+        screen->activateWindow();
+        if (!screen->isWindow())
+            return true;
+        // Without a window manager activation can be lost: ask again.
+        return QTest::qWaitFor(
+            [screen] {
+                if (QApplication::activeWindow() == screen ||
+                    (screen->windowHandle() && QGuiApplication::focusWindow() == screen->windowHandle()))
+                    return true;
+                screen->activateWindow();
+                return false;
+            },
+            kWaitMs);
+    }
+
+    // The hardware keys arrive at the focus window.
+    static QWindow* focusWindow()
+    {
+        QWindow* window = QGuiApplication::focusWindow();
+        return window ? window : QGuiApplication::topLevelWindows().value(0);
+    }
+    static void press(Qt::Key key) { QTest::keyPress(focusWindow(), key); }
+    static void release(Qt::Key key) { QTest::keyRelease(focusWindow(), key); }
+    static void click(Qt::Key key)
+    {
+        press(key);
+        release(key);
+    }
+
+    // A touch at `pos` of `widget`: press and release, as mouse events.
+    static void tap(QWidget* widget, const QPoint& pos)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    }
+
+    TestRoot root;
+    std::unique_ptr<sharing> share;
+    QWidget host;
+    bool active = false;
+};
+
+// Lets the event loop run; used only to show that something does NOT happen.
+inline void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(10);
+}
+
+}  // namespace menu_test
+
+#define MENU_TEST_MAIN(TestClass)                                         \
+    int main(int argc, char** argv)                                       \
+    {                                                                     \
+        QApplication app(argc, argv);                                     \
+        QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
+        QCoreApplication::setApplicationName(QStringLiteral("player"));   \
+        menu_test_register_resources();                                   \
+        TestClass test;                                                   \
+        return QTest::qExec(&test, argc, argv);                           \
+    }
