@@ -89,7 +89,8 @@ private slots:
 
         QProcess helper;
         helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--apply-helper")});
+        setOwnProgram(helper, QCoreApplication::applicationFilePath(), {QStringLiteral("--apply-helper")});
+        helper.start();
         QVERIFY(helper.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(
             QFileInfo::exists(board.reachedMarker()) || helper.state() == QProcess::NotRunning, 60000);

@@ -22,7 +22,9 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #ifndef OMBRA_SYSROOT_GUARD
@@ -111,6 +113,25 @@ void dropRootOrExit(int argc, char** argv)
     static char dashes[] = "--";
     for (char* a : {setpriv, reuid, regid, groups, noNew, dashes})
         args.push_back(a);
+    // In the board's build this program is an armhf one: it starts again
+    // through the same emulator (its words, as CTest gave them).
+    std::vector<std::string> emulator;
+    if (const char* words = std::getenv("OMBRA_EMULATOR")) {
+        std::string word;
+        for (const char* c = words;; ++c) {
+            if (*c == ' ' || *c == '\0') {
+                if (!word.empty())
+                    emulator.push_back(word);
+                word.clear();
+                if (*c == '\0')
+                    break;
+            } else {
+                word += *c;
+            }
+        }
+    }
+    for (std::string& word : emulator)
+        args.push_back(word.data());
     args.push_back(self);
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i]);

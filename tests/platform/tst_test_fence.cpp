@@ -2,6 +2,8 @@
 // without CTest's environment (as a developer runs ./tst_camera_a by hand)
 // gets a fresh temporary sysroot and tools folder and the camera on
 // 127.0.0.1 before anything of its own runs, and leaves nothing behind.
+#include "test_root.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -87,7 +89,8 @@ void tst_test_fence::programRunByHand()
 
     QProcess probe;
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(FENCE_PROBE), QStringList());
+    setOwnProgram(probe, QStringLiteral(FENCE_PROBE));
+    probe.start();
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);

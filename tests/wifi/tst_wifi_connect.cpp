@@ -278,7 +278,7 @@ void tst_wifi_connect::driverReloadFailureEndsSilently()
     m_wifi->m_ssid = "GP1";
     m_wifi->m_password = "secret12";
     m_wifi->connectWifi(10);
-    QVERIFY(QTest::qWaitFor([this, tool] { return !m_root->toolCalls(tool).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this, tool] { return !m_root->toolCalls(tool).isEmpty(); }, 30000));
     QVERIFY(waitIdle());
     QCOMPARE(m_ok->count() + m_fail->count(), 0);
     QCOMPARE(m_root->toolCalls("insmod").size(), tool == "rmmod" ? 0 : 1);

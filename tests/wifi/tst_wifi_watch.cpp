@@ -25,7 +25,7 @@ namespace {
 // slot has run (the process is released after the slot).
 bool waitIdle(QObject& object)
 {
-    return QTest::qWaitFor([&] { return object.findChildren<QProcess*>().isEmpty(); }, 10000);
+    return QTest::qWaitFor([&] { return object.findChildren<QProcess*>().isEmpty(); }, 30000);
 }
 
 QString entryText(const wifi_info_s* entry)
@@ -292,7 +292,7 @@ void tst_wifi_watch::scanScriptMissing()
     m_wifi->m_apNum = 3;
     QSignalSpy finished(m_wifi.get(), &wifi::finishedScanAP);
     m_wifi->getWifiScan();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(15000));
     QCOMPARE(m_wifi->getApNum(), 0);
 }
 
@@ -391,7 +391,7 @@ void tst_wifi_watch::linkLevel()
     m_root->setToolOutput("iwconfig", report);
     QSignalSpy levels(m_wifi.get(), &wifi::set_wifi_level);
     m_wifi->get_wifi_level();
-    QVERIFY(levels.wait(5000));
+    QVERIFY(levels.wait(15000));
     QCOMPARE(levels.count(), 1);
     QCOMPARE(levels.at(0).at(0).toInt(), level);
     QCOMPARE(m_wifi->m_wifiLevel, level);
@@ -403,12 +403,12 @@ void tst_wifi_watch::macAddress()
     m_root->setToolOutput("get_mac.sh", "d4:d9:19:01:02:03\nsomething else\n");
     QSignalSpy got(m_wifi.get(), &wifi::get_WifiMac);
     m_wifi->getMacAddrress();
-    QVERIFY(got.wait(5000));
+    QVERIFY(got.wait(15000));
     QCOMPARE(m_wifi->m_wifiMac, QString("d4:d9:19:01:02:03"));
 
     m_root->setToolOutput("get_mac.sh", "");
     m_wifi->getMacAddrress();
-    QVERIFY(got.wait(5000));
+    QVERIFY(got.wait(15000));
     QCOMPARE(got.count(), 2);
     QVERIFY(m_wifi->m_wifiMac.isEmpty());
 }
@@ -435,7 +435,7 @@ void tst_wifi_watch::networkList()
     m_root->setToolOutput("wpa_cli", output);
     QSignalSpy results(m_wifi.get(), &wifi::network_list_result);
     m_wifi->get_network_list();
-    QVERIFY(results.wait(5000));
+    QVERIFY(results.wait(15000));
     QCOMPARE(results.count(), 1);
     QCOMPARE(results.at(0).at(0).toInt(), result);
 #if defined(OMBRA_VARIANT_A)

@@ -84,12 +84,12 @@ bool WifiBoardTest::waitIdle()
             return m_wifi->findChildren<QProcess*>().isEmpty() &&
                    m_wifi->findChildren<wifi_sequence*>().isEmpty();
         },
-        waitBound(10000));
+        waitBound(30000));
 }
 
 int WifiBoardTest::outcome()
 {
-    if (!QTest::qWaitFor([this] { return m_ok->count() + m_fail->count() > 0; }, waitBound(10000)))
+    if (!QTest::qWaitFor([this] { return m_ok->count() + m_fail->count() > 0; }, waitBound(30000)))
         return -1;
     if (!waitIdle())
         return -2;
