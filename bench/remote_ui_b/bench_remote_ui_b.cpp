@@ -11,7 +11,10 @@
 //     the following minutes (goal: flat).
 //
 // Run under a display (Xvfb will do):
-//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bench_remote_ui_b [--seconds N] [--memory MINUTES]
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bench_remote_ui_b [--seconds N] [--memory
+//   MINUTES]
+// It prints whether each goal was met (exit status 1 when not) and answers --help.
+#include "bench_support.h"
 #include "camera.h"
 #include "main_records.h"
 #include "preview_widget.h"
@@ -144,19 +147,23 @@ output_osd_info_s liveDisplay()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    int seconds = 20;
-    int memoryMinutes = 0;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments.at(i) == "--seconds" && i + 1 < arguments.size())
-            seconds = std::max(5, arguments.at(++i).toInt());
-        else if (arguments.at(i) == "--memory" && i + 1 < arguments.size())
-            memoryMinutes = std::max(1, arguments.at(++i).toInt());
-        else {
-            std::fprintf(stderr, "usage: bench_remote_ui_b [--seconds N] [--memory MINUTES]\n");
-            return 1;
-        }
-    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "remote_ui_b's live picture on loopback: glass to glass (goal: median under 50 ms), or with --memory "
+        "the resident set after 60 s of preview and its growth over MINUTES more (goal: flat, under 2 "
+        "MiB)."));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+                                           QStringLiteral("Seconds of stream for the latency (5 to 600)."),
+                                           QStringLiteral("N"), QStringLiteral("20"));
+    const QCommandLineOption memoryOption(
+        QStringLiteral("memory"), QStringLiteral("Measure the memory over MINUTES (1 to 120) instead."),
+        QStringLiteral("MINUTES"));
+    parser.addOption(secondsOption);
+    parser.addOption(memoryOption);
+    bench::parseCommandLine(parser, app);
+    const int seconds = int(bench::numberOption(parser, secondsOption, 5, 600, true));
+    const int memoryMinutes =
+        parser.isSet(memoryOption) ? int(bench::numberOption(parser, memoryOption, 1, 120, true)) : 0;
 
     // A throw-away board whose camera is on loopback: the preview's UDP port
     // 8554 is received on a free local port.
@@ -228,7 +235,9 @@ int main(int argc, char** argv)
         }
         std::printf("growth over %d minutes: %+.1f MiB (goal: flat)\n", memoryMinutes, last - first);
         sender.stop();
-        return 0;
+        return bench::reportGoal("resident set flat (under 2 MiB of growth)", last - first < 2.0)
+                   ? 0
+                   : bench::kExitGoalMissed;
     }
 
     runEventLoopUntil([&] { return sender.isDone(); }, (seconds + 30) * 1000);
@@ -255,5 +264,7 @@ int main(int argc, char** argv)
         "glass to glass through remote_ui_b, 848x480 at 30/s with the display painted: median %.1f ms, "
         "95th percentile %.1f ms over %d pictures (goal: median < 50 ms)\n",
         percentile(latencies, 0.5), percentile(latencies, 0.95), int(latencies.size()));
-    return 0;
+    return bench::reportGoal("median under 50 ms", percentile(latencies, 0.5) < 50.0)
+               ? 0
+               : bench::kExitGoalMissed;
 }
