@@ -8,7 +8,7 @@
 // QJsonDocument::fromJson of the same JSON body.  HERO3: one full status
 // reply turned into hexadecimal text as the link hands it on and decoded
 // into the table.  Prints the times, the ratio and whether it met its goal
-// (a poll costs at most three bare parses); ends with 1 when it did not, 2
+// (a poll costs at most half a bare parse); ends with 1 when it did not, 2
 // on a wrong command line.
 #include "bench_support.h"
 #include "camera.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr double kGoal = 3.0;
+constexpr double kGoal = 0.5;
 constexpr int kRounds = 7;
 
 // Nanoseconds per call: the median of several rounds, each running the
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "The cost of one HERO4 status poll (chunked reply to table, signals and clock) against a bare "
         "QJsonDocument::fromJson of its body, and of one HERO3 status decode.  Goal: the poll costs at most "
-        "3 bare parses.  Exit status 1 when the goal is not met."));
+        "0.5 times a bare parse.  Exit status 1 when the goal is not met."));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"),
                                            QStringLiteral("Seconds per measurement (default 0.5)."),
                                            QStringLiteral("S"), QStringLiteral("0.5"));
@@ -146,6 +146,7 @@ int main(int argc, char** argv)
     std::printf("ratio: %.2f\n", ratio);
     std::printf("HERO3 status decode (%d bytes to table and signals):          %9.0f ns\n", int(sx.size()),
                 hero3Decode);
-    const bool met = bench::reportGoal("HERO4 status poll at most 3 bare parses of its body", ratio <= kGoal);
+    const bool met =
+        bench::reportGoal("HERO4 status poll at most 0.5 times a bare parse of its body", ratio <= kGoal);
     return met ? 0 : bench::kExitGoalMissed;
 }

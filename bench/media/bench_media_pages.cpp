@@ -2,9 +2,11 @@
 // parsing it, flattening it into pages, loading the first page) against
 // parsing the same JSON text alone with QJsonDocument::fromJson, for lists
 // of 100, 1,000 and 10,000 entries.  The ratio is the figure that matters;
-// the cost per entry shows whether it grows linearly.  The goal: building
-// the pages costs at most twice the bare parse at every size; ends with 1
-// when it is not met, 2 on a wrong command line.
+// the cost per entry shows whether it grows linearly.  The goal: for lists
+// of 1,000 entries and more, building the pages costs at most half the bare
+// parse, and (when 1,000 and 10,000 are both measured) the cost per entry
+// at 10,000 is at most 1.5 times that at 1,000; ends with 1 when it is not
+// met, 2 on a wrong command line.
 //
 //   bench_media_pages [--entries N] [--quick]
 #include "bench_support.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -73,7 +76,11 @@ QByteArray reply(const QByteArray& json)
            QByteArray::number(json.size()) + "\r\nConnection: close\r\n\r\n" + json;
 }
 
-constexpr double kGoal = 2.0;
+constexpr double kGoal = 0.5;
+// Linear: the cost per entry of the larger list within this factor of the
+// smaller's.
+constexpr double kLinearGoal = 1.5;
+constexpr int kJudgedFrom = 1000;  // entries
 
 volatile int g_sink = 0;
 
@@ -98,8 +105,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Building the media pages from a camera's media list against a bare QJsonDocument::fromJson of the "
-        "same text, for lists of 100, 1,000 and 10,000 entries.  Goal: at most 2 times the bare parse at "
-        "every size.  Exit status 1 when the goal is not met."));
+        "same text, for lists of 100, 1,000 and 10,000 entries.  Goal: at most 0.5 times the bare parse for "
+        "lists of 1,000 entries and more, and linear (the cost per entry at 10,000 at most 1.5 times that at "
+        "1,000).  Exit status 1 when the goal is not met."));
     const QCommandLineOption entriesOption(QStringLiteral("entries"),
                                            QStringLiteral("Only a list of N entries (1 to 1,000,000)."),
                                            QStringLiteral("N"));
@@ -116,6 +124,7 @@ int main(int argc, char** argv)
     const double budgetNs = quick ? 2e7 : 2e8;  // per batch
 
     double worst = 0;
+    QMap<int, double> perEntry;
     std::printf("%-8s %10s %14s %14s %14s %8s\n", "entries", "bytes", "fromJson us", "pages us",
                 "pages ns/entry", "ratio");
     for (const int entries : sizes) {
@@ -145,9 +154,18 @@ int main(int argc, char** argv)
         }
         std::printf("%-8d %10d %14.1f %14.1f %14.1f %8.2f\n", entries, int(json.size()), parse / 1000,
                     pages / 1000, pages / entries, pages / parse);
-        worst = std::max(worst, pages / parse);
+        if (entries >= kJudgedFrom)
+            worst = std::max(worst, pages / parse);
+        perEntry.insert(entries, pages / entries);
     }
-    const bool met =
-        bench::reportGoal("building the pages at most 2 bare parses at every size", worst <= kGoal);
+    bool met = bench::reportGoal("building the pages at most 0.5 times a bare parse from 1,000 entries on",
+                                 worst <= kGoal);
+    if (perEntry.contains(1000) && perEntry.contains(10000)) {
+        const double growth = perEntry.value(10000) / perEntry.value(1000);
+        std::printf("cost per entry at 10,000 against 1,000: %.2f\n", growth);
+        met = bench::reportGoal("linear: cost per entry at 10,000 at most 1.5 times that at 1,000",
+                                growth <= kLinearGoal) &&
+              met;
+    }
     return met ? 0 : bench::kExitGoalMissed;
 }

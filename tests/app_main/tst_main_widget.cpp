@@ -190,17 +190,29 @@ struct Board {
     playback_play_video* showVideoRenderer()
     {
         playback_standby* standby = w->m_preview->m_playback_thumbnail->m_standby;
-        standby->m_play_video = new playback_play_video(standby, w->m_sharing);
+        standby->m_player = new QtAV::AVPlayer(standby, w->m_sharing);
+        standby->m_play_video = new playback_play_video(standby, w->m_sharing, standby->m_player);
         standby->m_play_video->show();
         return standby->m_play_video;
     }
 
-    // Shows the main window and gives it the input focus.
+    // Shows the main window and gives it the input focus.  The live
+    // preview shows 1500 ms after the main window and opens its first
+    // screen, which takes the focus: the main window takes it back once
+    // that has happened, so the test's input goes where it expects.
     bool showFocused()
     {
         w->show();
         w->activateWindow();
-        return QTest::qWaitForWindowActive(w.get());
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return false;
+        if (!QTest::qWaitFor([this] { return w->m_preview->isVisible(); }, kWaitMs))
+            return false;
+        // Whether or not that screen took the focus yet, it is taken back.
+        (void)QTest::qWaitFor([this] { return QGuiApplication::focusWindow() != w->windowHandle(); }, 3000);
+        w->activateWindow();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == w->windowHandle(); },
+                               kWaitMs);
     }
 };
 

@@ -169,6 +169,8 @@ private slots:
     void hero4Recording();
     void hero4CardSignal_data();
     void hero4CardSignal();
+    void hero4HostileBodies_data();
+    void hero4HostileBodies();
 
     // Identification.
     void identification_data();
@@ -863,6 +865,173 @@ void tst_camera_decoders::hero4CardSignal()
         QCOMPARE(spy.first().first().toInt(), h.cam.getIsSdcardIn());
     // The change stops the steps either way: no redraw for it.
     QCOMPARE(redraw.size(), 0);
+}
+
+// ---- hostile HERO4 status bodies ------------------------------------------------
+
+namespace {
+
+// A status body whose status object holds `status` and whose settings
+// object holds `settings` (members as JSON text, without the braces).
+QByteArray hostileStatus(const QByteArray& status, const QByteArray& settings = "\"2\":4")
+{
+    return "{\"status\":{" + status + "},\"settings\":{" + settings + "}}";
+}
+
+// `depth` nested arrays, or objects {"a":...}, around 1.
+QByteArray nestedArrays(int depth)
+{
+    return QByteArray(depth, '[') + '1' + QByteArray(depth, ']');
+}
+
+QByteArray nestedObjects(int depth)
+{
+    return QByteArray("{\"a\":").repeated(depth) + '1' + QByteArray(depth, '}');
+}
+
+}  // namespace
+
+// Bodies a hostile peer might send, and what the decoder makes of each:
+// whether the reply counts as a status at all, and the values it gives for
+// status "35" (remaining video) and setting "2" (video resolution).  Nesting
+// is bounded (64 levels); a number outside int's range reads 0 while the
+// document stays good; a repeated key takes its last value whatever came
+// before; malformed UTF-8 or a cut document is no status; bytes behind the
+// document are cut off at its first "}}".
+void tst_camera_decoders::hero4HostileBodies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<int>("resolution");
+
+    const QByteArray five = "\"35\":5";
+    // Nesting: the document itself is one level, status a second.
+    QTest::newRow("arrays to the depth limit")
+        << hostileStatus("\"9\":" + nestedArrays(62) + ',' + five) << true << 5 << 4;
+    QTest::newRow("arrays past the depth limit")
+        << hostileStatus("\"9\":" + nestedArrays(63) + ',' + five) << false << 0 << 0;
+    QTest::newRow("objects to the depth limit")
+        << hostileStatus("\"9\":" + nestedObjects(62) + ',' + five) << true << 5 << 4;
+    QTest::newRow("objects past the depth limit")
+        << hostileStatus("\"9\":" + nestedObjects(63) + ',' + five) << false << 0 << 0;
+    QTest::newRow("deep nesting never closed")
+        << hostileStatus(five + ",\"9\":" + QByteArray(100000, '[')) << false << 0 << 0;
+    QTest::newRow("deep nesting behind the document")
+        << hostileStatus(five) + QByteArray(100000, '[') << true << 5 << 4;
+    QTest::newRow("deep array around the document")
+        << QByteArray(65, '[') + hostileStatus(five) + QByteArray(65, ']') << true << 5 << 4;
+    QTest::newRow("shallow array around the document")
+        << QByteArray(3, '[') + hostileStatus(five) + QByteArray(3, ']') << false << 0 << 0;
+
+    // Numbers.
+    const struct {
+        const char* name;
+        QByteArray text;
+        int stored;
+    } numbers[] = {
+        {"above double's range", "1e400", 0},
+        {"below double's range", "-1e400", 0},
+        {"too small for a double", "1e-400", 0},
+        {"30 digits", "123456789012345678901234567890", 0},
+        {"5000 digits", QByteArray(5000, '7'), 0},
+        {"int's largest", "2147483647", 65535},
+        {"past int's largest", "2147483648", 0},
+        {"near int's smallest", "-2147483647", 1},
+        {"past int's smallest", "-2147483649", 0},
+        {"400 zeros and an exponent", '1' + QByteArray(400, '0') + "e-400", 1},
+        {"fraction that rounds to whole", "4.00000000000000000000001", 4},
+        {"fraction of a whole", "65536e-4", 0},
+        {"minus zero", "-0.0e5", 0},
+    };
+    for (const auto& n : numbers)
+        QTest::newRow(n.name) << hostileStatus("\"35\":" + n.text) << true << n.stored << 4;
+    for (const char* bad : {"+1", "1.", ".5", "1e", "0x10", "NaN", "-Infinity", "-", "1.5.5", "--1"})
+        QTest::newRow(qPrintable(QStringLiteral("number %1").arg(bad)))
+            << hostileStatus("\"35\":" + QByteArray(bad)) << false << 0 << 0;
+
+    // Repeated keys.
+    QTest::newRow("array, then a number") << hostileStatus("\"35\":[1,2],\"35\":7") << true << 7 << 4;
+    QTest::newRow("number, then an array")
+        << hostileStatus("\"35\":7,\"35\":[1,{\"35\":2}]") << true << 0 << 4;
+    QTest::newRow("number, then an object") << hostileStatus("\"35\":7,\"35\":{\"35\":2}") << true << 0 << 4;
+    QTest::newRow("same key 10000 times")
+        << hostileStatus(QByteArray("\"35\":[1],").repeated(10000) + "\"35\":9") << true << 9 << 4;
+    QTest::newRow("repeated keys inside an array")
+        << hostileStatus("\"x\":[{\"35\":1,\"35\":[2]},{\"35\":3}],\"35\":8") << true << 8 << 4;
+    QTest::newRow("status twice")
+        << QByteArray("{\"status\":{\"35\":1},\"settings\":{\"2\":4},\"status\":{\"2\":2}}") << true << 0
+        << 4;
+    QTest::newRow("status an array, then an object")
+        << QByteArray("{\"status\":[{\"35\":1}],\"settings\":{\"2\":4},\"status\":{\"35\":6}}") << true << 6
+        << 4;
+    QTest::newRow("settings an object, then an array")
+        << QByteArray("{\"status\":{\"35\":1},\"settings\":{\"2\":4},\"settings\":[{\"2\":4}]}") << false << 0
+        << 0;
+    QTest::newRow("settings twice, the last empty")
+        << QByteArray("{\"status\":{\"35\":1},\"settings\":{\"2\":4},\"settings\":{}}") << true << 1 << 0;
+
+    // Text.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } badUtf8[] = {
+        {"overlong", "\xc0\xaf"},
+        {"surrogate in UTF-8", "\xed\xa0\x80"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80"},
+        {"sequence cut short", "\xe2\x82"},
+        {"lone continuation byte", "\x80"},
+        {"byte FE", "\xfe"},
+    };
+    for (const auto& b : badUtf8) {
+        QTest::newRow(qPrintable(QStringLiteral("value: %1").arg(b.name)))
+            << hostileStatus("\"x\":\"a" + b.bytes + "\"," + five) << false << 0 << 0;
+        QTest::newRow(qPrintable(QStringLiteral("key: %1").arg(b.name)))
+            << hostileStatus("\"" + b.bytes + "\":1," + five) << false << 0 << 0;
+    }
+    QTest::newRow("multi-byte text") << hostileStatus("\"x\":\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"," +
+                                                      five)
+                                     << true << 5 << 4;
+    QTest::newRow("escaped lone surrogate") << hostileStatus("\"x\":\"\\ud800\"," + five) << true << 5 << 4;
+    QTest::newRow("escaped surrogate pair")
+        << hostileStatus("\"x\":\"\\ud83d\\ude00\"," + five) << true << 5 << 4;
+    QTest::newRow("escaped NUL in a key") << hostileStatus("\"3\\u00005\":7," + five) << true << 5 << 4;
+    QTest::newRow("bad escape") << hostileStatus("\"x\":\"\\x\"," + five) << false << 0 << 0;
+    QTest::newRow("escaped byte beyond ASCII")
+        << hostileStatus("\"x\":\"\\\x96\"," + five) << false << 0 << 0;
+    // A string followed by a colon is no element of an array.
+    QTest::newRow("key and value in an array")
+        << hostileStatus("\"9\":[\"x\":1}]," + five) << false << 0 << 0;
+    QTest::newRow("short unicode escape") << hostileStatus("\"x\":\"\\u12\"," + five) << false << 0 << 0;
+    QTest::newRow("bad UTF-8 behind the document") << hostileStatus(five) + "\xff\xfe" << true << 5 << 4;
+    QTest::newRow("bad UTF-8 before the document") << "\xff" + hostileStatus(five) << true << 5 << 4;
+
+    // Cut bodies.
+    const QByteArray whole = hostileStatus("\"35\":12345,\"x\":\"text\"");
+    for (const int cut : {1, 12, 20, 29, int(whole.size()) - 10, int(whole.size()) - 1})
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << whole.left(cut) << false << 0 << 0;
+    QTest::newRow("cut, then a chunk trailer") << whole.left(whole.size() - 1) + "\r\n0\r\n\r\n"
+                                               << false << 0 << 0;
+    QTest::newRow("two documents") << hostileStatus(five) + hostileStatus("\"35\":6") << true << 5 << 4;
+    QTest::newRow("empty object") << QByteArray("{}") << false << 0 << 0;
+}
+
+void tst_camera_decoders::hero4HostileBodies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, accepted);
+    QFETCH(int, remaining);
+    QFETCH(int, resolution);
+    Hero4Status s;
+    QCOMPARE(decodeHero4Status(body, &s), accepted);
+    if (!accepted)
+        return;
+    QMap<int, int> status;
+    for (const auto& e : s.status)
+        status.insert(e.index, e.value);
+    QCOMPARE(status.value(camera::TAP_REMAINING_VIDEO, -1), remaining);
+    QCOMPARE(s.settings.at(0).index, int(camera::TAP_VIDEO_RESOLUTION));
+    QCOMPARE(int(s.settings.at(0).value), resolution);
 }
 
 // ---- identification -----------------------------------------------------------

@@ -111,6 +111,8 @@ private slots:
     void urls();
     void pageRecordCopy();
     void textIndexEmpty();
+    void hostileLists_data();
+    void hostileLists();
 };
 
 // Entries per page, page counts and the size of every page, for both page
@@ -594,6 +596,213 @@ void TestMediaPages::textIndexEmpty()
     QVERIFY(doc.m_text_index.isEmpty());
     thumbnaildata catalogue;
     QCOMPARE(catalogue.isDIR("GOPR0001.JPG"), 'X');
+}
+
+namespace {
+
+// A list of three photos in one folder; the second file object carries
+// `extra` (members as JSON text) after its name.
+QByteArray hostileList(const QByteArray& extra)
+{
+    return "{\"id\":\"1\",\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"},{\"n\":\"GOPR0002."
+           "JPG\"," +
+           extra + "},{\"n\":\"GOPR0003.JPG\"}]}]}";
+}
+
+// The entries of the first page as "name:group count".
+QStringList pageSummary(const pageDoc& doc)
+{
+    QStringList out;
+    for (int i = 0; i < doc.m_media.media_count; ++i)
+        out << doc.m_media.entry[i].media_name + QLatin1Char(':') +
+                   QString::number(doc.m_media.entry[i].media_group_count);
+    return out;
+}
+
+}  // namespace
+
+// Lists a hostile peer might send, and the pages made of each: nesting is
+// bounded, a number in a place that takes text reads as no text, a repeated
+// key takes its last value, malformed UTF-8 or a cut list gives no pages,
+// and bytes behind the list's end ("}]}]}") are cut off.
+void TestMediaPages::hostileLists_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("totalFile");
+    QTest::addColumn<QStringList>("firstPage");
+
+    const QStringList three{"GOPR0001.JPG:0", "GOPR0002.JPG:0", "GOPR0003.JPG:0"};
+    const QStringList two{"GOPR0001.JPG:0", "GOPR0003.JPG:0"};
+    const QByteArray good = hostileList("\"s\":\"1\"");
+
+    // Nesting: the file object lies five levels deep.
+    QTest::newRow("arrays to the depth limit")
+        << reply(hostileList("\"x\":" + QByteArray(1019, '[') + QByteArray(1019, ']'))) << 3 << three;
+    QTest::newRow("arrays past the depth limit")
+        << reply(hostileList("\"x\":" + QByteArray(1020, '[') + QByteArray(1020, ']'))) << 0 << QStringList();
+    QTest::newRow("objects past the depth limit")
+        << reply(hostileList("\"x\":" + QByteArray("{\"a\":").repeated(1020) + '1' + QByteArray(1020, '}')))
+        << 0 << QStringList();
+    QTest::newRow("deep nesting never closed")
+        << reply(hostileList("\"x\":" + QByteArray(100000, '['))) << 0 << QStringList();
+    QTest::newRow("deep nesting behind the end") << reply(good) + QByteArray(100000, '[') << 3 << three;
+
+    // Numbers: every value is read as text, but a number must still be one
+    // the parser takes: not outside double's range, nor so small that it
+    // reads 0 without being 0; a missing digit before or after the point
+    // is taken.
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool taken;
+    } numbers[] = {
+        {"above double's range", "1e400", false},
+        {"below double's range", "-1e400", false},
+        {"just above double's range", "1.7976931348623159e308", false},
+        {"double's largest", "1.7976931348623157e308", true},
+        {"too small for a double", "1e-400", false},
+        {"below the smallest subnormal", "2.4e-324", false},
+        {"subnormal", "1e-320", true},
+        {"zero, small exponent", "0e-400", true},
+        {"30 digits", "123456789012345678901234567890", true},
+        {"5000 digits", QByteArray(5000, '9'), false},
+        {"400 zeros and an exponent", '1' + QByteArray(400, '0') + "e-400", true},
+        {"minus zero", "-0", true},
+        {"no digit after the point", "1.", true},
+        {"no digit before the point", ".5", true},
+        {"minus, no digit before the point", "-.5", true},
+        {"point and exponent", "1.e5", true},
+        {"no exponent digits", "1e", false},
+        {"exponent sign only", "1e+", false},
+        {"point only", ".", false},
+        {"minus only", "-", false},
+        {"leading zero", "01", false},
+        {"two zeros", "00", false},
+        {"plus", "+1", false},
+        {"NaN", "NaN", false},
+        {"two points", "1.5.5", false},
+        {"two minus", "--1", false},
+        {"hexadecimal", "0x10", false},
+    };
+    for (const auto& n : numbers)
+        QTest::newRow(n.name) << reply(hostileList("\"x\":" + n.text)) << (n.taken ? 3 : 0)
+                              << (n.taken ? three : QStringList());
+    QTest::newRow("name a number") << reply(hostileList("\"n\":1.5e300")) << 2 << two;
+    QTest::newRow("group a huge number")
+        << reply(hostileList("\"g\":123456789012345678901234567890,\"t\":\"b\",\"b\":\"1\",\"l\":\"2\"")) << 3
+        << three;
+    QTest::newRow("group number past int")
+        << reply(hostileList("\"g\":\"4294967297\",\"t\":\"b\",\"b\":\"1\",\"l\":\"2\"")) << 3 << three;
+    QTest::newRow("last number past int")
+        << reply(hostileList("\"g\":\"1\",\"t\":\"b\",\"b\":\"1\",\"l\":\"2147483648\"")) << 2 << two;
+
+    // Repeated keys.
+    QTest::newRow("media twice")
+        << reply(
+               "{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"},{\"n\":\"GOPR0002.JPG\"}]}],"
+               "\"media\":[{\"d\":\"101GOPRO\",\"fs\":[{\"n\":\"GOPR0003.JPG\"}]}]}")
+        << 1 << QStringList{"GOPR0003.JPG:0"};
+    QTest::newRow("media an array, then text")
+        << reply("{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"}]}],\"media\":\"x\"}") << 0
+        << QStringList();
+    QTest::newRow("name, then a number")
+        << reply(hostileList("\"n\":[\"GOPR0009.JPG\"],\"n\":7")) << 2 << two;
+    QTest::newRow("array, then a name") << reply(hostileList("\"n\":[1],\"n\":\"GOPR0009.JPG\"")) << 3
+                                        << QStringList{"GOPR0001.JPG:0", "GOPR0009.JPG:0", "GOPR0003.JPG:0"};
+    QTest::newRow("missing numbers twice")
+        << reply(hostileList(
+               "\"g\":\"1\",\"t\":\"b\",\"b\":\"1\",\"l\":\"5\",\"m\":[\"3\"],\"m\":[\"2\",\"4\"]"))
+        << 3 << QStringList{"GOPR0001.JPG:0", "GOPR0002.JPG:3", "GOPR0003.JPG:0"};
+    QTest::newRow("files twice")
+        << reply(
+               "{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"}],\"fs\":[[{\"a\":1}],"
+               "{\"n\":\"GOPR0002.JPG\"}]}]}")
+        << 1 << QStringList{"GOPR0002.JPG:0"};
+    QTest::newRow("same key 10000 times")
+        << reply(hostileList(QByteArray("\"x\":[[1]],").repeated(10000) + "\"x\":1")) << 3 << three;
+
+    // Text.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } badUtf8[] = {
+        {"overlong", "\xc0\xaf"},
+        {"surrogate in UTF-8", "\xed\xa0\x80"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80"},
+        {"sequence cut short", "\xe2\x82"},
+        {"lone continuation byte", "\x80"},
+        {"byte FF", "\xff"},
+    };
+    for (const auto& b : badUtf8) {
+        QTest::newRow(qPrintable(QStringLiteral("value: %1").arg(b.name)))
+            << reply(hostileList("\"x\":\"a" + b.bytes + "\"")) << 0 << QStringList();
+        QTest::newRow(qPrintable(QStringLiteral("key: %1").arg(b.name)))
+            << reply(hostileList("\"" + b.bytes + "\":\"1\"")) << 0 << QStringList();
+    }
+    QTest::newRow("bad UTF-8 in the headers") << "HTTP/1.1 200 \xff\xfe\r\n\r\n" + good << 3 << three;
+    QTest::newRow("bad UTF-8 behind the end") << reply(good) + "\xff\xfe" << 3 << three;
+    QTest::newRow("multi-byte text") << reply(hostileList("\"x\":\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""))
+                                     << 3 << three;
+    QTest::newRow("escaped lone surrogate") << reply(hostileList("\"x\":\"\\udc00\\ud800\"")) << 3 << three;
+    QTest::newRow("escaped NUL in a name") << reply(hostileList("\"n\":\"GOPR\\u00000.JPG\"")) << 2 << two;
+    QTest::newRow("escaped name") << reply(hostileList("\"n\":\"\\u0047OPR0002\\u002eJPG\"")) << 3 << three;
+    QTest::newRow("non-character") << reply(hostileList("\"x\":\"\xef\xbf\xbf\"")) << 3 << three;
+    // The parser takes control characters in strings and any character
+    // escaped, but not a bad \u escape.
+    QTest::newRow("control characters") << reply(hostileList("\"x\":\"a\tb\x01\x1f\"")) << 3 << three;
+    QTest::newRow("control character in a name") << reply(hostileList("\"n\":\"GOPR\x01"
+                                                                      "002.JPG\""))
+                                                 << 2 << two;
+    QTest::newRow("unknown escape") << reply(hostileList("\"x\":\"\\x\\q\\\x01\"")) << 3 << three;
+    QTest::newRow("unknown escape in a name")
+        << reply(hostileList("\"n\":\"\\GOPR000\\2.JPG\"")) << 3 << three;
+    QTest::newRow("escaped multi-byte character")
+        << reply(hostileList("\"x\":\"\\\xc3\xa9\"")) << 0 << QStringList();
+    QTest::newRow("short unicode escape") << reply(hostileList("\"x\":\"\\u12\"")) << 0 << QStringList();
+    // A byte beyond ASCII escaped on its own is a character of its own;
+    // what follows it must still be UTF-8.
+    QTest::newRow("escaped lone continuation byte") << reply(hostileList("\"x\":\"\\\x96\"")) << 3 << three;
+    QTest::newRow("escaped lead byte, then ASCII") << reply(hostileList("\"x\":\"\\\xc3"
+                                                                        "a\""))
+                                                   << 3 << three;
+    QTest::newRow("escaped byte FF in a key") << reply(hostileList("\"\\\xff\":\"1\"")) << 3 << three;
+    QTest::newRow("escaped byte in a name") << reply(hostileList("\"n\":\"GOPR\\\x96"
+                                                                 "002.JPG\""))
+                                            << 2 << two;
+    QTest::newRow("bad unicode escape") << reply(hostileList("\"x\":\"\\u00zz\"")) << 0 << QStringList();
+
+    // Cut lists.
+    for (const int cut : {1, 20, 40, 60, int(good.size()) - 5, int(good.size()) - 1})
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut)))
+            << reply(good.left(cut)) << 0 << QStringList();
+    QTest::newRow("end mark inside a string") << reply(hostileList("\"x\":\"}]}]}\"")) << 0 << QStringList();
+    // The list ends at the first "}]}]}": what follows is cut off.
+    QTest::newRow("two lists") << reply(good + good) << 3 << three;
+    QTest::newRow("list inside an array") << reply('[' + good + ']') << 3 << three;
+    QTest::newRow("list without its end mark") << reply("{\"media\":[]} {}") << 0 << QStringList();
+    QTest::newRow("literals") << reply(hostileList("\"x\":[true,false,null]")) << 3 << three;
+    QTest::newRow("bad literal") << reply(hostileList("\"x\":tru")) << 0 << QStringList();
+    // A string followed by a colon is no element of an array.
+    QTest::newRow("key and value in an array")
+        << reply(hostileList("\"x\":[\"a\":1}]")) << 0 << QStringList();
+    QTest::newRow("key and value in the files")
+        << reply(
+               "{\"media\":[{\"d\":\"100GOPRO\",\"fs\":[{\"n\":\"GOPR0001.JPG\"},\"n\":\"GOPR0002.JPG\"}]}]}")
+        << 0 << QStringList();
+}
+
+void TestMediaPages::hostileLists()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, totalFile);
+    QFETCH(QStringList, firstPage);
+    pageDoc doc(0, 255, 1, 0, QString(), reply, 0);
+    QCOMPARE(doc.total_file, totalFile);
+    QCOMPARE(pageSummary(doc), firstPage);
+    // Every page can be turned to.
+    for (int i = 0; i < doc.total_page; ++i)
+        doc.loadNextPage();
+    QCOMPARE(doc.curr_page, 0);
 }
 
 QTEST_GUILESS_MAIN(TestMediaPages)

@@ -3,6 +3,7 @@
 // paint over them, turns picture, display and touches together for an
 // upside-down panel, and keeps its hooks silent.
 #include "gl_frame_widget.h"
+#include "graphics_drivers.h"
 #include "media_player.h"
 #include "picture_shader.h"
 #include "test_media.h"
@@ -15,9 +16,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <dlfcn.h>
-#include <link.h>
 
 using ombra::player::GLFrameWidget;
 using ombra::player::MediaPlayer;
@@ -62,22 +60,6 @@ QImage screenOf(GLFrameWidget& widget)
 {
     widget.updateGL();
     return widget.grabFrameBuffer();
-}
-
-// Mesa's software driver leaves a few bytes allocated at exit, which the
-// leak checker can attribute to the driver (and the suppression file excuse)
-// only while the driver is still loaded then; the display connection unloads
-// it when it closes.  Marks every loaded driver as never to be unloaded.
-void keepGraphicsDriversLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const QByteArray name(info->dlpi_name);
-            if (name.endsWith("_dri.so"))
-                dlopen(name.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
 }
 
 QByteArray readAll(const QString& path)

@@ -10,6 +10,7 @@
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
 #include "gopro_mode_widget.h"
+#include "graphics_drivers.h"
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
 #include "hero3_video_quick_setting.h"
@@ -208,6 +209,7 @@ class tst_preview_widget : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void construction();
     void routing_data();
     void routing();
@@ -1260,7 +1262,8 @@ void tst_preview_widget::gallery_data()
     QTest::newRow("hero4-camera-charging")
         << "GOPRO4 SESSION"
         << "VIDEO"
-        << "Looping" << false << Entries(h4 + Entries{{C::TAP_BATTERY, 4}}) << ""
+        << "Looping" << false
+        << Entries(h4 + Entries{{C::TAP_BATTERY, 4}, {C::TAP_VIDEO_LOOPING_INTERVAL, 1}}) << ""
         << "00:00:00 | 01:35";
     QTest::newRow("hero4-no-card") << "GOPRO4 BLACK"
                                    << "VIDEO"
@@ -1390,6 +1393,11 @@ void tst_preview_widget::gallery()
     }
     if (extra == "tag")
         QVERIFY(!ui.msg_label->isHidden());
+}
+
+void tst_preview_widget::cleanupTestCase()
+{
+    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)

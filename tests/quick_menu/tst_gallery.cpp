@@ -4,6 +4,7 @@
 // to show what it should (a row's text, a colour where a picture must be).
 // The overlay menus are drawn over a stand-in of the live picture.
 #include "charge_mode_widget.h"
+#include "gallery_support.h"
 #include "gopro_mode_widget.h"
 #include "list_thumbnail_item.h"
 #include "menu_contract.h"
@@ -26,8 +27,6 @@ using namespace menu_test;
 
 namespace {
 
-const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
-
 // Stands in for the live picture behind the overlay menus.
 class LivePicture : public QWidget {
 public:
@@ -49,21 +48,8 @@ protected:
     }
 };
 
-QImage save(QWidget* what, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-// Colours that are near each other (anti-aliasing, rounding).
-bool near(QRgb a, QColor b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
+using gallery::save;
 
 const QColor kAccent(0xd5, 0x00, 0x19);
 const QColor kVideo(0xe8, 0x45, 0x3c);

@@ -256,7 +256,9 @@ inline void checkContainer(const container_case& c, const camera_state& state)
                 const QString command = menu::toggle_command(def, menu::snapshot::of(*bench.share));
                 Bench::click(Qt::Key_A);
                 QVERIFY(menu->isVisible());
-                if (rows[r].state == menu::toggle_state::not_available) {
+                if (rows[r].state == menu::toggle_state::not_available || command.isEmpty()) {
+                    // Not available, or not reported: nothing to send, nothing to wait for.
+                    QVERIFY(!bench.share->setting_changed);
                     QVERIFY(!menu->is_loading());
                     QVERIFY(A::queue(bench.cam()).isEmpty());
                     break;
@@ -264,7 +266,7 @@ inline void checkContainer(const container_case& c, const camera_state& state)
                 QVERIFY(menu->is_loading());
                 QVERIFY(menu->list_widget()->is_loading());
                 QVERIFY(bench.share->setting_changed);
-                QCOMPARE(A::queue(bench.cam()), command.isEmpty() ? QStringList() : QStringList{command});
+                QCOMPARE(A::queue(bench.cam()), QStringList{command});
                 emit bench.cam().readycamstatus();
                 QVERIFY(!bench.share->setting_changed);
                 QTRY_VERIFY_WITH_TIMEOUT(!menu->is_loading(), kWaitMs);

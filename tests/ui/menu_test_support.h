@@ -30,7 +30,10 @@ constexpr int kWaitMs = 5000;  // a bound on waiting, never a measured time
 
 class Bench {
 public:
-    Bench() : share(std::make_unique<sharing>())
+    // The panel device exists, so that the backlight level lands in it.
+    Bench()
+        : panel(root.writeFile(QStringLiteral("/dev/example"), QByteArray())),
+          share(std::make_unique<sharing>())
     {
         host.setObjectName(QStringLiteral("host"));
         host.resize(720, 480);
@@ -94,6 +97,7 @@ public:
     }
 
     TestRoot root;
+    bool panel;
     std::unique_ptr<sharing> share;
     QWidget host;
     bool active = false;

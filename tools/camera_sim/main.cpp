@@ -15,9 +15,12 @@
 #include "http_server.h"
 #include "media_card.h"
 #include "request_redact.h"
+#include "stream_assets.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
@@ -95,7 +98,8 @@ int main(int argc, char** argv)
         QStringLiteral("fault"));
     const QCommandLineOption mediaOption(
         QStringLiteral("media-sample"),
-        QStringLiteral("Start with sample photos and videos on the card, to browse by hand."));
+        QStringLiteral("Start with sample photos and videos on the card, to browse by hand; the videos "
+                       "play (a short MP4 made with ffmpeg at start)."));
     const QCommandLineOption noLiveOption(
         QStringLiteral("no-live"),
         QStringLiteral("Serve no live picture (it is made with ffmpeg at start)."));
@@ -142,8 +146,22 @@ int main(int argc, char** argv)
     }
 
     CameraSimulator sim(options);
-    if (parser.isSet(mediaOption))
+    if (parser.isSet(mediaOption)) {
         sim.mediaCard()->addSampleContent();
+        // Every video of the card plays the same short clip, made here.
+        QTemporaryDir work;
+        const QString clip = work.filePath(QStringLiteral("sample.LRV"));
+        stream::StreamPattern pattern;
+        pattern.width = 432;
+        pattern.height = 240;
+        pattern.seconds = 6.0;
+        QString why;
+        QFile file(clip);
+        if (stream::makeLrvVideo(clip, pattern, &why) && file.open(QIODevice::ReadOnly))
+            sim.mediaCard()->setVideoBody(file.readAll());
+        else
+            err << "camera_sim: no sample video (" << why.trimmed() << "); videos do not play\n";
+    }
     QString error;
     if (!sim.start(&error)) {
         err << "camera_sim: " << error << '\n';

@@ -18,29 +18,32 @@ constexpr qint64 kVideoSize = 52428800;
 const QString kThumbnailExtension = QStringLiteral(".THM");
 const QString kLowResExtension = QStringLiteral(".LRV");
 
-// Made once: a small picture of one colour as JPEG.
-QByteArray plainJpeg(int width, int height, const QColor& color)
+// A picture of its own for every file, the same in every run: a colour
+// taken from the file's name, with bands whose count and place follow the
+// name too, so that two files never look alike on the screens.
+QByteArray namedJpeg(int width, int height, const QString& folder, const QString& name)
 {
+    quint32 hash = 2166136261u;
+    for (const char c : (folder + QLatin1Char('/') + name).toUtf8()) {
+        hash ^= quint8(c);
+        hash *= 16777619u;
+    }
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
+    image.fill(QColor::fromHsv(int(hash % 360), 150, 200));
+    const QRgb band = QColor::fromHsv(int((hash >> 9) % 360), 200, 90).rgb();
+    const int bands = 2 + int((hash >> 18) % 5);
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (((x + y * int((hash >> 24) % 3)) * bands / width) % 2 == 1)
+                line[x] = band;
+    }
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "JPG", 80))
         qWarning("camera_sim: no JPEG writer; thumbnails are empty");
     return out;
-}
-
-const QByteArray& thumbnailBase()
-{
-    static const QByteArray jpeg = plainJpeg(32, 24, QColor(40, 120, 200));
-    return jpeg;
-}
-
-const QByteArray& screennailBase()
-{
-    static const QByteArray jpeg = plainJpeg(160, 120, QColor(200, 120, 40));
-    return jpeg;
 }
 
 // A comment segment right after the start-of-image marker keeps the JPEG
@@ -208,6 +211,12 @@ void MediaCard::setFileBody(const QString& folder, const QString& name, const QB
 {
     QMutexLocker lock(&m_mutex);
     m_bodies.insert(key(folder, name), body);
+}
+
+void MediaCard::setVideoBody(const QByteArray& video)
+{
+    QMutexLocker lock(&m_mutex);
+    m_video = video;
 }
 
 void MediaCard::clear()
@@ -383,12 +392,14 @@ QByteArray MediaCard::listJson(const QString& onlyFolder, bool trailingComma) co
 
 QByteArray MediaCard::thumbnailJpeg(const QString& folder, const QString& name)
 {
-    return withComment(thumbnailBase(), "thumbnail " + (folder + QLatin1Char('/') + name).toUtf8());
+    return withComment(namedJpeg(160, 120, folder, name),
+                       "thumbnail " + (folder + QLatin1Char('/') + name).toUtf8());
 }
 
 QByteArray MediaCard::screennailJpeg(const QString& folder, const QString& name)
 {
-    return withComment(screennailBase(), "screennail " + (folder + QLatin1Char('/') + name).toUtf8());
+    return withComment(namedJpeg(640, 480, folder, name),
+                       "screennail " + (folder + QLatin1Char('/') + name).toUtf8());
 }
 
 QString MediaCard::jpegComment(const QByteArray& jpeg)
@@ -413,6 +424,11 @@ QByteArray MediaCard::fileBody(const QString& folder, const QString& name) const
         return thumbnailJpeg(folder, name);
     if (name.endsWith(QLatin1String(".JPG")))
         return screennailJpeg(folder, name);
+    if (name.endsWith(kLowResExtension) || name.endsWith(QLatin1String(".MP4"))) {
+        QMutexLocker lock(&m_mutex);
+        if (!m_video.isEmpty())
+            return m_video;
+    }
     return "ombra camera_sim file " + (folder + QLatin1Char('/') + name).toUtf8() + '\n';
 }
 

@@ -94,6 +94,10 @@ public:
     void setLowResText(const QString& folder, const QString& name, const QString& text);
     // The bytes served for a file in place of the default.
     void setFileBody(const QString& folder, const QString& name, const QByteArray& body);
+    // The bytes served for every video and low-resolution companion that
+    // has no body of its own (a real MP4 file, made by the caller with the
+    // ffmpeg program); empty: placeholder bytes naming the file.
+    void setVideoBody(const QByteArray& video);
     // Empties the card: files, folders, companions, groups and bodies.
     void clear();
     // A card to browse by hand: two folders with photos, videos (one without
@@ -113,7 +117,8 @@ public:
     // ---- what the server sends ----------------------------------------------
     // The media list; `folder` non-empty lists that folder alone.
     QByteArray listJson(const QString& folder = QString(), bool trailingComma = false) const;
-    // The thumbnail and screen-nail JPEGs of a file: small valid JPEGs
+    // The thumbnail (160x120) and screen-nail (640x480) JPEGs of a file:
+    // pictures of a colour and bands drawn from the file's name, valid JPEGs
     // carrying "thumbnail <folder>/<name>" or "screennail <folder>/<name>" in
     // a comment, so a test can tell whose picture arrived.
     static QByteArray thumbnailJpeg(const QString& folder, const QString& name);
@@ -141,6 +146,7 @@ private:
     QHash<QString, char> m_groupKinds;      // "folder/<group>" -> 'b' or 't'
     QHash<QString, QString> m_lowResTexts;  // "folder/name" -> forced "ls"
     QHash<QString, QByteArray> m_bodies;    // "folder/name" -> bytes
+    QByteArray m_video;
     QList<MediaFault> m_faults;
 };
 

@@ -1,8 +1,9 @@
 #include "hero4_status_decoder.h"
 
-#include "camera_link_util.h"
+#include "peer_json.h"
 
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -94,400 +95,126 @@ const Key kSettingKeys[] = {
 #endif
 };
 
-// ---- a small JSON reader ----------------------------------------------------
+// ---- reading the document ----------------------------------------------------
 //
-// The status document is read by a strict, bounded, single-pass reader
-// rather than QJsonDocument: Qt's parser leaks the earlier value of a key
-// that appears twice in an object when that value is an array or object,
-// and a camera's reply must not be able to grow the remote's memory poll
-// by poll.  The reader checks the whole text against the JSON grammar
-// (strings in UTF-8, no control characters, bounded nesting) and keeps only
-// what the decoder reads: the members of "status" and "settings" whose keys
-// are small decimal numbers.  A key given twice takes its last value, as
-// QJsonObject does.
+// The whole text is checked against the JSON grammar (strings in UTF-8, no
+// control characters, nesting at most kMaxDepth deep) by the parser every
+// reader of the camera's JSON shares; of what it holds only the members of
+// "status" and "settings" whose keys are small decimal numbers are kept.  A
+// key given twice takes its last value, whatever came before it, as
+// QJsonObject does; so do "status" and "settings" themselves.
 
 constexpr int kMaxDepth = 64;
 constexpr int kMaxKey = 128;  // keys "0" to "127"
 
-struct Member {
-    bool present = false;
-    bool number = false;
-    double value = 0;
-};
-
 struct Members {
     bool isObject = false;
-    Member items[kMaxKey];
+    // Each member as an integer: 0 when missing, no number, or a number
+    // that is no integer in int's range.
+    int items[kMaxKey] = {};
 };
 
-class JsonReader {
-public:
-    JsonReader(const char* begin, const char* end) : m_p(begin), m_end(end) {}
-
-    // The whole text is one JSON value, of any kind.
-    bool readAnyDocument()
-    {
-        if (!readValue(0))
-            return false;
-        skipBlanks();
-        return m_p == m_end;
-    }
-
-    // The whole text: one object, nothing but blanks around it.
-    bool readDocument(Members* status, Members* settings)
-    {
-        skipBlanks();
-        if (!readTopObject(status, settings))
-            return false;
-        skipBlanks();
-        return m_p == m_end;
-    }
-
-private:
-    enum class Key { Other, Status, Settings };
-
-    void skipBlanks()
-    {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
-    }
-
-    bool expect(char c)
-    {
-        skipBlanks();
-        if (m_p < m_end && *m_p == c) {
-            ++m_p;
-            return true;
-        }
-        return false;
-    }
-
-    // A string; its decoded text goes to `out` when given (ASCII only is
-    // kept: the keys that matter are ASCII).  False on bad grammar.
-    bool readString(QByteArray* out, bool* ascii)
-    {
-        if (m_p >= m_end || *m_p != '"')
-            return false;
-        ++m_p;
-        if (ascii)
-            *ascii = true;
-        while (m_p < m_end) {
-            const unsigned char c = static_cast<unsigned char>(*m_p);
-            if (c == '"') {
-                ++m_p;
-                return true;
-            }
-            if (c < 0x20)
-                return false;
-            if (c == '\\') {
-                if (++m_p >= m_end)
-                    return false;
-                char decoded = 0;
-                switch (*m_p) {
-                    case '"':
-                    case '\\':
-                    case '/':
-                        decoded = *m_p;
-                        break;
-                    case 'b':
-                        decoded = '\b';
-                        break;
-                    case 'f':
-                        decoded = '\f';
-                        break;
-                    case 'n':
-                        decoded = '\n';
-                        break;
-                    case 'r':
-                        decoded = '\r';
-                        break;
-                    case 't':
-                        decoded = '\t';
-                        break;
-                    case 'u': {
-                        if (m_end - m_p < 5)
-                            return false;
-                        int code = 0;
-                        for (int i = 1; i <= 4; ++i) {
-                            const int d = hexDigitValue(m_p[i]);
-                            if (d < 0)
-                                return false;
-                            code = code * 16 + d;
-                        }
-                        m_p += 4;
-                        if (code < 0x80)
-                            decoded = char(code);
-                        else if (ascii)
-                            *ascii = false;
-                        break;
-                    }
-                    default:
-                        return false;
-                }
-                ++m_p;
-                if (out && decoded)
-                    out->append(decoded);
-                else if (!decoded && ascii && out)
-                    *ascii = false;
-                continue;
-            }
-            if (c < 0x80) {
-                if (out)
-                    out->append(char(c));
-                ++m_p;
-                continue;
-            }
-            if (!skipUtf8())
-                return false;
-            if (ascii)
-                *ascii = false;
-        }
-        return false;
-    }
-
-    // One well-formed UTF-8 sequence of two to four bytes.
-    bool skipUtf8()
-    {
-        const unsigned char c = static_cast<unsigned char>(*m_p);
-        int length = 0;
-        unsigned min = 0;
-        unsigned code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-            min = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-            min = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-            min = 0x10000;
-        } else {
-            return false;
-        }
-        if (m_end - m_p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            const unsigned char f = static_cast<unsigned char>(m_p[i]);
-            if ((f & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (f & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        m_p += length;
-        return true;
-    }
-
-    bool digits()
-    {
-        const char* from = m_p;
-        while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-            ++m_p;
-        return m_p > from;
-    }
-
-    bool readNumber(double* value)
-    {
-        const char* from = m_p;
-        if (m_p < m_end && *m_p == '-')
-            ++m_p;
-        if (m_p < m_end && *m_p == '0')
-            ++m_p;
-        else if (!digits())
-            return false;
-        if (m_p < m_end && *m_p == '.') {
-            ++m_p;
-            if (!digits())
-                return false;
-        }
-        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
-            ++m_p;
-            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
-                ++m_p;
-            if (!digits())
-                return false;
-        }
-        bool ok = false;
-        *value = QByteArray::fromRawData(from, int(m_p - from)).toDouble(&ok);
-        if (!ok)
-            *value = std::numeric_limits<double>::quiet_NaN();  // out of range: no usable number
-        return true;
-    }
-
-    bool readLiteral(const char* word)
-    {
-        for (const char* w = word; *w; ++w, ++m_p) {
-            if (m_p >= m_end || *m_p != *w)
-                return false;
-        }
-        return true;
-    }
-
-    // Any value.  With `members` given, an object's numeric members with
-    // small decimal keys are recorded there.
-    bool readValue(int depth, Members* members = nullptr, Member* member = nullptr)
-    {
-        skipBlanks();
-        if (m_p >= m_end)
-            return false;
-        switch (*m_p) {
-            case '{':
-                return readObject(depth + 1, members);
-            case '[':
-                return readArray(depth + 1);
-            case '"':
-                return readString(nullptr, nullptr);
-            case 't':
-                return readLiteral("true");
-            case 'f':
-                return readLiteral("false");
-            case 'n':
-                return readLiteral("null");
-            default: {
-                double value = 0;
-                if (!readNumber(&value))
-                    return false;
-                if (member) {
-                    member->number = true;
-                    member->value = value;
-                }
-                return true;
-            }
-        }
-    }
-
-    bool readArray(int depth)
-    {
-        if (depth > kMaxDepth)
-            return false;
-        ++m_p;  // '['
-        if (expect(']'))
-            return true;
-        do {
-            if (!readValue(depth))
-                return false;
-        } while (expect(','));
-        return expect(']');
-    }
-
-    // Index of a key "0" to "127" written as plain decimal, else -1.
-    static int smallKey(const QByteArray& key)
-    {
-        if (key.isEmpty() || key.size() > 3 || (key.size() > 1 && key.at(0) == '0'))
-            return -1;
-        int v = 0;
-        for (char c : key) {
-            if (c < '0' || c > '9')
-                return -1;
-            v = v * 10 + (c - '0');
-        }
-        return v < kMaxKey ? v : -1;
-    }
-
-    bool readObject(int depth, Members* members)
-    {
-        if (depth > kMaxDepth)
-            return false;
-        ++m_p;  // '{'
-        if (members)
-            *members = Members();
-        if (members)
-            members->isObject = true;
-        if (expect('}'))
-            return true;
-        QByteArray key;
-        do {
-            skipBlanks();
-            key.clear();
-            bool ascii = true;
-            if (!readString(members ? &key : nullptr, &ascii) || !expect(':'))
-                return false;
-            Member* member = nullptr;
-            Member scratch;
-            if (members) {
-                const int index = ascii ? smallKey(key) : -1;
-                if (index >= 0) {
-                    member = &members->items[index];
-                    *member = Member();
-                    member->present = true;
-                } else {
-                    member = &scratch;
-                }
-            }
-            if (!readValue(depth, nullptr, member))
-                return false;
-        } while (expect(','));
-        return expect('}');
-    }
-
-    bool readTopObject(Members* status, Members* settings)
-    {
-        if (m_p >= m_end || *m_p != '{')
-            return false;
-        ++m_p;
-        *status = Members();
-        *settings = Members();
-        if (expect('}'))
-            return true;
-        QByteArray key;
-        do {
-            skipBlanks();
-            key.clear();
-            bool ascii = true;
-            if (!readString(&key, &ascii) || !expect(':'))
-                return false;
-            Members* target = nullptr;
-            if (ascii && key == "status")
-                target = status;
-            else if (ascii && key == "settings")
-                target = settings;
-            if (target) {
-                // The last of a repeated member counts, object or not.
-                *target = Members();
-                skipBlanks();
-                if (m_p < m_end && *m_p == '{') {
-                    if (!readObject(2, target))
-                        return false;
-                    continue;
-                }
-            }
-            if (!readValue(1))
-                return false;
-        } while (expect(','));
-        return expect('}');
-    }
-
-    const char* m_p;
-    const char* m_end;
-};
-
-// A member as an integer; 0 when missing, no number, or a number that is
-// no integer in int's range.
-int readInt(const Members& members, int key)
+// Index of a key "0" to "127" written as plain decimal, else -1.  Keys are
+// compared as text after unescaping: "\u0033\u0035" is "35", "035" is not.
+int smallKey(std::string_view raw)
 {
-    const Member& m = members.items[key];
-    if (!m.present || !m.number)
-        return 0;
-    const double d = m.value;
-    if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())))
+    QByteArray storage;
+    const std::string_view key = peerjson::asciiView(raw, &storage);
+    if (key.empty() || key.size() > 3 || (key.size() > 1 && key[0] == '0'))
+        return -1;
+    int v = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v < kMaxKey ? v : -1;
+}
+
+// A number (in the JSON grammar) as an integer; 0 when it is no integer in
+// int's range, or no number a double can hold.
+int numberValue(std::string_view text)
+{
+    const size_t sign = text.front() == '-' ? 1 : 0;
+    if (text.size() - sign <= 9) {
+        int v = 0;
+        size_t i = sign;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            v = v * 10 + (text[i] - '0');
+        if (i == text.size())
+            return sign ? -v : v;
+    }
+    bool ok = false;
+    const double d = QByteArray::fromRawData(text.data(), int(text.size())).toDouble(&ok);
+    if (!ok ||
+        !(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())))
         return 0;
     const int i = int(d);
     return double(i) == d ? i : 0;
 }
 
-bool isJson(const QByteArray& text)
-{
-    JsonReader reader(text.constData(), text.constData() + text.size());
-    return reader.readAnyDocument();
-}
+// Keeps the members of "status" and "settings" as the walk passes them.
+class StatusDocument : public peerjson::Handler {
+public:
+    bool topIsObject = false;
+    Members status;
+    Members settings;
 
-bool parseStatus(const QByteArray& text, Members* status, Members* settings)
+    bool beginObject() override
+    {
+        if (m_depth == 0) {
+            topIsObject = true;
+            m_depth = 1;
+            return true;
+        }
+        if (m_depth == 1 && m_target) {
+            m_target->isObject = true;
+            m_depth = 2;
+            return true;
+        }
+        return false;  // a value that is no number, or not kept
+    }
+
+    void endObject() override { --m_depth; }
+    bool beginArray() override { return false; }
+
+    void key(std::string_view raw) override
+    {
+        if (m_depth == 1) {
+            // The last of a repeated member counts, object or not.
+            m_target = peerjson::textIs(raw, "status")     ? &status
+                       : peerjson::textIs(raw, "settings") ? &settings
+                                                           : nullptr;
+            if (m_target)
+                *m_target = Members();
+            return;
+        }
+        m_index = smallKey(raw);
+        if (m_index >= 0)
+            m_target->items[m_index] = 0;
+    }
+
+    void number(std::string_view text) override
+    {
+        if (m_depth == 2 && m_index >= 0)
+            m_target->items[m_index] = numberValue(text);
+    }
+
+private:
+    int m_depth = 0;
+    Members* m_target = nullptr;  // "status" or "settings", while its value is read
+    int m_index = -1;             // the member of it being read
+};
+
+// Reads `text` as a status document into `doc`: true when the text is one
+// JSON object.  `json` tells whether it is JSON of any kind.
+bool readStatus(std::string_view text, StatusDocument* doc, bool* json = nullptr)
 {
-    JsonReader reader(text.constData(), text.constData() + text.size());
-    return reader.readDocument(status, settings);
+    *doc = StatusDocument();
+    const bool valid = peerjson::read(text, {peerjson::Grammar::Strict, kMaxDepth}, doc);
+    if (json)
+        *json = valid;
+    return valid && doc->topIsObject;
 }
 
 }  // namespace
@@ -497,37 +224,37 @@ bool decodeHero4Status(const QByteArray& body, Hero4Status* out)
     // Only the text up to a zero byte counts; the document starts at the
     // first brace.
     const int zero = body.indexOf('\0');
-    const QByteArray text = zero < 0 ? body : QByteArray::fromRawData(body.constData(), zero);
-    const int start = text.indexOf('{');
-    if (start < 0)
+    const std::string_view text(body.constData(), size_t(zero < 0 ? body.size() : zero));
+    const size_t start = text.find('{');
+    if (start == std::string_view::npos)
         return false;
 
     // A clean body is one object with blanks around it (any other JSON
-    // document is no status).  A body with bytes around the document (a chunk trailer) is read from its first
-    // brace, cut after the first "}}" if need be, where the settings object and the document end.
-    Members status;
-    Members settings;
-    bool ok = parseStatus(text, &status, &settings);
+    // document is no status).  A body with bytes around the document (a
+    // chunk trailer) is read from its first brace, cut after the first
+    // "}}" if need be, where the settings object and the document end.
+    StatusDocument doc;
+    bool json = false;
+    bool ok = readStatus(text, &doc, &json);
     if (!ok) {
-        if (isJson(text))
+        if (json)
             return false;
-        const QByteArray document = QByteArray::fromRawData(text.constData() + start, text.size() - start);
-        ok = parseStatus(document, &status, &settings);
+        const std::string_view document = text.substr(start);
+        ok = start > 0 && readStatus(document, &doc);
         if (!ok) {
-            const int end = document.indexOf("}}", 2);
-            ok = end >= 0 &&
-                 parseStatus(QByteArray::fromRawData(document.constData(), end + 2), &status, &settings);
+            const size_t end = document.find("}}", 2);
+            ok = end != std::string_view::npos && readStatus(document.substr(0, end + 2), &doc);
         }
     }
-    if (!ok || !status.isObject || !settings.isObject)
+    if (!ok || !doc.status.isObject || !doc.settings.isObject)
         return false;
 
     Hero4Status decoded;
     for (const Key& key : kStatusKeys)
-        decoded.status.append({key.index, quint16(readInt(status, key.key))});
-    decoded.streamState = readInt(status, kStreamKey);
+        decoded.status.append({key.index, quint16(doc.status.items[key.key])});
+    decoded.streamState = doc.status.items[kStreamKey];
     for (const Key& key : kSettingKeys)
-        decoded.settings.append({key.index, quint16(readInt(settings, key.key))});
+        decoded.settings.append({key.index, quint16(doc.settings.items[key.key])});
     *out = decoded;
     return true;
 }

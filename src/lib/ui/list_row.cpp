@@ -13,6 +13,9 @@ list_row::list_row(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
 void list_row::set_label(QLabel* label, const QString& text)
 {
     label->setStyleSheet(QLatin1String(kLabelStyle));
+    // Row texts include network names that come over the air: always shown
+    // as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
 }
 

@@ -105,11 +105,15 @@ void menu_container::close_active_window()
 void menu_container::slot_cam_status_changed()
 {
     // The menus are child widgets of the program's window: an open child
-    // menu or pop-up does not hold the refresh back.
-    if (!isActiveWindow())
+    // menu or pop-up does not hold the refresh back.  The remote's own menus
+    // show stored values, which no camera status changes.
+    if (m_spec.without_camera || !isActiveWindow())
         return;
     MENU_LOG << (m_sharing->setting_changed ? "true" : "false");
-    const bool changed = m_sharing->setting_changed;
+    // The first menu of the tree to refresh takes the flag; a menu further
+    // down that sent the change waits for the camera too, so its own
+    // refresh ends its own wait as well.
+    const bool changed = m_sharing->setting_changed || is_loading();
     m_sharing->setting_changed = false;
     rebuild();
     take_focus(m_msg_popup);
@@ -156,12 +160,17 @@ void menu_container::switch_setting(const menu::menu_row& row)
         MENU_LOG << row.label << "N/A";
         return;
     }
+    // A setting the camera has not reported cannot be switched: nothing is
+    // sent, so nothing is waited for.
+    const QString command = menu::toggle_command(row, now);
+    if (command.isEmpty()) {
+        MENU_LOG << row.label << "unknown";
+        return;
+    }
     m_sharing->setting_changed = true;
     emit sig_start_loading_timer();
     start_loading_timer();
-    const QString command = menu::toggle_command(row, now);
-    if (!command.isEmpty())
-        m_camera->setCmdQueueData(command);
+    m_camera->setCmdQueueData(command);
 }
 
 table_menu* menu_container::open_child(int index)
@@ -198,6 +207,12 @@ void menu_container::slot_change_child()
 void menu_container::slot_hide_children()
 {
     MENU_LOG;
+    // The remote's own menus learn of a stored change only here: the rows
+    // show the values the child may just have stored.
+    if (m_spec.without_camera) {
+        rebuild();
+        take_focus(m_msg_popup);
+    }
     for (table_menu* child : m_children) {
         if (child)
             child->deleteLater();

@@ -61,7 +61,8 @@ struct container_spec {
     bool tells_looping_refused = false;
     // A show keeps the remembered row instead of going back to row 0.
     bool keeps_row = false;
-    // The menu belongs to the remote: its rows show without a camera too.
+    // The menu belongs to the remote: its rows show without a camera too,
+    // and they are rebuilt when a child closes instead of on camera status.
     bool without_camera = false;
 };
 

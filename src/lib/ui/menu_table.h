@@ -189,7 +189,9 @@ struct option_list_spec {
     bool (*heading)(const snapshot&, QString* title, QString* icon) = nullptr;
     marked_by compare = marked_by::value;
     // The list belongs to the remote, not the camera: its rows show with or
-    // without a camera (as on any model).
+    // without a camera (as on any model), no camera status rebuilds them, and
+    // a click always stores the chosen value through commit, the current one
+    // too.
     bool without_camera = false;
 };
 

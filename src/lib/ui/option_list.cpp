@@ -36,7 +36,8 @@ void option_list::showEvent(QShowEvent* event)
 
 void option_list::slot_cam_status_changed()
 {
-    if (!isActiveWindow())
+    // The remote's own lists show stored values, which no camera status changes.
+    if (m_spec.without_camera || !isActiveWindow())
         return;
     rebuild();
     take_focus();
@@ -45,6 +46,14 @@ void option_list::slot_cam_status_changed()
 void option_list::slot_item_clicked(int row)
 {
     MENU_LOG << row;
+    if (m_spec.without_camera) {
+        // The remote's own setting: stored at once, also when it is the value
+        // already stored (storing applies it again); no camera is waited for.
+        if (row >= 0 && row < shown_rows().size() && m_spec.commit)
+            m_spec.commit(*m_sharing, shown_rows()[row].value);
+        close();
+        return;
+    }
     m_sharing->setting_changed = false;
     const QString command = menu::option_command(m_spec, shown_rows(), row, snapshot());
     if (!command.isEmpty()) {

@@ -1,20 +1,17 @@
-// The quick settings of a HERO3-family camera's other modes.
-//
-// Placeholder until the real screen lands: the interface the live preview
-// uses.  It reports its end with sig_hide_hero3_setting(), the back key closes it.
+// The quick settings menu the live preview opens over the live picture of a
+// HERO3-family camera in photo, burst and time-lapse mode: the photo
+// resolution and the continuous, burst or time-lapse setting of that mode.
 #pragma once
 
-#include "placeholder_screen.h"
+#include "menu_container.h"
 
-class hero3_photo_quick_setting : public placeholder_screen {
+class hero3_photo_quick_setting : public menu_container {
     Q_OBJECT
 
 public:
+    static const menu::container_spec kSpec;
     hero3_photo_quick_setting(QWidget* parent, sharing* share);
 
 signals:
     void sig_hide_hero3_setting();
-
-protected:
-    void hidden() override;
 };

@@ -1,11 +1,91 @@
 #include "hero3_setting.h"
 
-hero3_setting::hero3_setting(QWidget* parent, sharing* share)
-    : placeholder_screen(parent, share, QStringLiteral("hero3_setting"), QStringLiteral("HERO3 Settings"))
+#include "camera.h"
+#include "camera_setting/hero3_video_setting.h"
+#include "capture_setting/hero3_capture_setting.h"
+#include "delete/hero3_delete.h"
+#include "hero3_option_lists.h"
+#include "msg_popup.h"
+#include "setup/hero3_setup.h"
+
+static void register_hero3_setting_pictures()
 {
+    Q_INIT_RESOURCE(hero3_setting);
 }
 
-void hero3_setting::hidden()
+void hero3_setting_register_pictures()
 {
-    emit sig_hide_hero3_setting();
+    static const bool registered = (register_hero3_setting_pictures(), true);
+    Q_UNUSED(registered);
+}
+
+namespace {
+
+using namespace menu;
+using namespace models;
+
+enum child : int { VIDEO, PHOTO, CONTINUOUS, BURST, TIMELAPSE, CAPTURE, SETUP, DELETE };
+const child_menu kChildren[] = {
+    {"hero3_video_setting", &make_menu<hero3_video_setting>},
+    {"hero3_photo_setting", &make_menu<hero3_photo_setting>},
+    {"hero3_continuous_setting", &make_menu<hero3_continuous_setting>},
+    {"hero3_burst_setting", &make_menu<hero3_burst_setting>},
+    {"hero3_timelapse_setting", &make_menu<hero3_timelapse_setting>},
+    {"hero3_capture_setting", &make_menu<hero3_capture_setting>},
+    {"hero3_setup", &make_menu<hero3_setup>},
+    {"hero3_delete", &make_menu<hero3_delete>},
+};
+
+#define PICTURE(name) ":/gopro_setting/resource/gopro_setting/hero3_setting/" name
+
+constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
+constexpr ModelSet kBlacksSilvers = kBlacks | kHero3Silver | kHero3PlusSilver;
+
+// Without a card there is nothing to delete: the no-card notice instead.
+void openDelete(menu_container& menu, int)
+{
+    if (menu.m_camera->getIsSdcardIn() == 0)
+        menu.open_popup(msg_popup::TYPE_NO_SD_CARD);
+    else
+        menu.open_child(DELETE);
+}
+
+const menu_row kRows[] = {
+    icon_row(PICTURE("hero3_top_video_setting.png"), "", VIDEO)
+        .with_value(&camera::getCurrentVideoWindow)
+        .only(kHero3Family),
+    icon_row(PICTURE("hero3_top_photo_setting.png"), "", PHOTO)
+        .with_value(&camera::getCurrentPhotoSettings)
+        .only(kBlacksSilvers),
+    icon_row(PICTURE("hero3_top_continuous_setting.png"), "", CONTINUOUS)
+        .with_value(&camera::getCurrentContinuousSettings)
+        .only(kBlacks),
+    icon_row(PICTURE("hero3_top_burst_setting.png"), "", BURST)
+        .with_value(&camera::getCurrentMultiBurstSettings)
+        .only(kBlacksSilvers),
+    icon_row(PICTURE("hero3_top_timelapse_setting.png"), "", TIMELAPSE)
+        .with_value(&camera::getCurrentMultiTimelapseSettings)
+        .only(kHero3Family),
+    icon_row(PICTURE("hero3_top_capture_setting.png"), "Capture Settings", CAPTURE).only(kHero3Family),
+    icon_row(PICTURE("hero3_top_setup.png"), "Setup", SETUP).only(kHero3Family),
+    call_row(row_kind::icon_sub, "Delete", &openDelete)
+        .with(&menu_row::icon, PICTURE("hero3_top_delete.png"))
+        .only(kHero3Family),
+};
+
+#undef PICTURE
+
+}  // namespace
+
+const container_spec hero3_setting::kSpec = [] {
+    container_spec spec{"hero3_setting", "Settings",
+                        ":/gopro_setting/resource/gopro_setting/gopro_setting.png", kRows, kChildren};
+    spec.top_level = true;
+    return spec;
+}();
+
+hero3_setting::hero3_setting(QWidget* parent, sharing* share)
+    : menu_container(parent, share, (hero3_setting_register_pictures(), kSpec))
+{
+    connect(this, &table_menu::sig_menu_hidden, this, &hero3_setting::sig_hide_hero3_setting);
 }

@@ -1,20 +1,22 @@
-// The settings root of a HERO3-family camera.
-//
-// Placeholder until the real screen lands: the interface the live preview
-// uses.  It reports its end with sig_hide_hero3_setting(), the back key closes it.
+// The "Settings" menu of a HERO3-family camera, the top of its settings
+// tree: the camera's current video, photo, continuous, burst and time-lapse
+// settings, each opening the menu or list that changes it, and the capture
+// settings, setup and delete menus.
 #pragma once
 
-#include "placeholder_screen.h"
+#include "menu_container.h"
 
-class hero3_setting : public placeholder_screen {
+class hero3_setting : public menu_container {
     Q_OBJECT
 
 public:
+    static const menu::container_spec kSpec;
     hero3_setting(QWidget* parent, sharing* share);
 
 signals:
     void sig_hide_hero3_setting();
-
-protected:
-    void hidden() override;
 };
+
+// The pictures of the HERO3 settings menus live in this library; the menus
+// the live preview opens register them.
+void hero3_setting_register_pictures();

@@ -1,33 +1,23 @@
 #include "pagedoc.h"
 
 #include "media_names.h"
+#include "peer_json.h"
 
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QVector>
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// Keys of the camera's list.
-const QLatin1String kListMedia("media");
-const QLatin1String kListFolder("d");
-const QLatin1String kListFiles("fs");
-const QLatin1String kListName("n");
-const QLatin1String kListGroup("g");
-const QLatin1String kListGroupType("t");
-const QLatin1String kListBegin("b");
-const QLatin1String kListLast("l");
-const QLatin1String kListMissing("m");
-const QLatin1String kListLowRes("ls");
+// The list nests no deeper than Qt's parser, which read it before, allowed.
+constexpr int kMaxListDepth = 1024;
 
-const QString kMp4 = QStringLiteral(".MP4");
-const QString kJpg = QStringLiteral(".JPG");
-const QString kSplitMark = QStringLiteral("GP");
+constexpr std::string_view kMp4 = ".MP4";
+constexpr std::string_view kJpg = ".JPG";
+constexpr std::string_view kSplitMark = "GP";
 
 using EntryIndex = pageDoc::EntryIndex;
 
@@ -50,79 +40,486 @@ QString typeText(EntryIndex::Kind kind)
     return QString();
 }
 
-// The list's values are strings; a number or anything else reads as "".
-QString textOf(const QJsonObject& object, QLatin1String key)
+// Whether `text` is `what`, or holds it.  Lists hold thousands of short
+// keys and names: plain loops, not library calls.
+bool same(std::string_view text, std::string_view what)
 {
-    return object.value(key).toString();
+    if (text.size() != what.size())
+        return false;
+    for (size_t i = 0; i < what.size(); ++i) {
+        if (text[i] != what[i])
+            return false;
+    }
+    return true;
 }
 
-bool invalidLowRes(const QString& ls)
+bool holds(std::string_view text, std::string_view what)
 {
+    if (text.size() < what.size())
+        return false;
+    const size_t last = text.size() - what.size();
+    for (size_t i = 0; i <= last; ++i) {
+        if (same(text.substr(i, what.size()), what))
+            return true;
+    }
+    return false;
+}
+
+// Characters 5 to 8 of a name (fewer, or none, when it is shorter).
+std::string_view middle(std::string_view name)
+{
+    return name.size() > 4 ? name.substr(4, 4) : std::string_view();
+}
+
+// A string value as a number, as QString::toInt reads it (0 when it is no
+// number in int's range).
+int intOf(std::string_view raw)
+{
+    // Plain digits, the usual case, are read here.
+    if (!raw.empty() && raw.size() <= 9) {
+        int v = 0;
+        size_t i = 0;
+        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i)
+            v = v * 10 + (raw[i] - '0');
+        if (i == raw.size())
+            return v;
+    }
+    return raw.empty() ? 0 : peerjson::text(raw).toInt();
+}
+
+// A video's "ls" that marks it as not playable.
+bool invalidLowRes(std::string_view raw)
+{
+    QByteArray storage;
+    const std::string_view ls = peerjson::asciiView(raw, &storage);
 #if defined(OMBRA_VARIANT_B)
-    return ls == QLatin1String("-1");
+    return same(ls, "-1");
 #else
-    return ls == QLatin1String("-1") || ls == QLatin1String("0");
+    return same(ls, "-1") || same(ls, "0");
 #endif
 }
 
-// The missing numbers of a group that lie in its range, each once, in
-// ascending order.
-QVector<int> missingNumbers(const QJsonArray& minus, int begin, int last)
-{
-    QVector<int> out;
-    out.reserve(minus.size());
-    for (const QJsonValue& v : minus) {
-        const int k = v.toString().toInt();
-        if (k >= begin && k <= last)
-            out.append(k);
+// Builds the page document while the list is read.  The list's values are
+// strings: a number or anything else reads as "", and a key given twice
+// takes its last value, whatever came before it.
+class MediaListReader : public peerjson::Handler {
+public:
+    MediaListReader(QVector<EntryIndex>* entries, QByteArray* names, QVector<int>* missing)
+        : m_entries(entries), m_names(names), m_missing(missing)
+    {
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
 
-// Indexes one file object of the list.  False when the entry is left out.
-bool indexEntry(const QJsonArray& files, int index, EntryIndex* entry)
-{
-    const QJsonObject file = files.at(index).toObject();
-    const QString name = textOf(file, kListName);
-    if (!media::isCameraFileName(name))
+    int skipped = 0;  // entries left out
+
+    bool beginObject() override
+    {
+        if (m_levels.empty()) {
+            m_levels.push_back(Level::Root);
+            return true;
+        }
+        switch (m_levels.back()) {
+            case Level::Folders:
+                startFolder();
+                m_levels.push_back(Level::Folder);
+                return true;
+            case Level::Files:
+                startFile();
+                m_levels.push_back(Level::File);
+                return true;
+            default:
+                other();
+                return false;
+        }
+    }
+
+    bool beginArray() override
+    {
+        if (m_levels.empty())
+            return false;  // a list that is an array holds no folders
+        const Level level = m_levels.back();
+        if (level == Level::Root && m_key == Key::Media) {
+            m_levels.push_back(Level::Folders);
+            return true;
+        }
+        if (level == Level::Folder && m_key == Key::Files) {
+            m_levels.push_back(Level::Files);
+            return true;
+        }
+        if (level == Level::File && m_key == Key::Missing) {
+            m_levels.push_back(Level::Missing);
+            return true;
+        }
+        other();
         return false;
-    entry->file = index;
-    const int group = textOf(file, kListGroup).toInt();
-    if (group == 0) {
-        if (name.contains(kMp4)) {
-            entry->kind = invalidLowRes(textOf(file, kListLowRes)) ? EntryIndex::Invalid : EntryIndex::Video;
-            bool split = name.contains(kSplitMark);
-            if (!split && index + 1 < files.size()) {
-                // The next chapter of a split recording is a video too; a
-                // photo or group that happens to share the number is not.
-                const QString next = textOf(files.at(index + 1).toObject(), kListName);
-                split = next.contains(kMp4) && name.midRef(4, 4) == next.midRef(4, 4);
-            }
-            entry->split = split;
-        } else if (name.contains(kJpg)) {
-            entry->kind = EntryIndex::Photo;
+    }
+
+    void endObject() override
+    {
+        const Level level = m_levels.back();
+        m_levels.pop_back();
+        if (level == Level::Folder)
+            endFolder();
+        else if (level == Level::File)
+            fileEntry(m_file);
+    }
+
+    void endArray() override
+    {
+        if (m_levels.back() == Level::Files)
+            m_pendingSplit = -1;  // the last video of a folder has no next file
+        m_levels.pop_back();
+    }
+
+    void key(std::string_view raw) override
+    {
+        if (m_levels.empty())
+            return;
+        QByteArray storage;
+        const std::string_view key = peerjson::asciiView(raw, &storage);
+        switch (m_levels.back()) {
+            case Level::Root:
+                m_key = same(key, "media") ? Key::Media : Key::Other;
+                if (m_key == Key::Media)
+                    clearList();
+                return;
+            case Level::Folder:
+                m_key = same(key, "d") ? Key::Folder : same(key, "fs") ? Key::Files : Key::Other;
+                if (m_key == Key::Folder)
+                    m_folderName = std::string_view();
+                else if (m_key == Key::Files)
+                    clearFiles();
+                return;
+            case Level::File:
+                m_key = fileKey(key);
+                if (m_key == Key::Missing)
+                    m_fileMissing.clear();
+                else if (std::string_view* field = fileField(m_key))
+                    *field = std::string_view();
+                return;
+            default:
+                return;
+        }
+    }
+
+    void string(std::string_view raw) override
+    {
+        if (m_levels.empty())
+            return;
+        switch (m_levels.back()) {
+            case Level::Folder:
+                if (m_key == Key::Folder)
+                    m_folderName = raw;
+                return;
+            case Level::File:
+                if (std::string_view* field = fileField(m_key))
+                    *field = raw;
+                return;
+            case Level::Missing:
+                m_fileMissing.push_back(intOf(raw));
+                return;
+            default:
+                other();
+                return;
+        }
+    }
+
+    void number(std::string_view) override { other(); }
+    void literal(std::string_view) override { other(); }
+
+private:
+    enum class Level : quint8 { Root, Folders, Folder, Files, File, Missing };
+    enum class Key : quint8 {
+        Other,
+        Media,
+        Folder,
+        Files,
+        Name,
+        Group,
+        GroupType,
+        Begin,
+        Last,
+        LowRes,
+        Missing
+    };
+
+    struct FileFields {
+        std::string_view name, group, groupType, begin, last, lowRes;
+    };
+
+    static Key fileKey(std::string_view key)
+    {
+        if (key.size() == 2)
+            return same(key, "ls") ? Key::LowRes : Key::Other;
+        if (key.size() != 1)
+            return Key::Other;
+        switch (key.front()) {
+            case 'n':
+                return Key::Name;
+            case 'g':
+                return Key::Group;
+            case 't':
+                return Key::GroupType;
+            case 'b':
+                return Key::Begin;
+            case 'l':
+                return Key::Last;
+            case 'm':
+                return Key::Missing;
+            default:
+                return Key::Other;
+        }
+    }
+
+    std::string_view* fileField(Key key)
+    {
+        switch (key) {
+            case Key::Name:
+                return &m_file.name;
+            case Key::Group:
+                return &m_file.group;
+            case Key::GroupType:
+                return &m_file.groupType;
+            case Key::Begin:
+                return &m_file.begin;
+            case Key::Last:
+                return &m_file.last;
+            case Key::LowRes:
+                return &m_file.lowRes;
+            default:
+                return nullptr;
+        }
+    }
+
+    // A value that is not where the list keeps what is read, or not the
+    // kind of value read there.
+    void other()
+    {
+        if (m_levels.empty())
+            return;
+        switch (m_levels.back()) {
+            case Level::Files:
+                fileEntry(FileFields());  // a file that is no object: no name
+                return;
+            case Level::Missing:
+                m_fileMissing.push_back(0);
+                return;
+            default:
+                return;
+        }
+    }
+
+    // A "media" member: what an earlier one listed is gone.
+    void clearList()
+    {
+        m_entries->clear();
+        m_names->clear();
+        m_missing->clear();
+        skipped = 0;
+        m_pendingSplit = -1;
+    }
+
+    void startFolder()
+    {
+        m_folderName = std::string_view();
+        m_folderEntries = m_entries->size();
+        m_folderNames = m_names->size();
+        m_folderMissing = m_missing->size();
+        m_files = 0;
+        m_filesSkipped = 0;
+    }
+
+    // An "fs" member: what an earlier one of the folder listed is gone.
+    void clearFiles()
+    {
+        m_entries->resize(m_folderEntries);
+        m_names->resize(m_folderNames);
+        m_missing->resize(m_folderMissing);
+        skipped -= m_filesSkipped;
+        m_files = 0;
+        m_filesSkipped = 0;
+        m_pendingSplit = -1;
+    }
+
+    void endFolder()
+    {
+        const QString name = peerjson::text(m_folderName);
+        if (!media::isCameraFolderName(name)) {
+            skipped += m_files - m_filesSkipped;
+            m_entries->resize(m_folderEntries);
+            m_names->resize(m_folderNames);
+            m_missing->resize(m_folderMissing);
+            return;
+        }
+        const int at = appendName(name);
+        for (int i = m_folderEntries; i < m_entries->size(); ++i) {
+            EntryIndex& entry = (*m_entries)[i];
+            entry.folderAt = at;
+            entry.folderLength = quint8(name.size());
+        }
+    }
+
+    // Appends a name in the camera's own form (ASCII) to m_names; returns
+    // where it starts.
+    int appendName(const QString& name)
+    {
+        const int at = m_names->size();
+        m_names->resize(at + name.size());
+        char* out = m_names->data() + at;
+        for (const QChar c : name)
+            *out++ = char(c.unicode());
+        return at;
+    }
+
+    void startFile()
+    {
+        m_file = FileFields();
+        m_fileMissing.clear();
+    }
+
+    void leaveOut()
+    {
+        ++m_filesSkipped;
+        ++skipped;
+    }
+
+    // A file name's bytes when it reads as ASCII text (a name in the
+    // camera's own form always does); false otherwise, with the text in
+    // `text`.
+    static bool nameBytes(std::string_view raw, std::string_view* bytes, QByteArray* storage, QString* text)
+    {
+        const std::string_view view = peerjson::asciiView(raw, storage);
+        if (!isAscii(view)) {
+            *text = peerjson::text(raw);
+            return false;
+        }
+        *bytes = view;
+        return true;
+    }
+
+    static bool isAscii(std::string_view bytes)
+    {
+        // Eight bytes at a time: names are mostly a dozen bytes long.
+        constexpr quint64 kHighBits = 0x8080808080808080ULL;
+        size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & kHighBits)
+                return false;
+        }
+        for (; i < bytes.size(); ++i) {
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+                return false;
         }
         return true;
     }
 
-    const int begin = textOf(file, kListBegin).toInt();
-    const int last = textOf(file, kListLast).toInt();
-    if (group < 1 || group > pageDoc::kMaxGroupNumber || begin < 0 || last > pageDoc::kMaxGroupFileNumber ||
-        begin > last)
-        return false;
-    const QString kind = textOf(file, kListGroupType);
-    if (kind == QLatin1String("b") || kind == QLatin1String("t")) {
-        entry->kind = kind == QLatin1String("b") ? EntryIndex::Burst : EntryIndex::Timelapse;
-        entry->groupNo = group;
+    // Whether ASCII bytes are a file name in the camera's own form; checked
+    // as text without allocating one.
+    bool cameraFileName(std::string_view bytes)
+    {
+        m_wide.resize(bytes.size());
+        for (size_t i = 0; i < bytes.size(); ++i)
+            m_wide[i] = QLatin1Char(bytes[i]);
+        return media::isCameraFileName(QString::fromRawData(m_wide.data(), int(m_wide.size())));
     }
-    entry->groupBegin = begin;
-    entry->groupLast = last;
-    entry->groupCount =
-        last + 1 - begin - missingNumbers(file.value(kListMissing).toArray(), begin, last).size();
-    return true;
-}
+
+    // One element of a folder's "fs", in order.
+    void fileEntry(const FileFields& file)
+    {
+        ++m_files;
+        std::string_view name;
+        QByteArray storage;
+        QString text;
+        const bool ascii = nameBytes(file.name, &name, &storage, &text);
+        if (m_pendingSplit >= 0) {
+            // The next chapter of a split recording is a video too; a photo
+            // or group that happens to share the number is not.
+            (*m_entries)[m_pendingSplit].split =
+                ascii
+                    ? holds(name, kMp4) && middle(m_pendingName) == middle(name)
+                    : text.contains(QLatin1String(kMp4.data(), int(kMp4.size()))) &&
+                          QString::fromLatin1(m_pendingName.data(), int(m_pendingName.size())).midRef(4, 4) ==
+                              text.midRef(4, 4);
+            m_pendingSplit = -1;
+        }
+        if (!ascii || !cameraFileName(name)) {
+            leaveOut();
+            return;
+        }
+
+        EntryIndex entry;
+        const int group = intOf(file.group);
+        if (group == 0) {
+            if (holds(name, kMp4)) {
+                entry.kind = invalidLowRes(file.lowRes) ? EntryIndex::Invalid : EntryIndex::Video;
+                entry.split = holds(name, kSplitMark);
+                if (!entry.split) {
+                    m_pendingSplit = m_entries->size();
+                    m_pendingName.assign(name);
+                }
+            } else if (holds(name, kJpg)) {
+                entry.kind = EntryIndex::Photo;
+            }
+        } else {
+            const int begin = intOf(file.begin);
+            const int last = intOf(file.last);
+            if (group < 1 || group > pageDoc::kMaxGroupNumber || begin < 0 ||
+                last > pageDoc::kMaxGroupFileNumber || begin > last) {
+                leaveOut();
+                return;
+            }
+            QByteArray typeStorage;
+            const std::string_view type = peerjson::asciiView(file.groupType, &typeStorage);
+            if (same(type, "b") || same(type, "t")) {
+                entry.kind = same(type, "b") ? EntryIndex::Burst : EntryIndex::Timelapse;
+                entry.groupNo = group;
+            }
+            entry.groupBegin = begin;
+            entry.groupLast = last;
+            // The missing numbers that lie in the group's range, each once,
+            // in ascending order.
+            std::vector<int>& numbers = m_fileMissing;
+            numbers.erase(
+                std::remove_if(numbers.begin(), numbers.end(), [&](int k) { return k < begin || k > last; }),
+                numbers.end());
+            std::sort(numbers.begin(), numbers.end());
+            numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+            entry.groupCount = last + 1 - begin - int(numbers.size());
+            if (entry.groupNo != 0) {
+                entry.missingAt = m_missing->size();
+                entry.missingCount = int(numbers.size());
+                for (const int k : numbers)
+                    m_missing->append(k);
+            }
+        }
+        entry.nameAt = m_names->size();
+        entry.nameLength = quint8(name.size());
+        m_names->append(name.data(), int(name.size()));
+        m_entries->append(entry);
+    }
+
+    QVector<EntryIndex>* m_entries;
+    QByteArray* m_names;
+    QVector<int>* m_missing;
+
+    std::vector<Level> m_levels;
+    Key m_key = Key::Other;
+    // The folder being read.
+    std::string_view m_folderName;
+    int m_folderEntries = 0;
+    int m_folderNames = 0;
+    int m_folderMissing = 0;
+    int m_files = 0;  // elements of its "fs" so far
+    int m_filesSkipped = 0;
+    // The file being read.
+    FileFields m_file;
+    std::vector<int> m_fileMissing;
+    // A video whose being split depends on the next file's name.
+    int m_pendingSplit = -1;
+    std::string m_pendingName;
+    std::vector<QChar> m_wide;  // a name widened for checking
+};
 
 }  // namespace
 
@@ -150,7 +547,7 @@ QByteArray repairedReply(const QByteArray& reply, bool* repaired)
     if (at < 0)
         return reply;
     QByteArray text;
-    text.reserve(reply.size());
+    text.reserve(reply.size() + int(peerjson::kPadding));
     int from = 0;
     while (at >= 0) {
         text.append(reply.constData() + from, at - from);
@@ -220,33 +617,26 @@ void pageDoc::json_parser(QByteArray json)
     if (repaired)
         qDebug() << "pageDoc::json_parser: recovery json format !!!";
 
-    // Parsed in place: the JSON is not copied out of the reply first.
+    // Read in place: the JSON is not copied out of the reply first.
+    m_entries.clear();
+    m_names.clear();
+    m_missing.clear();
+    int skipped = 0;
     int start = 0;
     int length = 0;
-    m_json = findJson(text, &start, &length)
-                 ? QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + start, length)).object()
-                 : QJsonObject();
-    m_entries.clear();
-    const QJsonArray folders = m_json.value(kListMedia).toArray();
-    int listed = 0;
-    for (const QJsonValue& folder : folders)
-        listed += folder.toObject().value(kListFiles).toArray().size();
-    m_entries.reserve(listed);
-    int skipped = 0;
-    for (int f = 0; f < folders.size(); ++f) {
-        const QJsonObject folder = folders.at(f).toObject();
-        const QJsonArray files = folder.value(kListFiles).toArray();
-        if (!media::isCameraFolderName(textOf(folder, kListFolder))) {
-            skipped += files.size();
-            continue;
-        }
-        for (int i = 0; i < files.size(); ++i) {
-            EntryIndex entry;
-            entry.folder = f;
-            if (indexEntry(files, i, &entry))
-                m_entries.append(entry);
-            else
-                ++skipped;
+    if (findJson(text, &start, &length)) {
+        MediaListReader reader(&m_entries, &m_names, &m_missing);
+        // The reply's own buffer usually has room to spare beyond the
+        // text (it grew as the reply came in): the parser may read there.
+        const size_t readable = size_t(std::max(text.capacity() + 1, text.size()) - start);
+        if (peerjson::read(std::string_view(text.constData() + start, size_t(length)),
+                           {peerjson::Grammar::Qt, kMaxListDepth}, &reader, readable)) {
+            skipped = reader.skipped;
+        } else {
+            // Not JSON: no pages.
+            m_entries.clear();
+            m_names.clear();
+            m_missing.clear();
         }
     }
     if (skipped > 0)
@@ -270,14 +660,11 @@ void pageDoc::get_gpMediaList(int page)
     m_media.media_count = qMin(kMediaPageEntries, int(m_entries.size()) - first);
     if (m_media.media_count == 0)
         return;
-    const QJsonArray folders = m_json.value(kListMedia).toArray();
     for (int i = 0; i < m_media.media_count; ++i) {
         const EntryIndex& index = m_entries.at(first + i);
-        const QJsonObject folder = folders.at(index.folder).toObject();
-        const QJsonObject file = folder.value(kListFiles).toArray().at(index.file).toObject();
         mediaEntry& out = m_media.entry[i];
-        out.media_folder = textOf(folder, kListFolder);
-        out.media_name = textOf(file, kListName);
+        out.media_folder = QString::fromLatin1(m_names.constData() + index.folderAt, index.folderLength);
+        out.media_name = QString::fromLatin1(m_names.constData() + index.nameAt, index.nameLength);
         out.media_type = typeText(index.kind);
         out.media_split = index.split ? 1 : 0;
         out.media_group_files.clear();
@@ -285,11 +672,10 @@ void pageDoc::get_gpMediaList(int page)
         out.media_group_count = index.groupNo == 0 ? 0 : index.groupCount;
         if (index.groupNo == 0)
             continue;
-        const QVector<int> missing =
-            missingNumbers(file.value(kListMissing).toArray(), index.groupBegin, index.groupLast);
-        auto skip = missing.cbegin();
+        const int* skip = m_missing.constData() + index.missingAt;
+        const int* const skipEnd = skip + index.missingCount;
         for (int k = index.groupBegin; k <= index.groupLast; ++k) {
-            if (skip != missing.cend() && *skip == k) {
+            if (skip != skipEnd && *skip == k) {
                 ++skip;
                 continue;
             }

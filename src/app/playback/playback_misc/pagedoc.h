@@ -7,10 +7,13 @@
 // the rest stays in the page document and a page is materialised on demand,
 // so turning a page needs no network.
 //
-// The page document is the parsed list itself (m_json) with a compact index
-// of its entries in list order (m_entries): what each entry is, and where
-// its folder and file objects lie.  Page k is entries k * kMediaPageEntries
-// onwards; its records are read from the list when the page is loaded.
+// The page document is a compact index of the list's entries in list order
+// (m_entries): what each entry is, where its folder and file names lie in
+// m_names, and where a group's missing numbers lie in m_missing.  The list
+// is read once, as it arrives, through the parser all the camera's JSON
+// goes through; nothing of it is kept as a tree.  Page k is entries
+// k * kMediaPageEntries onwards; its records are made from the index when
+// the page is loaded.
 //
 // Entries whose folder ("d") or file ("n") is not in the camera's own form,
 // and groups whose numbers cannot name camera files, are left out: such
@@ -18,7 +21,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -76,17 +78,22 @@ public:
     static constexpr int kMaxGroupNumber = 999;
     static constexpr int kMaxGroupFileNumber = 9999;
 
-    // One entry of the page document.
+    // One entry of the page document.  Names lie in m_names (the camera's
+    // own form of a name is ASCII, at most 73 characters).
     struct EntryIndex {
         enum Kind : quint8 { Other, Video, Invalid, Photo, Burst, Timelapse };
-        int folder = 0;  // index into the list's "media"
-        int file = 0;    // index into that folder's "fs"
+        int folderAt = 0;  // the folder's "d"
+        int nameAt = 0;    // the file's "n"
+        quint8 folderLength = 0;
+        quint8 nameLength = 0;
         Kind kind = Other;
         bool split = false;
         int groupNo = 0;  // 0: shown as a single file
         int groupCount = 0;
         int groupBegin = 0;
         int groupLast = 0;
+        int missingAt = 0;  // the group's missing numbers in m_missing, ascending
+        int missingCount = 0;
     };
 
     pageDoc(int depth, int parentDepth, int childDepth, int startPage, QString folder, QByteArray json,
@@ -114,8 +121,9 @@ public:
     int total_file = 0;
     int total_page = 0;
     mediaInfo m_media;
-    QJsonObject m_json;  // the list as parsed
     QVector<EntryIndex> m_entries;
+    QByteArray m_names;
+    QVector<int> m_missing;
     QByteArray m_list;
     QByteArray m_text_index;
     int m_reserved;

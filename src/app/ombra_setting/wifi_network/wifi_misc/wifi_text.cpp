@@ -22,7 +22,9 @@ ScanLine splitScanLine(const QString& line)
     ScanLine scan;
     scan.bssid = parts.value(0);
     scan.signal = parts.value(1);
-    scan.ssid = parts.value(3);
+    // The name runs from the third double quote to the last one: a name
+    // that holds double quotes itself stays whole.
+    scan.ssid = parts.size() > 4 ? parts.mid(3, parts.size() - 4).join('"') : parts.value(3);
     return scan;
 }
 

@@ -15,9 +15,11 @@ namespace wifi_text {
 // dropped ("\n" and "\r\n"), and a last line end does not start another line.
 QStringList outputLines(const QByteArray& output);
 
-// One line of the scan script, cut at every double quote (empty parts kept):
-// part 0 is the BSSID, part 1 the signal value, part 3 the SSID.  Parts the
-// line lacks read as empty text.
+// One line of the scan script, cut at double quotes (empty parts kept):
+// part 0 is the BSSID, part 1 the signal value, and the SSID is everything
+// between the third double quote and the last one (part 3 when the line has
+// no closing quote), so a name with double quotes in it stays whole.  Parts
+// the line lacks read as empty text.
 struct ScanLine {
     QString bssid;
     QString signal;
