@@ -8,13 +8,17 @@
 #include "camera_test_state.h"
 #include "main_widget.h"
 #include "platform.h"
+#include "select_network.h"
 #include "test_root.h"
 #include "wifi.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -71,6 +75,36 @@ inline QByteArray confWith(const QStringList& networks)
     return conf;
 }
 
+// A chooser nobody closes would hold its modal exec(), and the test, for
+// ever: one left on screen for kWaitMs fails the test and is rejected, so
+// the test ends at the check that waited for something else.
+inline void boundModal(QWidget* dialog)
+{
+    if (dialog->property("boundModal").toBool())
+        return;
+    dialog->setProperty("boundModal", true);
+    auto* guard = new QTimer(dialog);
+    guard->setInterval(50);
+    auto shown = std::make_shared<QElapsedTimer>();
+    QObject::connect(guard, &QTimer::timeout, dialog, [dialog, shown] {
+        if (!dialog->isVisible()) {
+            shown->invalidate();
+            return;
+        }
+        if (!shown->isValid())
+            shown->start();
+        if (shown->elapsed() < kWaitMs)
+            return;
+        shown->invalidate();
+        QTest::qFail("the chooser stayed open with nobody to close it", __FILE__, __LINE__);
+        if (auto* modal = qobject_cast<QDialog*>(dialog))
+            modal->reject();
+        else
+            dialog->hide();
+    });
+    guard->start();
+}
+
 // The main window on a throw-away board.  The fake wpa_cli (tests/wifi's
 // scripted one) is installed; the window is then held still: the
 // association watch, the level query and the connection check are stopped,
@@ -85,8 +119,11 @@ public:
         prepareBoard(root);
         // The camera on loopback where nothing answers: requests are refused
         // at once, and the HERO4's live stream is awaited on a silent port.
-        TestRoot::pointCamera({{80, freeTcpPort()}, {8080, freeTcpPort()}, {443, freeTcpPort()},
-                               {9, freeUdpPort()}, {8554, freeUdpPort()}},
+        TestRoot::pointCamera({{80, freeTcpPort()},
+                               {8080, freeTcpPort()},
+                               {443, freeTcpPort()},
+                               {9, freeUdpPort()},
+                               {8554, freeUdpPort()}},
                               {{8554, freeUdpPort()}});
         if (beforeStart)
             beforeStart(root);
@@ -104,6 +141,7 @@ public:
         window->m_wifi->setWaitUnitMs(5);
         window->m_wifi->m_wifiStatus = associated ? 0 : -1;
         window->show();
+        boundModal(window->m_selectNetwork);
     }
 
     MainWidget* operator->() const { return window.get(); }
@@ -116,8 +154,7 @@ public:
         window->activateWindow();
         return QTest::qWaitFor(
             [this] {
-                return window->windowHandle() &&
-                       QGuiApplication::focusWindow() == window->windowHandle();
+                return window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
             },
             5000);
     }

@@ -3,8 +3,8 @@
 // its typed key, a remembered one, a refused key and a join that times out
 // bring the user back to the chooser; the wait for a stored network that
 // does not come up ends once, at the tenth check.
-#include "cover_widgets.h"
 #include "clock_widget.h"
+#include "cover_widgets.h"
 #include "kv_setting.h"
 #include "preview_widget.h"
 #include "remote_ui_b_support.h"
