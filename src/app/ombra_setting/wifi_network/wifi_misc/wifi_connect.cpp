@@ -1,7 +1,9 @@
-// Joining, leaving and remembering networks: the connect road of remote_ui_a.
+// Joining, leaving and remembering networks: the connect road of remote_ui_a,
+// and the steps remote_ui_b shares with it (remote_ui_b's own connect,
+// disconnect and judgement are in wifi_connect_b.cpp).
 #include "wifi.h"
 
-#if defined(OMBRA_VARIANT_A)
+#if defined(OMBRA_VARIANT_A) || defined(OMBRA_VARIANT_B)
 
 #include "platform.h"
 #include "wifi_internal.h"
@@ -85,6 +87,7 @@ int wifi::refusedJoin(const QString& ssid, const QString* key, int nameCode, int
     return code;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::connectWifi(int waitSec)
 {
     // A name or key the supplicant cannot take ends the attempt before any
@@ -140,6 +143,7 @@ int wifi::resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     doConnect(m_connectWaitSec);
     return 0;
 }
+#endif
 
 int wifi::doConnect(int waitSec)
 {
@@ -186,6 +190,7 @@ int wifi::doConnect(int waitSec)
     return 0;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
 {
     if (exitStatus == QProcess::CrashExit) {
@@ -233,6 +238,7 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
     emit wifiConnectFAIL(code);
     return code;
 }
+#endif
 
 // ---- address -----------------------------------------------------------------
 
@@ -273,6 +279,7 @@ int wifi::releaseIP()
 
 // ---- disconnection -----------------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::disconnectWifi()
 {
     releaseIP();
@@ -307,6 +314,7 @@ int wifi::disconnectWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     }
     return 0;
 }
+#endif
 
 // ---- configuration and marker ------------------------------------------------
 
@@ -394,6 +402,7 @@ int wifi::removeWpaId(int id)
     return 0;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::removeIdNew()
 {
     return removeWpaId(m_wpaId);
@@ -421,9 +430,11 @@ void wifi::setSsidStateNewOrKnown(const QString& ssid)
     m_newSsid = !isSsidInConf(ssid);
     WIFI_LOG << (m_newSsid ? "set ssid state as new ssid..." : "set ssid state as known ssid...");
 }
+#endif
 
 // ---- the step-by-step setup --------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 void wifi::setWifiAP()
 {
     if (refusedJoin(m_ssid, &m_password, 103, 107))
@@ -574,5 +585,7 @@ int wifi::finishToStdoutSave(int exitCode, QProcess::ExitStatus exitStatus)
                               SLOT(finishToStdoutUdhcpc(int, QProcess::ExitStatus)));
     return 200;
 }
+
+#endif  // remote_ui_a's step-by-step setup
 
 #endif
