@@ -8,6 +8,7 @@
 #include "camera.h"
 #include "camera_models.h"
 #include "test_root.h"
+#include "wifi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +56,17 @@ inline void key(QWidget* to, char which)
     target = to->focusWidget() ? to->focusWidget() : to;
     QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
+}
+
+// One scanned camera access point.
+inline wifi_info_s accessPoint(const QString& ssid, int level = 4, const QString& bssid = "D4:D9:19:00:00:01")
+{
+    wifi_info_s info;
+    info.bssid = bssid;
+    info.level = level;
+    info.flags = 2;
+    info.ssid = ssid;
+    return info;
 }
 
 }  // namespace menu_b_test

@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTimer>
 
+using menu_b_test::accessPoint;
 using menu_b_test::key;
 using menu_b_test::setCamera;
 
@@ -41,17 +42,6 @@ QStringList rowTexts(MenuDialog& menu)
                          (radio->m_button->isChecked() ? QStringLiteral(" (on)") : QString());
     }
     return texts;
-}
-
-camera_network_menu::wifiInfo ap(const QString& ssid, int level = 4,
-                                 const QString& bssid = "D4:D9:19:00:00:01")
-{
-    camera_network_menu::wifiInfo info;
-    info.bssid = bssid;
-    info.level = level;
-    info.flags = 2;
-    info.ssid = ssid;
-    return info;
 }
 
 void show(QWidget& w)
@@ -454,7 +444,7 @@ void tst_device_menus::defaultNamedNetworks()
         chooser.m_isNewSsid = 1;
         chooser.slot_check_new_ssid_return();
     });
-    camera_network_menu::wifiInfo records[] = {ap(ssid)};
+    camera_network_menu::wifiInfo records[] = {accessPoint(ssid)};
     chooser.getWifiInfo(1, records);
     chooser.m_password = "before";
     show(chooser);
@@ -483,7 +473,7 @@ void tst_device_menus::defaultPasswordIsASetting()
     QCOMPARE(camera_network::defaultPassword(), QStringLiteral("vantuslim"));
     QSettings().setValue(camera_network::kDefaultPasswordKey, "changedpw");
     kvSetting_wifi menu(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("GP12345678")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("GP12345678")};
     show(menu);
     menu.getWifiInfo(1, records);
     QSignalSpy selected(&menu, &kvSetting_wifi::wifiAp_selected);
@@ -500,7 +490,8 @@ void tst_device_menus::defaultPasswordIsASetting()
 void tst_device_menus::chooserSavedNetworkAndTypedPassword()
 {
     selectNetwork chooser(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam", 3, "F4:DD:9E:00:00:02"), ap("Other")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("HomeCam", 3, "F4:DD:9E:00:00:02"),
+                                               accessPoint("Other")};
     chooser.getWifiInfo(2, records);
     chooser.m_password = "unchanged";
     show(chooser);
@@ -538,7 +529,7 @@ void tst_device_menus::chooserScanUpdates()
     selectNetwork chooser(nullptr);
     QVector<camera_network_menu::wifiInfo> many;
     for (int i = 0; i < 25; ++i)
-        many << ap(QStringLiteral("CAM%1").arg(i));
+        many << accessPoint(QStringLiteral("CAM%1").arg(i));
     chooser.getWifiInfo(many.size(), many.data());
     QCOMPARE(chooser.listWidget()->count(), 20);
     chooser.m_currentRow = 7;
@@ -582,7 +573,7 @@ void tst_device_menus::chooserLevels()
 void tst_device_menus::chooserWrongPasswordPopup()
 {
     selectNetwork chooser(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("HomeCam")};
     chooser.getWifiInfo(1, records);
     QSignalSpy check(&chooser, &selectNetwork::sig_check_new_ssid);
     chooser.m_connectFail = camera_network::kJoinTimeout;
@@ -624,8 +615,8 @@ void tst_device_menus::wifiMenuMarksTheCurrentNetwork()
     show(menu);
     QCOMPARE(scan.count(), 1);
     menu.current_network_info("d4:d9:19:00:00:01", "HomeCam");
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam"), ap("HomeCam", 4, "D4:D9:19:00:00:09"),
-                                               ap("Other")};
+    camera_network_menu::wifiInfo records[] = {
+        accessPoint("HomeCam"), accessPoint("HomeCam", 4, "D4:D9:19:00:00:09"), accessPoint("Other")};
     menu.getWifiInfo(3, records);
     QCOMPARE(rowTexts(menu), QStringList({"[*]HomeCam", "HomeCam", "Other"}));
     QSignalSpy check(&menu, &kvSetting_wifi::sig_check_new_ssid2);
@@ -637,7 +628,7 @@ void tst_device_menus::wifiMenuMarksTheCurrentNetwork()
 void tst_device_menus::wifiMenuWatchdog()
 {
     kvSetting_wifi menu(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("HomeCam")};
     show(menu);
     menu.getWifiInfo(1, records);
     QSignalSpy selected(&menu, &kvSetting_wifi::wifiAp_selected);
@@ -679,7 +670,7 @@ void tst_device_menus::wifiMenuWatchdog()
 void tst_device_menus::wifiMenuJoinFailed()
 {
     kvSetting_wifi menu(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam"), ap("Other")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("HomeCam"), accessPoint("Other")};
     show(menu);
     menu.getWifiInfo(2, records);
     menu.listClicked(1);
@@ -793,7 +784,7 @@ void tst_device_menus::wifiMenuPairingAndRenaming()
 void tst_device_menus::wifiMenuBackDuringAJoin()
 {
     kvSetting_wifi menu(nullptr);
-    camera_network_menu::wifiInfo records[] = {ap("HomeCam")};
+    camera_network_menu::wifiInfo records[] = {accessPoint("HomeCam")};
     show(menu);
     menu.getWifiInfo(1, records);
     menu.listClicked(0);

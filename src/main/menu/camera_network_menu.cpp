@@ -123,11 +123,26 @@ void camera_network_menu::showWrongPasswordIfFailed(const char* where)
     qDebug().noquote() << where << ":WPA_STATE_NG_4WAY_HANDSHAKE";
 }
 
-void camera_network_menu::askPassword(const QString& ssid)
+camera_network_menu::Choice camera_network_menu::settleChoice()
 {
+    const wifiInfo* record = currentRecord();
+    if (!record) {
+        m_checking = 0;
+        return Choice::None;
+    }
+    if (m_isNewSsid == 0) {
+        takeCurrent();
+        return Choice::Saved;
+    }
+    if (camera_network::isDefaultNamed(record->ssid)) {
+        takeCurrent();
+        m_password = camera_network::defaultPassword();
+        return Choice::Default;
+    }
     m_keyboard->m_mode = vk_layout::ModePassword;
-    emit sig_viewssid(ssid);
+    emit sig_viewssid(record->ssid);
     m_keyboard->show();
+    return Choice::Typed;
 }
 
 void camera_network_menu::selectFirstRow()

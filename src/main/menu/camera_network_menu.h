@@ -72,8 +72,15 @@ protected:
     bool dismissPopup();
     // The wrong-password popup, when the last join failed on the password.
     void showWrongPasswordIfFailed(const char* where);
-    // The keyboard in password mode with the network's name as prompt.
-    void askPassword(const QString& ssid);
+    // How the shell's answer to a click settles the choice.
+    enum class Choice {
+        None,     // the list is empty
+        Saved,    // a password is saved: the current row is taken
+        Default,  // a default-named network: taken with the default password
+        Typed,    // any other: the keyboard asks for the password
+    };
+    // Settles the current row by m_isNewSsid and the network's name.
+    Choice settleChoice();
     // Selects row 0 and remembers it, when there is one.
     void selectFirstRow();
 

@@ -287,33 +287,31 @@ void kvSetting::ombra_powerOff()
 
 void kvSetting::ombra_powersave()
 {
-    void (kvSetting::*const relays[])() = {&kvSetting::ombra_powersave1, &kvSetting::ombra_powersave2,
-                                           &kvSetting::ombra_powersave3, &kvSetting::ombra_powersave4,
-                                           &kvSetting::ombra_powersave5};
-    const QVector<QWidget*> screens = subScreens();
-    for (int i = 0; i < screens.size(); ++i) {
-        if (screens[i]->isVisible()) {
-            emit(this->*relays[i])();
-            return;
-        }
-    }
-    m_cover.powersave();
+    if (!relayToVisible({&kvSetting::ombra_powersave1, &kvSetting::ombra_powersave2,
+                         &kvSetting::ombra_powersave3, &kvSetting::ombra_powersave4,
+                         &kvSetting::ombra_powersave5}))
+        m_cover.powersave();
 }
 
 void kvSetting::ombra_powersave_awake()
 {
-    void (kvSetting::*const relays[])() = {
-        &kvSetting::ombra_powersave_awake1, &kvSetting::ombra_powersave_awake2,
-        &kvSetting::ombra_powersave_awake3, &kvSetting::ombra_powersave_awake4,
-        &kvSetting::ombra_powersave_awake5};
+    if (!relayToVisible({&kvSetting::ombra_powersave_awake1, &kvSetting::ombra_powersave_awake2,
+                         &kvSetting::ombra_powersave_awake3, &kvSetting::ombra_powersave_awake4,
+                         &kvSetting::ombra_powersave_awake5}))
+        m_cover.awake();
+}
+
+bool kvSetting::relayToVisible(std::initializer_list<void (kvSetting::*)()> relays)
+{
     const QVector<QWidget*> screens = subScreens();
-    for (int i = 0; i < screens.size(); ++i) {
-        if (screens[i]->isVisible()) {
-            emit(this->*relays[i])();
-            return;
+    int i = 0;
+    for (auto relay : relays) {
+        if (screens[i++]->isVisible()) {
+            emit(this->*relay)();
+            return true;
         }
     }
-    m_cover.awake();
+    return false;
 }
 
 void kvSetting::vk_longkey_event()

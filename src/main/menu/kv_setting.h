@@ -98,6 +98,9 @@ private:
     // The sub-screens in relay order: brightness list, camera network menu,
     // system information, activation list, timer list.
     QVector<QWidget*> subScreens() const;
+    // Emits the relay of the first visible sub-screen (same order); false
+    // when none is visible.
+    bool relayToVisible(std::initializer_list<void (kvSetting::*)()> relays);
 
     QVector<Row> m_rows;
     QListWidgetItem* m_brightnessItem = nullptr;

@@ -102,22 +102,17 @@ void kvSetting_wifi::listClicked(int row)
 
 void kvSetting_wifi::slot_check_new_ssid_return2()
 {
-    const wifiInfo* record = currentRecord();
-    if (!record) {
-        m_checking = 0;
-        return;
-    }
-    if (m_isNewSsid == 0) {
-        takeCurrent();
-        startWatching();
-        emit wifiAp_selected();
-    } else if (camera_network::isDefaultNamed(record->ssid)) {
-        // The shell watches joins of default-named networks itself.
-        takeCurrent();
-        m_password = camera_network::defaultPassword();
-        emit wifiAp_selected();
-    } else {
-        askPassword(record->ssid);
+    switch (settleChoice()) {
+        case Choice::Saved:
+            startWatching();
+            emit wifiAp_selected();
+            break;
+        case Choice::Default:
+            // The shell watches joins of default-named networks itself.
+            emit wifiAp_selected();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "select_network.h"
 
-#include "camera_network_rules.h"
 #include "menu_list_widget_b.h"
 #include "virtual_keyboard.h"
 
@@ -28,21 +27,9 @@ void selectNetwork::listClicked(int row)
 
 void selectNetwork::slot_check_new_ssid_return()
 {
-    const wifiInfo* record = currentRecord();
-    if (!record) {
-        m_checking = 0;
-        return;
-    }
-    if (m_isNewSsid == 0) {
-        takeCurrent();
+    const Choice choice = settleChoice();
+    if (choice == Choice::Saved || choice == Choice::Default)
         accept();
-    } else if (camera_network::isDefaultNamed(record->ssid)) {
-        takeCurrent();
-        m_password = camera_network::defaultPassword();
-        accept();
-    } else {
-        askPassword(record->ssid);
-    }
 }
 
 void selectNetwork::passwordInput(QString password)
