@@ -15,15 +15,14 @@
 #include <QMutexLocker>
 #include <QtTest>
 
+// A test that also uses the camera link tests' support takes its
+// CameraTestAccess from there (it defines CAMERA_TEST_ACCESS_GIVEN).
+#if !defined(CAMERA_TEST_ACCESS_GIVEN)
 class CameraTestAccess {
 public:
     static void set(camera& c, int index, quint16 value) { c.m_camera_info[index] = value; }
-    static QStringList queue(camera& c)
-    {
-        QMutexLocker lock(&c.m_cmd_mutex);
-        return c.m_cmd_queue;
-    }
 };
+#endif
 
 namespace menu_b_test {
 
