@@ -6,6 +6,8 @@
 #include "cover_widgets.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "osd_widget.h"
 #include "platform.h"
@@ -74,8 +76,17 @@ bool isRemovableFirmware(const QString& stored, const QString& startTarget)
 
 }  // namespace
 
+// The menus' pictures live in their static libraries: registered here, so
+// that every window of the program finds them.
+static void registerMenuPictures()
+{
+    Q_INIT_RESOURCE(menu_toolkit_b);
+    Q_INIT_RESOURCE(menu_b);
+}
+
 MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidget)
 {
+    registerMenuPictures();
     qDebug() << "";
     qDebug() << "==========================";
     qDebug() << "SVN code revision : "
@@ -209,7 +220,7 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
 
     // ---- the device settings and their camera-network page
     m_kvSetting = new kvSetting(this, m_camera);
-    kvSetting_wifi* settingsWifi = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* settingsWifi = m_kvSetting->m_wifi;
     connect(m_kvSetting, &kvSetting::kvSetting_show, this, &MainWidget::kvSetting_show);
     connect(m_kvSetting, &kvSetting::kvSetting_hide, this, &MainWidget::kvSetting_hide);
     connect(m_kvSetting, &kvSetting::systemInfo_show, this, &MainWidget::systemInfo_show);

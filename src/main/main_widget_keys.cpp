@@ -4,6 +4,8 @@
 #include "clock_widget.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -13,6 +15,7 @@
 #include "setting_top.h"
 #include "setting_top_hero4.h"
 #include "sunxi_gpio.h"
+#include "system_info.h"
 #include "view_widget.h"
 #include "virtual_keyboard.h"
 #include "wifi.h"
@@ -103,7 +106,7 @@ void MainWidget::activateScreens()
     if (m_settingTop_hero4->isVisible())
         m_settingTop_hero4->activateWindow();
     if (m_kvSetting->isVisible()) {
-        kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+        kvSetting_wifi* page = m_kvSetting->m_wifi;
         QWidget* top = m_kvSetting;
         if (m_powerOffMenu->isVisible())
             top = m_powerOffMenu;
@@ -161,14 +164,14 @@ void MainWidget::keyReleaseEvent(QKeyEvent* event)
 
 bool MainWidget::chosenNetworkIsPairing() const
 {
-    return isPairingNetwork(m_selectNetwork->m_camWifi_ssid) ||
-           isPairingNetwork(m_kvSetting->m_kvSetting_wifi->m_camWifi_ssid);
+    return camera_network::isDefaultNamed(m_selectNetwork->m_ssid) ||
+           camera_network::isDefaultNamed(m_kvSetting->m_wifi->m_ssid);
 }
 
 bool MainWidget::settingsKeyboardShownNotPassword() const
 {
-    const VirtualKeyboard* keyboard = m_kvSetting->m_kvSetting_wifi->m_keyboard;
-    return keyboard->isVisible() && keyboard->m_mode != VirtualKeyboard::ModePassword;
+    const VirtualKeyboard* keyboard = m_kvSetting->m_wifi->m_keyboard;
+    return keyboard->isVisible() && keyboard->m_mode != vk_layout::ModePassword;
 }
 
 // ---- the shutter key -----------------------------------------------------------------
@@ -220,7 +223,7 @@ void MainWidget::shutterReleased()
                 if (m_isPowerSave)
                     kv_powersave_awake();
                 startPowersaveTick();
-                m_kvSetting->m_cameraModel = m_camera->getCurrentModel();
+                m_kvSetting->m_model = m_camera->getCurrentModel();
                 m_kvSetting->show();
             }
             return;
@@ -505,7 +508,7 @@ void MainWidget::longPressClicked(int key)
     } else if (key == Qt::Key_M) {
         qDebug() << "MainWidget::longPressClicked KEY_MODE_POWER";
         const bool gridVideo = previewShown && m_isPbVideo && view;
-        const bool settingsKeyboard = m_kvSetting->m_kvSetting_wifi->m_keyboard->isVisible();
+        const bool settingsKeyboard = m_kvSetting->m_wifi->m_keyboard->isVisible();
         if (!wifiAssociated()) {
             if (m_selectNetwork->m_keyboard->isVisible()) {
                 qDebug() << "MainWidget::longPressClicked hides the network keyboard";
@@ -527,7 +530,7 @@ void MainWidget::longPressClicked(int key)
         } else if (gridVideo) {
             if (!m_powerOffMenu->isVisible()) {
                 if (recording != QLatin1String("O") && settingsKeyboard)
-                    m_kvSetting->m_kvSetting_wifi->m_keyboard->hide();
+                    m_kvSetting->m_wifi->m_keyboard->hide();
                 if (m_isPowerSave)
                     kv_powersave_awake();
                 m_powersaveTimer->stop();

@@ -6,6 +6,8 @@
 #include "cover_widgets.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -16,6 +18,7 @@
 #include "setting_top.h"
 #include "setting_top_hero4.h"
 #include "sunxi_gpio.h"
+#include "system_info.h"
 #include "virtual_keyboard.h"
 #include "wifi.h"
 
@@ -96,13 +99,13 @@ void MainWidget::selectCameraNetwork_first()
 void MainWidget::onProcessingWifiConnectFAIL(int code)
 {
     qDebug() << "MainWidget::onProcessingWifiConnectFAIL" << code;
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
     m_isFirstConnect = 0;
-    m_selectNetwork->m_failCode = code;
-    page->m_failCode = code;
+    m_selectNetwork->m_connectFail = code;
+    page->m_connectFail = code;
     m_wifi->disconnectWifi();
     m_wifi->getWifiScan();
-    if (!page->m_watchdog->isActive())
+    if (!page->m_connectTimer->isActive())
         emit timeoutNetwork();
     else
         emit timeoutNetwork_change();
@@ -131,26 +134,27 @@ void MainWidget::selectCameraNetwork()
     m_wifi->startGetWifiLevel();
     if (!m_camConnectTimer->isActive())
         m_camConnectTimer->start(kTickMs);
-    if (result == QDialog::Rejected) {
+    // Accepted without a network (the back key on an empty list) is leaving.
+    if (result == QDialog::Rejected || m_selectNetwork->m_ssid.isEmpty()) {
         m_animationWidget->hide();
         m_clockWidget->show();
         if (m_camConnectTimer->isActive())
             m_camConnectTimer->stop();
     } else {
-        const QString ssid = m_selectNetwork->m_camWifi_ssid;
+        const QString ssid = m_selectNetwork->m_ssid;
         if (m_selectNetwork->m_isNewSsid == 0) {
             qDebug() << "MainWidget::selectCameraNetwork : saved ssid";
             m_camera->setPassword(m_wifi->getPasswordBySsid(ssid));
         } else {
             // The key itself never goes to the log.
             qDebug().noquote() << "MainWidget::selectCameraNetwork [bssid] :"
-                               << quoted(m_selectNetwork->m_camWifi_bssid);
+                               << quoted(m_selectNetwork->m_bssid);
             qDebug().noquote() << "MainWidget::selectCameraNetwork [ssid] :" << quoted(ssid);
             qDebug().noquote() << "MainWidget::selectCameraNetwork [flag] :"
-                               << quoted(QString::number(m_selectNetwork->m_camWifi_flags));
+                               << quoted(QString::number(m_selectNetwork->m_flag));
             qDebug().noquote() << "MainWidget::selectCameraNetwork [password] :"
-                               << (m_selectNetwork->m_camWifi_password.isEmpty() ? "\"\"" : "<hidden>");
-            m_camera->setPassword(m_selectNetwork->m_camWifi_password);
+                               << (m_selectNetwork->m_password.isEmpty() ? "\"\"" : "<hidden>");
+            m_camera->setPassword(m_selectNetwork->m_password);
         }
         m_wifi->connectWifi(m_selectNetwork, kJoinWaitSeconds);
     }
@@ -170,7 +174,7 @@ void MainWidget::slot_check_new_ssid(QString ssid)
 
 void MainWidget::slot_check_new_ssid2(QString ssid)
 {
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
     m_wifi->startGetWifiLevel();
     m_wifi->stopGetWifiScan();
     page->m_isNewSsid = m_wifi->isNewSsid(ssid) ? 1 : 0;
@@ -183,26 +187,25 @@ void MainWidget::slot_check_new_ssid2(QString ssid)
 void MainWidget::wifiAp_selected()
 {
     kv_powersave_stop();
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
-    qDebug().noquote() << "MainWidget::wifiAp_selected [bssid] :" << quoted(page->m_camWifi_bssid);
-    qDebug().noquote() << "MainWidget::wifiAp_selected [ssid] :" << quoted(page->m_camWifi_ssid);
-    qDebug().noquote() << "MainWidget::wifiAp_selected [flag] :"
-                       << quoted(QString::number(page->m_camWifi_flags));
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
+    qDebug().noquote() << "MainWidget::wifiAp_selected [bssid] :" << quoted(page->m_bssid);
+    qDebug().noquote() << "MainWidget::wifiAp_selected [ssid] :" << quoted(page->m_ssid);
+    qDebug().noquote() << "MainWidget::wifiAp_selected [flag] :" << quoted(QString::number(page->m_flag));
     qDebug().noquote() << "MainWidget::wifiAp_selected [password] :"
-                       << (page->m_camWifi_password.isEmpty() ? "\"\"" : "<hidden>");
+                       << (page->m_password.isEmpty() ? "\"\"" : "<hidden>");
     // The Wi-Fi manager reads the network to join from the first-time chooser.
-    m_selectNetwork->m_camWifi_bssid = page->m_camWifi_bssid;
-    m_selectNetwork->m_camWifi_ssid = page->m_camWifi_ssid;
-    m_selectNetwork->m_camWifi_flags = page->m_camWifi_flags;
-    m_selectNetwork->m_camWifi_password = page->m_camWifi_password;
+    m_selectNetwork->m_bssid = page->m_bssid;
+    m_selectNetwork->m_ssid = page->m_ssid;
+    m_selectNetwork->m_flag = page->m_flag;
+    m_selectNetwork->m_password = page->m_password;
     m_camera->timerStop();
     if (page->m_isNewSsid == 0) {
         qDebug() << "MainWidget::wifiAp_selected : saved ssid";
-        m_camera->setPassword(m_wifi->getPasswordBySsid(page->m_camWifi_ssid));
+        m_camera->setPassword(m_wifi->getPasswordBySsid(page->m_ssid));
     } else {
-        m_camera->setPassword(page->m_camWifi_password);
+        m_camera->setPassword(page->m_password);
     }
-    if (isPairingNetwork(page->m_camWifi_ssid) && !m_camConnectTimer->isActive())
+    if (camera_network::isDefaultNamed(page->m_ssid) && !m_camConnectTimer->isActive())
         m_camConnectTimer->start(kTickMs);
     m_wifi->connectWifi(m_selectNetwork, kJoinWaitSeconds);
 }
@@ -225,7 +228,7 @@ void MainWidget::wifiAp_scanStop()
 void MainWidget::restartGetWifiScan()
 {
     qDebug() << "MainWidget::restartGetWifiScan";
-    const bool chooserShown = m_selectNetwork->isVisible() || m_kvSetting->m_kvSetting_wifi->isVisible();
+    const bool chooserShown = m_selectNetwork->isVisible() || m_kvSetting->m_wifi->isVisible();
     if (chooserShown && !m_wifi->m_scanTimer->isActive()) {
         m_connectCount = 0;
         m_wifi->getWifiScan();
@@ -248,8 +251,8 @@ void MainWidget::onProcessingWifiConnectOK()
 {
     qDebug() << "MainWidget::onProcessingWifiConnectOK";
     m_camera->setPassword(m_wifi->getCurrentSSID_PW());
-    if (m_camConnectTimer->isActive() || m_kvSetting->m_kvSetting_wifi->isVisible()) {
-        if (isPairingNetwork(m_selectNetwork->m_camWifi_ssid)) {
+    if (m_camConnectTimer->isActive() || m_kvSetting->m_wifi->isVisible()) {
+        if (camera_network::isDefaultNamed(m_selectNetwork->m_ssid)) {
             m_camera->m_commserver_hero4->m_quiet_power_on = true;
         } else {
             qDebug() << "MainWidget::onProcessingWifiConnectOK : camera power on";
@@ -269,8 +272,8 @@ void MainWidget::onProcessingWifiStatus(int code)
     if (!wifiAssociated()) {
         m_gpio->timer_rec_red_led_stop();
         m_gpio->set_gpio_2color_led(2);
-        kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
-        if (!m_camConnectTimer->isActive() && !page->m_watchdog->isActive()) {
+        kvSetting_wifi* page = m_kvSetting->m_wifi;
+        if (!m_camConnectTimer->isActive() && !page->m_connectTimer->isActive()) {
             if (m_isPowerSave)
                 kv_powersave_awake();
             startPowersaveTick();
@@ -369,9 +372,9 @@ void MainWidget::camConnectedEvent()
         kv_powersave_stop();
         m_displayMode = displayMode_Camera_OSD;
     };
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
 
-    if (isPairingNetwork(m_selectNetwork->m_camWifi_ssid)) {
+    if (camera_network::isDefaultNamed(m_selectNetwork->m_ssid)) {
         qDebug() << "MainWidget::camConnectedEvent : pairing network";
         firstStatusLines();
         if (m_camConnectTimer->isActive())
@@ -380,7 +383,7 @@ void MainWidget::camConnectedEvent()
         m_previewWidget->setCameraStatus(previewWidget::cameraPreviewMode_NoPreview);
         m_previewWidget->show();
         if (!m_kvSetting->isVisible()) {
-            m_kvSetting->m_cameraModel = m_cameraInfo.m_cameraModel;
+            m_kvSetting->m_model = m_cameraInfo.m_cameraModel;
             m_kvSetting->show();
         }
         if (!page->isVisible())
@@ -388,10 +391,10 @@ void MainWidget::camConnectedEvent()
         if (!page->m_keyboard->isVisible()) {
             const QString pairing = m_camera->getCurrentPairingMode();
             if (pairing == QLatin1String("PARING MODE START")) {
-                page->m_keyboard->m_mode = VirtualKeyboard::ModePin;
+                page->m_keyboard->m_mode = vk_layout::ModePin;
                 page->m_keyboard->show();
             } else if (pairing == QLatin1String("PARING MODE STOP")) {
-                page->m_keyboard->m_mode = VirtualKeyboard::ModeNewSsid;
+                page->m_keyboard->m_mode = vk_layout::ModeNewSsid;
                 page->m_keyboard->m_prompt = QStringLiteral("Set SSID Please");
                 page->m_keyboard->show();
             }
@@ -518,7 +521,7 @@ void MainWidget::slot_disconnectWifi()
 void MainWidget::vk_qButton_push()
 {
     qDebug() << "MainWidget::vk_qButton_push";
-    if (m_selectNetwork->isVisible() || m_kvSetting->m_kvSetting_wifi->isVisible())
+    if (m_selectNetwork->isVisible() || m_kvSetting->m_wifi->isVisible())
         gpio_key_event(0, '1');
 }
 

@@ -5,6 +5,8 @@
 #include "cover_widgets.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -130,7 +132,7 @@ void MainWidget::slot_goto_powerdown()
     if (m_camConnectTimer->isActive())
         m_camConnectTimer->stop();
     startPowersaveTick();
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
     for (QWidget* screen : {static_cast<QWidget*>(m_settingTop), static_cast<QWidget*>(m_settingTop_hero4),
                             static_cast<QWidget*>(m_kvSetting), static_cast<QWidget*>(m_animationWidget),
                             static_cast<QWidget*>(page), static_cast<QWidget*>(page->m_keyboard)}) {

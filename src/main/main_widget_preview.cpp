@@ -5,6 +5,8 @@
 #include "cover_widgets.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -34,7 +36,7 @@ constexpr int kRestartPauseMs = 100;
 
 void MainWidget::hideMenus()
 {
-    kvSetting_wifi* page = m_kvSetting->m_kvSetting_wifi;
+    kvSetting_wifi* page = m_kvSetting->m_wifi;
     for (QWidget* menu : {static_cast<QWidget*>(m_settingTop), static_cast<QWidget*>(m_settingTop_hero4),
                           static_cast<QWidget*>(m_kvSetting), static_cast<QWidget*>(page),
                           static_cast<QWidget*>(page->m_keyboard)}) {
@@ -149,7 +151,7 @@ void MainWidget::slot_start_show()
     qDebug() << "slot_start_show:m_displayMode:" << m_displayMode;
     if (getisPB() || m_displayMode >= displayMode_Clock || m_powerOffMenu->isVisible() ||
         m_settingTop->isVisible() || m_settingTop_hero4->isVisible() ||
-        isPairingNetwork(m_kvSetting->m_kvSetting_wifi->m_camWifi_ssid))
+        camera_network::isDefaultNamed(m_kvSetting->m_wifi->m_ssid))
         return;
     kv_powersave_stop();
     if (m_isFirstCheck)

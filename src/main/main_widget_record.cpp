@@ -4,6 +4,8 @@
 #include "cover_widgets.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -28,7 +30,7 @@ constexpr int kTagLedStepMs = 100;
 
 void MainWidget::shutterAction()
 {
-    const kvSetting_timer* timers = m_kvSetting->m_kvSetting_timer;
+    kvSetting_timer* timers = m_kvSetting->m_timer;
     m_rec_timer = m_camera->getCurrentMode() == QLatin1String("VIDEO") ? timers->getVideoRecordTimer()
                                                                        : timers->getPhotoRecordTimer();
     qDebug() << "m_rec_timer ::" << m_rec_timer;

@@ -3,6 +3,8 @@
 #include "camera.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
 #include "kv_thumbnail.h"
 #include "main_widget.h"
 #include "osd_widget.h"
@@ -170,8 +172,7 @@ void MainWidget::repaint()
 
 void MainWidget::slot_check_painting_osd()
 {
-    if (m_camConnectTimer->isActive() || m_kvSetting->m_kvSetting_wifi->isVisible() ||
-        m_camera->isHero4Family())
+    if (m_camConnectTimer->isActive() || m_kvSetting->m_wifi->isVisible() || m_camera->isHero4Family())
         return;
     if (m_previewWidget->getCameraStatus() == previewWidget::cameraPreviewMode_PowerDown ||
         m_powerdownHandled)

@@ -6,6 +6,7 @@
 #include "clock_widget.h"
 #include "cover_widgets.h"
 #include "kv_setting.h"
+#include "kv_setting_wifi.h"
 #include "preview_widget.h"
 #include "remote_ui_b_support.h"
 #include "select_network.h"
@@ -76,10 +77,15 @@ void tst_remote_ui_b_network::chooseAndJoin(Shell& shell, const QString& ssid, c
     whenShown(chooser, [chooser, ssid, key] {
         wifiInfo offered = network(ssid);
         chooser->getWifiInfo(1, &offered);
-        QVERIFY(chooser->pick(0));
-        if (chooser->m_keyboard->isVisible()) {
-            QCOMPARE(chooser->m_keyboard->m_mode, int(VirtualKeyboard::ModePassword));
-            chooser->m_keyboard->confirm(key);
+        // The user chooses the first row; a network without a saved key
+        // asks for it on the chooser's keyboard.
+        chooser->listClicked(0);
+        VirtualKeyboard* keyboard = chooser->m_keyboard;
+        if (keyboard->isVisible()) {
+            QCOMPARE(keyboard->m_mode, int(vk_layout::ModePassword));
+            keyboard->m_inputStarted = 1;
+            keyboard->setText(key);
+            keyboard->on_enterButton_clicked();
         }
     });
     QSignalSpy failed(shell->m_wifi, &wifi::wifiConnectFAIL);
@@ -90,8 +96,8 @@ void tst_remote_ui_b_network::chooseAndJoin(Shell& shell, const QString& ssid, c
         // A failure opens the chooser again, modally: look and leave.
         whenShown(chooser, [chooser, reopened] {
             reopened->shown = true;
-            reopened->failCode = chooser->m_failCode;
-            reopened->ngPopup = chooser->m_ngPopupShown;
+            reopened->failCode = chooser->m_connectFail;
+            reopened->ngPopup = (chooser->get_ng_popup_val() != 0);
             chooser->reject();
         });
     }
@@ -116,8 +122,8 @@ void tst_remote_ui_b_network::startupWaitEndsOnce()
     Reopened seen;
     whenShown(chooser, [&] {
         seen.shown = true;
-        seen.failCode = chooser->m_failCode;
-        seen.ngPopup = chooser->m_ngPopupShown;
+        seen.failCode = chooser->m_connectFail;
+        seen.ngPopup = (chooser->get_ng_popup_val() != 0);
         // While the chooser is up the checks neither count nor step.
         w.checkCamConnect();
         QCOMPARE(w.m_connectCount, 0);
@@ -128,7 +134,7 @@ void tst_remote_ui_b_network::startupWaitEndsOnce()
     QVERIFY(seen.shown);
     QCOMPARE(seen.failCode, 100);
     QVERIFY(!seen.ngPopup);
-    QCOMPARE(w.m_kvSetting->m_kvSetting_wifi->m_failCode, 100);
+    QCOMPARE(w.m_kvSetting->m_wifi->m_connectFail, 100);
     QVERIFY(log.messages().contains("MainWidget::cameraConnectedEvent : TIMEOUT_NETWORK_FIRST"));
     QVERIFY(shell.root.toolCalls("wpa_cli").contains(QStringList{"-i", "wlan0", "disconnect"}));
     QVERIFY(QTest::qWaitFor([&] { return !shell.root.toolCalls("scan_ap.sh").isEmpty(); }, kWaitMs));
@@ -209,7 +215,11 @@ void tst_remote_ui_b_network::timeOutBackToTheChooser()
 void tst_remote_ui_b_network::leavingTheChooser()
 {
     Shell shell(false);
-    whenShown(shell->m_selectNetwork, [&] { QTest::keyRelease(shell->m_selectNetwork, Qt::Key_D); });
+    // The back key, to the chooser's focus widget as the shell sends keys.
+    whenShown(shell->m_selectNetwork, [&] {
+        QWidget* chooser = shell->m_selectNetwork;
+        QTest::keyRelease(chooser->focusWidget() ? chooser->focusWidget() : chooser, Qt::Key_D);
+    });
     shell->selectCameraNetwork();
     QVERIFY(shell->m_clockWidget->isVisible());
     QVERIFY(!shell->m_camConnectTimer->isActive());

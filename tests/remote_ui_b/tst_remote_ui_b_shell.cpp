@@ -133,8 +133,8 @@ void tst_remote_ui_b_shell::startup()
     // The processor clock script ran once, without arguments.
     QCOMPARE(shell.root.toolCalls("set_cpu_speed.sh"), QList<QStringList>{QStringList()});
     // The network list was asked for.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return shell.root.toolCalls("wpa_cli").contains(QStringList{"list"}); }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return shell.root.toolCalls("wpa_cli").contains(QStringList{"list"}); },
+                            kWaitMs));
 }
 
 void tst_remote_ui_b_shell::noAssociationAtStart()
@@ -156,7 +156,7 @@ void tst_remote_ui_b_shell::supersededFirmware_data()
     QTest::newRow("the running program") << "/root/remote_ui_b_110"
                                          << "/root/remote_ui_b_110" << false;
     QTest::newRow("the running program by a hard link") << "/root/copy_110"
-                                                         << "" << false;
+                                                        << "" << false;
     QTest::newRow("a path climbing out") << "/root/../etc/shadow_110"
                                          << "/etc/shadow_110" << false;
     QTest::newRow("a path with a dot") << "/root/./remote_ui_b_105"
@@ -259,8 +259,8 @@ void tst_remote_ui_b_shell::keysReachTheWindowInFront()
     // With the grid in front, its window gets the key.
     shell->m_kvThumbnail->show();
     shell->m_kvThumbnail->activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == shell->m_kvThumbnail->windowHandle(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return QGuiApplication::focusWindow() == shell->m_kvThumbnail->windowHandle(); }, 5000));
     shell->gpio_key_event(2, '1');
     QCOMPARE(shell->lastKeyTarget(), shell->m_kvThumbnail->windowHandle());
     // The back key on the grid closes it and tells the window.
@@ -376,7 +376,7 @@ void tst_remote_ui_b_shell::shutterByDisplayMode()
         QVERIFY(!shell->m_isThumbnailClosed);
     }
     if (opens == "kvSetting")
-        QCOMPARE(shell->m_kvSetting->m_cameraModel, model);
+        QCOMPARE(shell->m_kvSetting->m_model, model);
     if (opens.startsWith("settingTop"))
         QVERIFY(shell->m_menuFromSettingMode);
 }
@@ -386,22 +386,26 @@ void tst_remote_ui_b_shell::modeKeyStepsTheCameraMode_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("next");
-    const QStringList hero3 = {"GOPRO3 WHITE", "GOPRO3 SILVER", "GOPRO3 BLACK", "GOPRO3+SILVER", "GOPRO3+BLACK"};
-    const QList<QPair<const char*, const char*>> hero3Cycle = {{"VIDEO", "PHOTO"},      {"PHOTO", "BURST"},
-                                                               {"BURST", "TIMELAPSE"},  {"TIMELAPSE", "SETTING"},
-                                                               {"SETTING", "VIDEO"},    {"PLAYBACK", "VIDEO"}};
+    const QStringList hero3 = {"GOPRO3 WHITE", "GOPRO3 SILVER", "GOPRO3 BLACK", "GOPRO3+SILVER",
+                               "GOPRO3+BLACK"};
+    const QList<QPair<const char*, const char*>> hero3Cycle = {
+        {"VIDEO", "PHOTO"},       {"PHOTO", "BURST"},   {"BURST", "TIMELAPSE"},
+        {"TIMELAPSE", "SETTING"}, {"SETTING", "VIDEO"}, {"PLAYBACK", "VIDEO"}};
     for (const QString& model : hero3)
         for (const auto& step : hero3Cycle)
-            QTest::addRow("%s %s", qPrintable(model), step.first) << model << QString(step.first) << QString(step.second);
+            QTest::addRow("%s %s", qPrintable(model), step.first)
+                << model << QString(step.first) << QString(step.second);
     const QList<QPair<const char*, const char*>> hero4Cycle = {
         {"VIDEO", "PHOTO"}, {"PHOTO", "MULTISHOT"}, {"MULTISHOT", "SETTING"}, {"SETTING", "VIDEO"}};
     for (const char* model : {"GOPRO4 BLACK", "GOPRO4 SILVER"})
         for (const auto& step : hero4Cycle)
-            QTest::addRow("%s %s", model, step.first) << QString(model) << QString(step.first) << QString(step.second);
+            QTest::addRow("%s %s", model, step.first)
+                << QString(model) << QString(step.first) << QString(step.second);
     const QList<QPair<const char*, const char*>> sessionCycle = {
         {"VIDEO", "PHOTO"}, {"PHOTO", "MULTISHOT"}, {"MULTISHOT", "VIDEO"}};
     for (const auto& step : sessionCycle)
-        QTest::addRow("SESSION %s", step.first) << "GOPRO4 SESSION" << QString(step.first) << QString(step.second);
+        QTest::addRow("SESSION %s", step.first)
+            << "GOPRO4 SESSION" << QString(step.first) << QString(step.second);
 }
 
 void tst_remote_ui_b_shell::modeKeyStepsTheCameraMode()
@@ -815,7 +819,7 @@ void tst_remote_ui_b_shell::playerErrorsOfTheContainer()
     QVERIFY(preview->m_viewWidget);
     QSignalSpy statuses(preview, &previewWidget::sig_mediastatus_changed);
     QTRY_VERIFY_WITH_TIMEOUT(statuses.count() > 0, kWaitMs);  // the play began to open
-    shell->m_displayMode = 3;  // the main window only stores what comes
+    shell->m_displayMode = 3;                                 // the main window only stores what comes
     statuses.clear();
     // 13: the stream is read anew, which opens it again (status 2).
     preview->slot_error(QtAV::AVError(QtAV::AVError::LiveReadError, "read"));

@@ -47,8 +47,8 @@ private:
 
 int tst_wifi_connect_b::join(const QString& ssid, const QString& password, bool check)
 {
-    m_chooser.m_camWifi_ssid = ssid;
-    m_chooser.m_camWifi_password = password;
+    m_chooser.m_ssid = ssid;
+    m_chooser.m_password = password;
     if (check)
         m_wifi->isNewSsid(ssid);
     m_root->clearToolCalls();

@@ -10,9 +10,9 @@ list_row::list_row(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void list_row::set_label(QLabel* label, const QString& text)
+void list_row::set_label(QLabel* label, const QString& text, const char* style)
 {
-    label->setStyleSheet(QLatin1String(kLabelStyle));
+    label->setStyleSheet(QLatin1String(style));
     // Row texts include network names that come over the air: always shown
     // as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);

@@ -1,155 +1,108 @@
-// The device settings root and the parts of it the main window works with:
-// the camera-network page, the self-timer settings and the system
-// information screen.
+// The device settings root of remote_ui_b, "OMBRA settings": LCD brightness,
+// the camera network, for a HERO4 camera the renaming of its network ("SSID
+// Change"), the self-timer of the camera's current mode and the system
+// information.  The rows are a table (kv_setting.cpp): each row's text,
+// picture, what choosing it does and when it is there.
 //
-// Not built yet: they keep their interfaces and the behaviour the main
-// window relies on (the camera-network page's known/new choice and its
-// 30-tick connection watchdog, the stored self-timers); no rows are shown.
+// The shell creates it once, writes the camera's model text into m_model
+// before each show, and connects:
+//   kvSetting_show / kvSetting_hide     link-level polling off / on
+//   systemInfo_show                     ask for the MAC address
+//   sig_change_lcd_backlight(level)     the backlight (0 STANDARD, 1 ECO)
+//   sig_change_video_rec_timer(s), sig_change_photo_rec_timer(s)
+//   firmwareUpdate_start                (never emitted)
+//   its power relays to ombra_powerOff, ombra_powersave,
+//   ombra_powersave_awake, and its long key to vk_longkey_event.
+// The root stores the brightness and self-timer choices itself and relays
+// power-off, power save, wake and the long key to its visible sub-screen.
 #pragma once
 
 #include "cover_widgets.h"
-#include "main_records.h"
+#include "menu_dialog_b.h"
 
-#include <QDialog>
 #include <QVector>
 
-class QTimer;
-class VirtualKeyboard;
+class QListWidgetItem;
 class camera;
+class kvSetting_activation;
+class kvSetting_brt;
+class kvSetting_timer;
+class kvSetting_wifi;
+class systemInfo;
 
-// The camera-network page of the device settings.
-class kvSetting_wifi : public QDialog {
+class kvSetting : public MenuDialog {
     Q_OBJECT
 
 public:
-    using wifiInfo = ::wifiInfo;
+    // What a row does when it is chosen.
+    enum class Row { Brightness, Network, SsidChange, Timer, SystemInfo };
 
-    // Ticks of the watchdog before the network is dropped.
-    static constexpr int kWatchdogTicks = 30;
-
-    explicit kvSetting_wifi(QWidget* parent);
-    ~kvSetting_wifi() override;
-
-    // The user chooses row `row` of the list: false when there is none.
-    bool pick(int row);
-
-    QString m_camWifi_bssid;
-    QString m_camWifi_ssid;
-    int m_camWifi_flags = 0;
-    QString m_camWifi_password;
-    int m_isNewSsid = 0;  // 1: no key is stored for the chosen network
-    int m_failCode = 0;   // the last join failure the main window reported
-    QString m_pinCode;
-    QString m_newSsid;
-    QString m_newPassword;
-    VirtualKeyboard* m_keyboard;
-    QWidget* m_keyboard2;  // the second keyboard screen (name and password)
-    animationWidget* m_animation;
-    QTimer* m_watchdog;  // 1000 ms while a join it started is watched
-    int m_watchdogCount = 0;
-    QVector<wifiInfo> m_networks;
-    bool m_ngPopupShown = false;
-
-signals:
-    void wifiAp_scanStart();
-    void wifiAp_scanStop();
-    void wifiAp_selected();
-    void sig_check_new_ssid2(QString ssid);
-    void sig_kvSetting_disconnectWifi();
-    void sig_connect_pincode(QString pin);
-    void sig_connect_newSsid(QString ssid);
-    void sig_connect_newPassword(QString password);
-    void restartGetWifiScan();
-    void sig_cam_wifi_connected();
-    void vk_qButton_push();
-
-public slots:
-    void slot_check_new_ssid_return2();
-    void camWifiConnected_fail();
-    void camWifiConnected();
-    void getWifiInfo(int count, wifiInfo* first);
-    void current_network_info(QString bssid, QString ssid);
-    void slot_change_ssid_pw();
-    void slot_newPinCodeInput(QString pin);
-    void slot_newSsidInput(QString ssid);
-    void slot_newPasswordInput(QString password);
-    void vk_longkey_event();
-    void ombra_powerOff();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    void watchdogTick();
-    void startWatchdog();
-    void selected();
-
-    screen_cover m_cover;
-};
-
-// The stored self-timer settings: "/kv_player/video_timer" and
-// "/kv_player/photo_timer", seconds 0, 3 or 5.
-class kvSetting_timer : public QObject {
-    Q_OBJECT
-
-public:
-    explicit kvSetting_timer(QObject* parent);
-
-    int getVideoRecordTimer() const;
-    int getPhotoRecordTimer() const;
-};
-
-// The system information screen: version and Wi-Fi MAC address.
-class systemInfo : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit systemInfo(QWidget* parent);
-
-    QString m_macText;
-
-public slots:
-    void ombra_powersave();
-    void ombra_powersave_awake();
-
-private:
-    screen_cover m_cover;
-};
-
-class kvSetting : public QDialog {
-    Q_OBJECT
-
-public:
     kvSetting(QWidget* parent, camera* cam);
     ~kvSetting() override;
 
-    QString m_cameraModel;  // set by the main window before the root is shown
-    kvSetting_wifi* m_kvSetting_wifi;
-    kvSetting_timer* m_kvSetting_timer;
+    // The rows shown now, in screen order.
+    const QVector<Row>& shownRows() const { return m_rows; }
+
+    camera* m_camera;
+    kvSetting_brt* m_brt;
+    kvSetting_wifi* m_wifi;
+    kvSetting_timer* m_timer;
+    kvSetting_activation* m_activation;
     systemInfo* m_systemInfo;
+    poweroffWidget* m_poweroff;
+    QString m_model;
 
 signals:
     void kvSetting_show();
     void kvSetting_hide();
-    void systemInfo_show();
-    void sig_change_lcd_backlight(int level);
-    void sig_change_video_rec_timer(int seconds);
-    void sig_change_photo_rec_timer(int seconds);
     void firmwareUpdate_start();
+    void systemInfo_show();
+    void ombra_powerOff2();
+    void ombra_powersave1();
+    void ombra_powersave2();
+    void ombra_powersave3();
+    void ombra_powersave4();
+    void ombra_powersave5();
+    void ombra_powersave_awake1();
+    void ombra_powersave_awake2();
+    void ombra_powersave_awake3();
+    void ombra_powersave_awake4();
+    void ombra_powersave_awake5();
+    void sig_change_lcd_backlight(int bl);
+    void sig_change_video_rec_timer(int timer);
+    void sig_change_photo_rec_timer(int timer);
+    void vk_longkey_event2();
 
 public slots:
+    void listClicked(int row);
+    void itemChanged(int row);
+    void menuExited();
+    void set_kvSetting_brt(int row);
+    void set_kvSetting_wifi();
+    void set_kvSetting_video_timer(int row);
+    void set_kvSetting_photo_timer(int row);
+    void ombra_powerOff();
     void ombra_powersave();
     void ombra_powersave_awake();
-    void ombra_powerOff();
     void vk_longkey_event();
+    void slot_kvSetting_wifi_hide();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    camera* m_camera;
+    void buildRows();
+    void setBrightnessText();
+    void startSsidChange();
+    // The sub-screens in relay order: brightness list, camera network menu,
+    // system information, activation list, timer list.
+    QVector<QWidget*> subScreens() const;
+    // Emits the relay of the first visible sub-screen (same order); false
+    // when none is visible.
+    bool relayToVisible(std::initializer_list<void (kvSetting::*)()> relays);
+
+    QVector<Row> m_rows;
+    QListWidgetItem* m_brightnessItem = nullptr;
     screen_cover m_cover;
 };

@@ -1,112 +1,104 @@
 #include "select_network.h"
 
-#include "screen_placeholder.h"
+#include "menu_list_widget_b.h"
 #include "virtual_keyboard.h"
 
-#include <QDebug>
-#include <QKeyEvent>
+#include <QLabel>
 
-selectNetwork::selectNetwork(QWidget* parent)
-    : QDialog(parent), m_keyboard(new VirtualKeyboard(this)), m_cover(this)
+selectNetwork::selectNetwork(QWidget* parent) : camera_network_menu(parent)
 {
     setObjectName(QStringLiteral("selectNetwork"));
-    screen_placeholder::dress(this, QStringLiteral("Camera networks"));
-    m_keyboard->hide();
-    connect(m_keyboard, &VirtualKeyboard::passwordInput, this, &selectNetwork::passwordTyped);
-    connect(m_keyboard, &VirtualKeyboard::vk_qButton_need, this, &selectNetwork::vk_qButton_push);
-    connect(m_keyboard, &QDialog::rejected, this, &selectNetwork::restartGetWifiScan);
+    connect(menuList(), &MenuListWidget::listClicked, this, &selectNetwork::listClicked);
+    connect(menuList(), &MenuListWidget::menuExited, this, &selectNetwork::menuExited);
 }
 
 selectNetwork::~selectNetwork() = default;
 
-bool selectNetwork::pick(int row)
+void selectNetwork::listClicked(int row)
 {
-    if (row < 0 || row >= m_networks.size())
-        return false;
-    const wifiInfo& network = m_networks.at(row);
-    m_camWifi_bssid = network.bssid;
-    m_camWifi_ssid = network.ssid;
-    m_camWifi_flags = network.flags;
-    m_camWifi_password.clear();
-    m_picking = true;
-    emit sig_check_new_ssid(m_camWifi_ssid);
-    return true;
+    if (dismissPopup())
+        return;
+    const wifiInfo* record = currentRecord();
+    if (row < 0 || !record)
+        return;
+    m_checking = 1;
+    emit sig_check_new_ssid(record->ssid);
 }
 
 void selectNetwork::slot_check_new_ssid_return()
 {
-    if (m_isNewSsid == 0) {
-        m_picking = false;
+    const Choice choice = settleChoice();
+    if (choice == Choice::Saved || choice == Choice::Default)
         accept();
-        return;
-    }
-    if (isPairingNetwork(m_camWifi_ssid)) {
-        m_camWifi_password = QLatin1String(kPairingPassword);
-        m_picking = false;
-        accept();
-        return;
-    }
-    m_keyboard->m_mode = VirtualKeyboard::ModePassword;
-    m_keyboard->show();
 }
 
-void selectNetwork::passwordTyped(const QString& password)
+void selectNetwork::passwordInput(QString password)
 {
-    m_camWifi_password = password;
-    m_picking = false;
+    takeCurrent();
+    m_password = password;
     accept();
+}
+
+void selectNetwork::passwordInput_cancel()
+{
+    m_checking = 0;
+    emit restartGetWifiScan();
 }
 
 void selectNetwork::camWifiConnected()
 {
-    m_picking = false;
     reject();
 }
 
-void selectNetwork::getWifiInfo(int count, wifiInfo* first)
+void selectNetwork::menuExited()
 {
-    if (m_picking)
-        return;
-    m_networks.clear();
-    for (int i = 0; first && i < count; ++i)
-        m_networks.append(first[i]);
-    m_noNetworkShown = count < 1;
+    reject();
 }
 
-void selectNetwork::current_network_info(QString, QString) {}
-
-void selectNetwork::vk_longkey_event() {}
-
-void selectNetwork::ombra_powersave()
+void selectNetwork::vk_longkey_event()
 {
-    m_cover.powersave();
-}
-
-void selectNetwork::ombra_powersave_awake()
-{
-    m_cover.awake();
+    if (m_keyboard->isVisible())
+        emit vk_hide_event();
 }
 
 void selectNetwork::ombra_powerOff()
 {
-    qDebug() << "selectNetwork::ombra_powerOff :";
     if (m_keyboard->isVisible())
         m_keyboard->hide();
     m_cover.power_off();
 }
 
-void selectNetwork::showEvent(QShowEvent* event)
+void selectNetwork::ombra_powersave()
 {
-    QDialog::showEvent(event);
-    m_ngPopupShown = m_failCode == 11;
+    if (m_keyboard->isVisible())
+        emit ombra_powersave2();
+    else
+        m_cover.powersave();
 }
 
-void selectNetwork::keyReleaseEvent(QKeyEvent* event)
+void selectNetwork::ombra_powersave_awake()
 {
-    if (event->key() == Qt::Key_D) {
-        m_picking = false;
-        reject();
-        return;
-    }
-    QDialog::keyReleaseEvent(event);
+    if (m_keyboard->isHidden())
+        m_cover.awake();
+    else
+        emit ombra_powersave_awake2();
+}
+
+void selectNetwork::showEvent(QShowEvent* event)
+{
+    // Each run starts without a choice: the back key on an empty list ends
+    // the dialog by accept() (the toolkit's), which must not rejoin the
+    // network of an earlier run.
+    m_ssid.clear();
+    m_checking = 0;
+    selectFirstRow();
+    showWrongPasswordIfFailed("selectNetwork::showEvent");
+    QDialog::showEvent(event);
+}
+
+void selectNetwork::hideEvent(QHideEvent* event)
+{
+    no_wifi()->hide();
+    change_ssid_pw()->hide();
+    QDialog::hideEvent(event);
 }

@@ -66,16 +66,19 @@ public slots:
 // The network that remote_ui_b's chooser screen hands over to be joined:
 // the screen holds it in these two fields, from which the manager reads it.
 struct wifi_network_choice {
-    QString m_camWifi_ssid;
-    QString m_camWifi_password;
+    QString m_ssid;
+    QString m_password;
 };
 
-// A pairing network: its name is "GP" (upper case) followed by exactly eight
-// more characters.  It is joined but never remembered.
-inline bool isPairingNetwork(const QString& ssid)
+namespace camera_network {
+// A network the camera names by default: "GP" (case-sensitive) followed by
+// eight more characters, ten in all.  Such a pairing network is joined with
+// the default password and never remembered.
+inline bool isDefaultNamed(const QString& ssid)
 {
-    return ssid.size() == 10 && ssid.startsWith(QLatin1String("GP"));
+    return ssid.size() == 10 && ssid.startsWith(QLatin1String("GP"), Qt::CaseSensitive);
 }
+}  // namespace camera_network
 #endif
 
 class wifi : public QObject {

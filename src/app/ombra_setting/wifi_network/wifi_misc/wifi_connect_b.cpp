@@ -14,10 +14,10 @@
 int wifi::connectWifi(wifi_network_choice* chooser, int waitSec)
 {
     m_selectNetwork = chooser;
-    const QString ssid = chooser ? chooser->m_camWifi_ssid : QString();
+    const QString ssid = chooser ? chooser->m_ssid : QString();
     // A name or key the supplicant cannot take ends the attempt before any
     // tool runs; a key it cannot take counts as a refused key.
-    const QString key = chooser ? chooser->m_camWifi_password : QString();
+    const QString key = chooser ? chooser->m_password : QString();
     if (refusedJoin(ssid, m_newSsid ? &key : nullptr, 100, 11)) {
         m_wpaId = -1;  // nothing was added that a later clean-up could remove
         m_connectSsid = ssid;
@@ -27,7 +27,7 @@ int wifi::connectWifi(wifi_network_choice* chooser, int waitSec)
     if (m_newSsid) {
         m_wpaId = makeWpaId();
         m_connectSsid = ssid;
-        m_connectPassword = chooser ? chooser->m_camWifi_password : QString();
+        m_connectPassword = chooser ? chooser->m_password : QString();
     } else {
         m_wpaId = getWpaId(ssid);
         m_connectSsid = ssid;
@@ -61,12 +61,12 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
         emit wifiConnectFAIL(100);
         return 100;
     }
-    const QString chosen = m_selectNetwork ? m_selectNetwork->m_camWifi_ssid : QString();
-    const bool pairing = isPairingNetwork(chosen);
+    const QString chosen = m_selectNetwork ? m_selectNetwork->m_ssid : QString();
+    const bool pairing = camera_network::isDefaultNamed(chosen);
     const QString state = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(0);
     if (state == "COMPLETED") {
         WIFI_LOG << "result OK : \"" << state << '"';
-        WIFI_LOG << "m_selectNetwork->m_camWifi_ssid ::\"" << chosen << '"';
+        WIFI_LOG << "m_selectNetwork->m_ssid ::\"" << chosen << '"';
         if (!pairing) {
             touchSsidAlive();
             saveWpaInfoToConf();
