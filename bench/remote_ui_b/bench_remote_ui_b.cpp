@@ -15,6 +15,7 @@
 //   MINUTES]
 // It prints whether each goal was met (exit status 1 when not) and answers --help.
 #include "bench_support.h"
+#include "bench_timing.h"
 #include "camera.h"
 #include "main_records.h"
 #include "preview_widget.h"
@@ -43,48 +44,18 @@
 using camera_sim::stream::StreamPattern;
 using camera_sim::stream::UdpTsSender;
 
+using bench::freeUdpPort;
+using bench::percentile;
+using bench::runEventLoopUntil;
+using bench::steadyNs;
+
 namespace {
 
 const char* const kPreview = "udp://10.5.5.9:8554";
 
-qint64 steadyNs()
-{
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-quint16 freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
-
 qint64 millisecondsOf(qint64 pts90k)
 {
     return (pts90k + 45) / 90;
-}
-
-void runEventLoopUntil(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || timer.elapsed() >= limitMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-}
-
-double percentile(QVector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const int index = std::clamp(int(fraction * (values.size() - 1) + 0.5), 0, values.size() - 1);
-    return values.at(index);
 }
 
 // Resident set of this process in MiB.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "camera.h"
+#include "log_capture.h"
 
 #include <QList>
 #include <QMutexLocker>
@@ -89,32 +90,7 @@ inline void setRecording(camera& c, bool recording)
     A::set(c, camera::TAP_RECORDING_2, recording ? 1 : 0);
 }
 
-// Collects the debug messages of the test's thread while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList messages() const { return m_messages; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (s_current)
-            s_current->m_messages << message;
-        if (s_current && s_current->m_previous)
-            s_current->m_previous(type, context, message);
-    }
-    static inline LogCapture* s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_messages;
-};
+// The log capture every shell test uses.
+using ::LogCapture;
 
 }  // namespace camera_test_state

@@ -190,7 +190,6 @@ int wifi::doConnect(int waitSec)
     return 0;
 }
 
-#if defined(OMBRA_VARIANT_A)
 int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
 {
     if (exitStatus == QProcess::CrashExit) {
@@ -203,21 +202,43 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
         emit wifiConnectFAIL(100);
         return 100;
     }
+#if defined(OMBRA_VARIANT_B)
+    // remote_ui_b joins a pairing network (the camera's default name) but
+    // never remembers, marks or forgets it, and saves nothing after a join
+    // that did not come up.
+    const QString chosen = m_selectNetwork ? m_selectNetwork->m_ssid : QString();
+    const bool remember = !camera_network::isDefaultNamed(chosen);
+    const bool saveAfterFailure = false;
+#else
+    const bool remember = true;
+    const bool saveAfterFailure = true;
+#endif
     const QString state = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(0);
     if (state == "COMPLETED") {
         WIFI_LOG << "result OK : \"" << state << '"';
+#if defined(OMBRA_VARIANT_B)
+        WIFI_LOG << "m_selectNetwork->m_camWifi_ssid ::\"" << chosen << '"';
+        if (remember) {
+            touchSsidAlive();
+            saveWpaInfoToConf();
+        }
+#else
         saveWpaInfoToConf();
         touchSsidAlive();
+#endif
         leaseIP(5);
         return 1;
     }
     if (state == "4WAY_HANDSHAKE") {
-        // Taken as a refused key: the network is forgotten, remembered or not.
+        // Taken as a refused key: the network is forgotten, remembered or not
+        // (a pairing network of remote_ui_b was never remembered).
         WIFI_LOG << "result NG : " << state;
-        WIFI_LOG << "removeWpaId : " << m_wpaId;
-        removeWpaId(m_wpaId);
-        saveWpaInfoToConf();
-        removeSsidAlive();
+        if (remember) {
+            WIFI_LOG << "removeWpaId : " << m_wpaId;
+            removeWpaId(m_wpaId);
+            saveWpaInfoToConf();
+            removeSsidAlive();
+        }
         emit wifiConnectFAIL(11);
         return 11;
     }
@@ -230,15 +251,16 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
         WIFI_LOG << "result ERROR : " << wifi_text::printable(state);
     else
         WIFI_LOG << "result NG : " << state;
+    // A new entry goes again.
     if (m_newSsid) {
         WIFI_LOG << "new SSID, removeWpaId : " << m_wpaId;
         removeWpaId(m_wpaId);
     }
-    saveWpaInfoToConf();
+    if (saveAfterFailure)
+        saveWpaInfoToConf();
     emit wifiConnectFAIL(code);
     return code;
 }
-#endif
 
 // ---- address -----------------------------------------------------------------
 
