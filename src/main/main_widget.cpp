@@ -404,7 +404,12 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
 
 MainWidget::~MainWidget()
 {
-    // Every object of the program is a child and goes with the window.
+    // Every object of the program is a child and goes with the window, after
+    // this destructor: by then the window is no longer a MainWidget, so no
+    // signal a child sends on its way out (a player view stopping as it is
+    // hidden) may reach the window's slots.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
     if (theMainWidget == this)
         theMainWidget = nullptr;
