@@ -11,9 +11,9 @@ list_row::list_row(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void list_row::set_label(QLabel* label, const QString& text)
+void list_row::set_label(QLabel* label, const QString& text, const char* style)
 {
-    label->setStyleSheet(QLatin1String(kLabelStyle));
+    label->setStyleSheet(QLatin1String(style));
     // Row texts include network names that come over the air: always shown
     // as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
@@ -25,7 +25,7 @@ void list_row::fit_label(QLabel* label)
 {
     // A text wider than its label ("System Information" beside an icon, a
     // long network name) is drawn a little smaller rather than cut off; the
-    // rows that fit keep the toolkit's one style.
+    // rows that fit keep their program's one style.
     label->ensurePolished();
     QFont font = label->font();
     const int room = label->contentsRect().width();
@@ -38,8 +38,8 @@ void list_row::fit_label(QLabel* label)
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
             break;
     }
-    label->setStyleSheet(QString::fromLatin1(kLabelStyle)
-                             .replace(QStringLiteral("%1pt").arg(full), QStringLiteral("%1pt").arg(size)));
+    label->setStyleSheet(
+        label->styleSheet().replace(QStringLiteral("%1pt").arg(full), QStringLiteral("%1pt").arg(size)));
 }
 
 void list_row::mousePressEvent(QMouseEvent* event)
