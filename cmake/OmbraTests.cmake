@@ -37,13 +37,22 @@ function(ombra_add_test name)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${OMBRA_TEST_EMULATOR_COMMAND}")
     add_dependencies(${name} ombra_emulator_shim)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    # On the host each test gets an X server of its own: parallel tests on
+    # one display steal each other's focus.
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/own_display.sh $<TARGET_FILE:${name}>)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   # Emulated, a test runs several times slower.
   if(OMBRA_TEST_EMULATOR_COMMAND)
     math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+  endif()
+  if("display" IN_LIST ARG_LABELS)
+    ombra_display_test(${name})
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
@@ -57,4 +66,17 @@ endfunction()
 # tests that draw with OpenGL.
 function(ombra_widget_test_platform name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# ombra_display_test(<name>...)
+# Marks tests that need a display (an X server, OpenGL, window focus) with
+# the label "display".  The board's build does not run them, so it does not
+# build them either.
+function(ombra_display_test)
+  foreach(name ${ARGN})
+    set_property(TEST ${name} APPEND PROPERTY LABELS display)
+    if(CMAKE_CROSSCOMPILING)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
 endfunction()

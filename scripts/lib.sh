@@ -28,7 +28,8 @@ configure_build() {
   case "$name" in
     plain) args=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG") ;;
     sanitize)
-      args=(-DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      # The benchmarks are measured in the plain build only.
+      args=(-DOMBRA_SANITIZE=ON -DOMBRA_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
       ;;
     cross)

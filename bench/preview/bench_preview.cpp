@@ -18,6 +18,7 @@
 //
 // Run under a display (Xvfb will do):
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bench_preview [options]
+#include "bench_timing.h"
 #include "camera.h"
 #include "camera_simulator.h"
 #include "gl_renderer.h"
@@ -53,45 +54,15 @@ using camera_sim::SimulatorThread;
 using camera_sim::stream::StreamPattern;
 using camera_sim::stream::UdpTsSender;
 
+using bench::freeUdpPort;
+using bench::percentile;
+using bench::runEventLoopUntil;
+using bench::steadyNs;
+
 namespace {
 
 const char* const kModel = "GOPRO4 BLACK";
 const char* const kPassword = "bench-pass";
-
-qint64 steadyNs()
-{
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-quint16 freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return socket.localPort();
-}
-
-void runEventLoopUntil(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || timer.elapsed() >= limitMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-}
-
-double percentile(QVector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const int index = std::clamp(int(fraction * (values.size() - 1) + 0.5), 0, values.size() - 1);
-    return values.at(index);
-}
 
 const char* verdict(bool met)
 {

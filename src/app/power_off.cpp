@@ -3,6 +3,8 @@
 #include "app_log.h"
 #include "platform.h"
 
+#include <QThread>
+
 namespace power_off {
 
 void sync_and_power_off(int waitMs)
@@ -11,6 +13,25 @@ void sync_and_power_off(int waitMs)
     APP_LOG << "sync started" << sync.started << "timed out" << sync.timedOut << "exit" << sync.exitCode;
     const platform::ToolResult off = platform::runTool(QStringLiteral("poweroff"), {}, waitMs);
     APP_LOG << "poweroff started" << off.started << "timed out" << off.timedOut << "exit" << off.exitCode;
+}
+
+void unload_backlight_driver(int waitMs)
+{
+    const platform::ToolResult rmmod =
+        platform::runTool(QStringLiteral("rmmod"), {QStringLiteral("pwm_sunxi")}, waitMs);
+    APP_LOG << "rmmod pwm_sunxi started" << rmmod.started << "timed out" << rmmod.timedOut << "exit"
+            << rmmod.exitCode;
+}
+
+void blink_red(const std::function<void(int)>& setLed, int flashes, int ms)
+{
+    for (int flash = 0; flash < flashes; ++flash) {
+        if (flash > 0)
+            QThread::msleep(ulong(ms));
+        setLed(2);
+        QThread::msleep(ulong(ms));
+        setLed(0);
+    }
 }
 
 }  // namespace power_off

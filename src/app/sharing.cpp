@@ -154,7 +154,8 @@ void sharing::init_sharing_variable()
 
     charge_screen_shown = false;
     gl_lock_shown = false;
-    std::fill(std::begin(gl_lock_highlight), std::end(gl_lock_highlight), false);
+    gl_lock_pressed = gl_lock_released = gl_lock_state = gl_lock_pending = false;
+    std::fill(std::begin(gl_unlock_pressed), std::end(gl_unlock_pressed), false);
     gl_unlock_shown = false;
     std::fill(std::begin(gl_unlock_highlight), std::end(gl_unlock_highlight), false);
     renderer_starting = false;
@@ -217,7 +218,7 @@ void sharing::set_ombra_setting_osd(int value)
     settings.setValue(QLatin1String(kOsd), value);
     // "Always On": the on-screen display must not stay hidden.
     if (value == 0)
-        gl_renderer_s.osd_shown = true;
+        gl_renderer_s.osd_visible = true;
 }
 
 int sharing::get_ombra_setting_touch_lock_disable()
@@ -337,13 +338,13 @@ void sharing::operation_gopro_recording()
 void sharing::operation_gopro_tag_highlight()
 {
     queue(QStringLiteral("HIGHTLIGHT"), QStringLiteral("TAG-HIGHLIGHT"));
-    gl_renderer_s.tag_highlight_shown = true;
+    gl_renderer_s.tag_highlight_osd = true;
     QTimer::singleShot(kMarkMs, this, &sharing::slot_tag_highlight_osd_hide);
 }
 
 void sharing::gopro_no_card_warning()
 {
-    gl_renderer_s.no_card_warning_shown = true;
+    gl_renderer_s.no_card_osd = true;
     QTimer::singleShot(kMarkMs, this, &sharing::slot_no_card_warning_osd_hide);
 }
 
@@ -523,12 +524,12 @@ int sharing::get_ombra_battery()
 void sharing::slot_tag_highlight_osd_hide()
 {
     tag_highlight_ready = true;
-    gl_renderer_s.tag_highlight_shown = false;
+    gl_renderer_s.tag_highlight_osd = false;
 }
 
 void sharing::slot_no_card_warning_osd_hide()
 {
-    gl_renderer_s.no_card_warning_shown = false;
+    gl_renderer_s.no_card_osd = false;
 }
 
 void sharing::slot_volume_popup_hide()

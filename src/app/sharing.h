@@ -155,12 +155,17 @@ public:
     QString m_current_sub_mode;
     prev_gopro_mode prev_gopro_mode_s;
     QTimer* screen_lock_timer = nullptr;
-    // The renderer-drawn lock overlay.
+    // The renderer-drawn lock screen: shown, its button pressed, released
+    // (ready picture), the state picture, and the acceptance under way.
     bool gl_lock_shown = false;
     bool gl_lock_pressed = false;
-    bool gl_lock_highlight[5] = {};
+    bool gl_lock_released = false;
+    bool gl_lock_state = false;
+    bool gl_lock_pending = false;
     QTimer* screen_unlock_timer = nullptr;
-    // The renderer-drawn unlock overlay (live picture and video player).
+    // The renderer-drawn unlock screen (live picture and video player):
+    // gl_unlock_highlight[0..2] buttons 1 to 3 released, [3] the state
+    // picture, [4] the acceptance under way.
     bool gl_unlock_shown = false;
     bool gl_unlock_pressed[3] = {};
     bool gl_unlock_highlight[5] = {};

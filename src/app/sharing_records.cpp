@@ -48,15 +48,15 @@ int playback_delete_kind_for(const playback_delete_Info& selection, bool hero4)
 
 void gl_renderer_info::reset()
 {
-    osd_shown = true;
-    tag_highlight_shown = false;
-    no_card_warning_shown = false;
+    osd_visible = true;
+    tag_highlight_osd = false;
+    no_card_osd = false;
     press_x = 0;
     press_y = 0;
-    open_menu = 0;
-    std::fill(std::begin(quick_button_states), std::end(quick_button_states), 0);
-    current_button = 0;
-    std::fill(std::begin(button_states), std::end(button_states), 0);
+    gl_menu = 0;
+    std::fill(std::begin(arrow_state), std::end(arrow_state), 0);
+    focus_button = 0;
+    std::fill(std::begin(button_state), std::end(button_state), 0);
     std::fill(std::begin(button_enabled), std::end(button_enabled), true);
 }
 

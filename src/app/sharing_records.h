@@ -128,22 +128,23 @@ int playback_delete_kind_for(const playback_delete_Info& selection, bool hero4);
 
 // ---- live-picture renderer -------------------------------------------------
 
-// The renderer's on-screen display and the menus it draws itself.
+// The live-picture renderer's overlay state, shared by the renderer, its
+// painting and the live preview.
 struct gl_renderer_info {
-    bool osd_shown = true;
-    bool tag_highlight_shown = false;
-    bool no_card_warning_shown = false;
+    bool osd_visible = true;         // the on-screen display is shown
+    bool tag_highlight_osd = false;  // the highlight-tag notice is up
+    bool no_card_osd = false;        // the no-SD-card notice is up
+    // The last touch press, in overlay coordinates; both 0 when the press
+    // was not recorded.  A release acts on where the press lay.
     int press_x = 0;
     int press_y = 0;
-    int open_menu = 0;  // 0 none, 1 camera-mode menu, 2 device menu
-    int quick_button_states[4] = {};
-    int current_button = 0;
-    int button_states[6] = {};
-    QString button_images[6];
+    int gl_menu = 0;           // 0 none, 1 camera-mode menu, 2 device menu
+    int arrow_state[4] = {};   // quick-menu arrows left, right, top, bottom (2 pressed)
+    int focus_button = 0;      // focused button of the open menu, from 0
+    int button_state[6] = {};  // per button: index into its normal/focus/press pictures
     bool button_enabled[6] = {true, true, true, true, true, true};
 
-    // Display shown, both marks hidden, every integer 0, all six buttons
-    // enabled; the image strings are kept.
+    // Display shown, every button enabled, everything else 0.
     void reset();
 };
 

@@ -285,11 +285,11 @@ void tst_sharing::startValues()
     QCOMPARE(s.record_timer_seconds, 0);
 
     // Records after their resets.
-    QVERIFY(s.gl_renderer_s.osd_shown);
-    QVERIFY(!s.gl_renderer_s.tag_highlight_shown);
-    QVERIFY(!s.gl_renderer_s.no_card_warning_shown);
-    QCOMPARE(s.gl_renderer_s.open_menu, 0);
-    QCOMPARE(s.gl_renderer_s.current_button, 0);
+    QVERIFY(s.gl_renderer_s.osd_visible);
+    QVERIFY(!s.gl_renderer_s.tag_highlight_osd);
+    QVERIFY(!s.gl_renderer_s.no_card_osd);
+    QCOMPARE(s.gl_renderer_s.gl_menu, 0);
+    QCOMPARE(s.gl_renderer_s.focus_button, 0);
     for (bool enabled : s.gl_renderer_s.button_enabled)
         QVERIFY(enabled);
     QCOMPARE(s.playback_play_video_Info_s.volume, 10);
@@ -470,11 +470,11 @@ void tst_sharing::osdZeroShowsDisplay()
 {
     Board b;
     sharing& s = b.make();
-    s.gl_renderer_s.osd_shown = false;
+    s.gl_renderer_s.osd_visible = false;
     s.set_ombra_setting_osd(1);
-    QVERIFY(!s.gl_renderer_s.osd_shown);
+    QVERIFY(!s.gl_renderer_s.osd_visible);
     s.set_ombra_setting_osd(0);
-    QVERIFY(s.gl_renderer_s.osd_shown);
+    QVERIFY(s.gl_renderer_s.osd_visible);
 }
 
 void tst_sharing::storingSelfTimerDoesNotArmIt()
@@ -496,26 +496,24 @@ void tst_sharing::resetsKeepStrings()
     Board b;
     sharing& s = b.make();
     gl_renderer_info& gl = s.gl_renderer_s;
-    gl.osd_shown = false;
-    gl.tag_highlight_shown = true;
-    gl.no_card_warning_shown = true;
+    gl.osd_visible = false;
+    gl.tag_highlight_osd = true;
+    gl.no_card_osd = true;
     gl.press_x = 5;
-    gl.open_menu = 2;
-    gl.quick_button_states[3] = 2;
-    gl.current_button = 4;
-    gl.button_states[5] = 2;
+    gl.gl_menu = 2;
+    gl.arrow_state[3] = 2;
+    gl.focus_button = 4;
+    gl.button_state[5] = 2;
     gl.button_enabled[1] = false;
-    gl.button_images[2] = "mode_burst";
     s.init_gl_renderer_struct();
-    QVERIFY(gl.osd_shown);
-    QVERIFY(!gl.tag_highlight_shown && !gl.no_card_warning_shown);
+    QVERIFY(gl.osd_visible);
+    QVERIFY(!gl.tag_highlight_osd && !gl.no_card_osd);
     QCOMPARE(gl.press_x, 0);
-    QCOMPARE(gl.open_menu, 0);
-    QCOMPARE(gl.quick_button_states[3], 0);
-    QCOMPARE(gl.current_button, 0);
-    QCOMPARE(gl.button_states[5], 0);
+    QCOMPARE(gl.gl_menu, 0);
+    QCOMPARE(gl.arrow_state[3], 0);
+    QCOMPARE(gl.focus_button, 0);
+    QCOMPARE(gl.button_state[5], 0);
     QVERIFY(gl.button_enabled[1]);
-    QCOMPARE(gl.button_images[2], QStringLiteral("mode_burst"));
 
     playback_play_video_Info& video = s.playback_play_video_Info_s;
     video.playback_active = true;
@@ -543,12 +541,12 @@ void tst_sharing::resetsKeepStrings()
     QCOMPARE(video.play_button_image, QStringLiteral("play_"));
 
     // The whole reset of the shared state brings both back as well.
-    gl.open_menu = 1;
+    gl.gl_menu = 1;
     video.volume = 0;
     s.clock_widget_time_info_s.clock_shown = true;
     s.prev_gopro_mode_s.mode = "VIDEO";
     s.init_sharing_variable();
-    QCOMPARE(gl.open_menu, 0);
+    QCOMPARE(gl.gl_menu, 0);
     QCOMPARE(video.volume, 10);
     QVERIFY(!s.clock_widget_time_info_s.clock_shown);
     QCOMPARE(s.prev_gopro_mode_s.mode, QString(""));
@@ -1057,9 +1055,9 @@ void tst_sharing::highlightTag()
     clock.start();
     s.operation_gopro_tag_highlight();
     QCOMPARE(b.queue(), QStringList{"HIGHTLIGHT,TAG-HIGHLIGHT"});
-    QVERIFY(s.gl_renderer_s.tag_highlight_shown);
+    QVERIFY(s.gl_renderer_s.tag_highlight_osd);
     QVERIFY(!s.tag_highlight_ready);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.gl_renderer_s.tag_highlight_shown, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.gl_renderer_s.tag_highlight_osd, kWaitMs);
     QVERIFY(clock.elapsed() >= 1500 - 50);
     QVERIFY(s.tag_highlight_ready);
     QCOMPARE(b.queue().size(), 1);
@@ -1073,8 +1071,8 @@ void tst_sharing::noCardWarning()
     QElapsedTimer clock;
     clock.start();
     s.gopro_no_card_warning();
-    QVERIFY(s.gl_renderer_s.no_card_warning_shown);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.gl_renderer_s.no_card_warning_shown, kWaitMs);
+    QVERIFY(s.gl_renderer_s.no_card_osd);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.gl_renderer_s.no_card_osd, kWaitMs);
     QVERIFY(clock.elapsed() >= 1500 - 50);
     // Nothing sent, and the highlight's flag is not its business.
     QVERIFY(b.queue().isEmpty());

@@ -216,10 +216,10 @@ void tst_sharing_camera::highlightTag()
     sharing& s = *rig.s;
     s.tag_highlight_ready = false;
     s.operation_gopro_tag_highlight();
-    QVERIFY(s.gl_renderer_s.tag_highlight_shown);
+    QVERIFY(s.gl_renderer_s.tag_highlight_osd);
     QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->tagCount() == 1; }));
     // The mark goes by itself and a new tag may follow.
-    QVERIFY(waitFor([&] { return !s.gl_renderer_s.tag_highlight_shown; }));
+    QVERIFY(waitFor([&] { return !s.gl_renderer_s.tag_highlight_osd; }));
     QVERIFY(s.tag_highlight_ready);
     QCOMPARE(rig.sim()->state()->tagCount(), 1);
 }

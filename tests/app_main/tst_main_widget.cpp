@@ -11,6 +11,7 @@
 #include "camera_simulator.h"
 #include "desktop_input.h"
 #include "gopro_mode_widget.h"
+#include "log_capture.h"
 #include "main_widget.h"
 #include "ombra_setting.h"
 #include "playback_play_video.h"
@@ -59,34 +60,6 @@ QByteArray statusOutput(bool associated)
         .arg(kNetwork)
         .toUtf8();
 }
-
-// Collects the debug messages while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList messages() const { return m_messages; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (s_current)
-            s_current->m_messages << message;
-        if (s_current && s_current->m_previous)
-            s_current->m_previous(type, context, message);
-    }
-    static inline LogCapture* s_current = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_messages;
-};
 
 // Records the key, mouse and custom events that reach the widgets it
 // watches, with whether the window system sent them.

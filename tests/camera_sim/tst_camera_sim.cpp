@@ -290,7 +290,7 @@ void tst_camera_sim::hero3SettingShowsInNextStatus_data()
     QTest::addColumn<int>("statusByte");
     QTest::addColumn<int>("statusValue");
     QTest::newRow("resolution") << "GOPRO3 BLACK" << QByteArray("VV") << 5 << 5 << 50 << 5;
-    QTest::newRow("frame rate 12.5") << "GOPRO3+BLACK" << QByteArray("FS") << 11 << 11 << 51 << 11;
+    QTest::newRow("frame rate 48") << "GOPRO3+BLACK" << QByteArray("FS") << 5 << 5 << 51 << 5;
     QTest::newRow("burst code 3 on 3+ Silver") << "GOPRO3+SILVER" << QByteArray("BU") << 3 << 3 << 32 << 3;
     QTest::newRow("EV +2.0") << "GOPRO3 BLACK" << QByteArray("EV") << 14 << 14 << 53 << 0x0e;
     // Bit fields share a byte with their neighbours (OSD is on at start).

@@ -294,21 +294,115 @@ void tst_hero3_gallery::setupAndDelete()
     save(&bench.host, "hero3_delete-no_sd_card");
 }
 
-// The option lists the menus open, in their first form.
+// Every option list for each of the five models, and the video lists in
+// the states that mark values without a live picture.
 void tst_hero3_gallery::optionLists()
 {
+    const struct {
+        table_menu* (*make)(QWidget*, sharing*);
+        const char* title;
+        QColor icon;
+    } lists[] = {
+        {&menu::make_menu<hero3_photo_setting>, "Photo Settings", kPhoto},
+        {&menu::make_menu<hero3_continuous_setting>, "Continuous Settings", kPhoto},
+        {&menu::make_menu<hero3_burst_setting>, "Burst Settings", kMulti},
+        {&menu::make_menu<hero3_timelapse_setting>, "Time Lapse Settings", kMulti},
+        {&menu::make_menu<hero3_capture_setting_video_photo>, "Video + Photo", kCapture},
+        {&menu::make_menu<hero3_capture_setting_looping_video>, "Looping Video", kCapture},
+        {&menu::make_menu<hero3_capture_setting_protune_white_balance>, "White Balance", kCapture},
+        {&menu::make_menu<hero3_capture_setting_protune_color>, "Color", kCapture},
+        {&menu::make_menu<hero3_capture_setting_protune_iso_limit>, "ISO Limit", kCapture},
+        {&menu::make_menu<hero3_capture_setting_protune_sharpness>, "Sharpness", kCapture},
+        {&menu::make_menu<hero3_capture_setting_protune_exposure>, "EV Compensation", kCapture},
+        {&menu::make_menu<hero3_setup_leds>, "LEDs", kSetup},
+        {&menu::make_menu<hero3_setup_beeps>, "Beeps", kSetup},
+        {&menu::make_menu<hero3_setup_default_mode>, "Default Mode", kSetup},
+        {&menu::make_menu<hero3_setup_video_format>, "Video Format", kSetup},
+        {&menu::make_menu<hero3_video_setting_res>, "Resolution", kVideo},
+        {&menu::make_menu<hero3_video_setting_fps>, "Frame Per Second", kVideo},
+        {&menu::make_menu<hero3_video_setting_fov>, "Field Of View", kVideo},
+    };
+    // The first row and the row checked, per list and model (empty: no
+    // rows), in the gallery's camera state.
+    const QStringList firstRows[] = {
+        // HERO3+ Black, HERO3+ Silver, HERO3 Black, HERO3 Silver, HERO3 White
+        {"12MP / W", "10MP / W", "12MP / W", "11MP / W", ""},
+        {"Single", "", "Single", "", ""},
+        {"3P / 1Sec", "3P / 1Sec", "3P / 1Sec", "3P / 1Sec", ""},
+        {"0.5Sec", "0.5Sec", "0.5Sec", "0.5Sec", "0.5Sec"},
+        {"OFF", "", "OFF", "", ""},
+        {"OFF", "OFF", "OFF", "OFF", "OFF"},
+        {"Auto", "", "Auto", "Auto", ""},
+        {"COLOR", "", "", "", ""},
+        {"6400", "", "", "", ""},
+        {"High", "", "", "", ""},
+        {"-2.0", "", "", "", ""},
+        {"4", "4", "4", "4", "4"},
+        {"100%", "100%", "100%", "100%", "100%"},
+        {"VIDEO", "VIDEO", "VIDEO", "VIDEO", "VIDEO"},
+        {"NTSC", "NTSC", "NTSC", "NTSC", "NTSC"},
+        {"4K-17:9 (X)", "1080", "4K-17:9 (X)", "1080", "1080"},
+        {"60", "60", "60", "30", "30"},
+        {"W", "W", "W", "W", ""},
+    };
     Bench bench;
     QVERIFY(bench.active);
-    QVERIFY(setCamera(bench, "GOPRO3+BLACK", "VIDEO"));
-    hero3_video_setting_res res(&bench.host, bench.share.get());
-    Bench::open(&res);
-    QCOMPARE(res.list_widget()->currentRow(), 3);  // "1080"
-    save(&bench.host, "hero3_video_setting_res-plus_black");
-    res.hide();
-    hero3_photo_setting photo(&bench.host, bench.share.get());
-    Bench::open(&photo);
-    QCOMPARE(photo.menu_title()->text(), QStringLiteral("Photo Settings"));
-    save(&bench.host, "hero3_photo_setting-plus_black");
+    for (std::size_t m = 0; m < std::size(kModels); ++m) {
+        QVERIFY(setCamera(bench, kModels[m].text, "VIDEO"));
+        for (std::size_t l = 0; l < std::size(lists); ++l) {
+            std::unique_ptr<table_menu> list(lists[l].make(&bench.host, bench.share.get()));
+            Bench::open(list.get());
+            const QString name = list->objectName() + QLatin1Char('-') + QLatin1String(kModels[m].tag);
+            const QImage shot = save(&bench.host, name);
+            QCOMPARE(list->menu_title()->text(), QLatin1String(lists[l].title));
+            QVERIFY2(near(shot.pixel(kTitleIcon), lists[l].icon), qPrintable(name));
+            const QString first = firstRows[l].value(int(m));
+            QCOMPARE(list->list_widget()->count() > 0, !first.isEmpty());
+            if (!first.isEmpty())
+                QCOMPARE(rowText(rowWidget(list.get(), 0)), first);
+        }
+    }
+    // The marks: no live picture at these resolutions and rates.
+    const struct {
+        const char* name;
+        const char* model;
+        QList<camera_entry> extra;
+        table_menu* (*make)(QWidget*, sharing*);
+        const char* firstRow;
+    } marked[] = {
+        {"hero3_video_setting_res-black_720_120",
+         "GOPRO3 BLACK",
+         {res("720"), fps("120")},
+         &menu::make_menu<hero3_video_setting_res>,
+         "4K-17:9 (X)"},
+        {"hero3_video_setting_res-silver_protune_on",
+         "GOPRO3 SILVER",
+         {protune("ON")},
+         &menu::make_menu<hero3_video_setting_res>,
+         "1080 (X)"},
+        {"hero3_video_setting_fps-plus_black_1080_s",
+         "GOPRO3+BLACK",
+         {res("1080 S"), fps("30")},
+         &menu::make_menu<hero3_video_setting_fps>,
+         "60 (X)"},
+        {"hero3_video_setting_fps-black_4k_pal",
+         "GOPRO3 BLACK",
+         {videoFormat("PAL"), res("4K"), fps("12.5")},
+         &menu::make_menu<hero3_video_setting_fps>,
+         "12.5 (X)"},
+        {"hero3_video_setting_fov-plus_black_720_120",
+         "GOPRO3+BLACK",
+         {res("720"), fps("120")},
+         &menu::make_menu<hero3_video_setting_fov>,
+         "W"},
+    };
+    for (const auto& s : marked) {
+        QVERIFY(setCamera(bench, s.model, "VIDEO", s.extra));
+        std::unique_ptr<table_menu> list(s.make(&bench.host, bench.share.get()));
+        Bench::open(list.get());
+        save(&bench.host, QLatin1String(s.name));
+        QCOMPARE(rowText(rowWidget(list.get(), 0)), QLatin1String(s.firstRow));
+    }
 }
 
 MENU_TEST_MAIN(tst_hero3_gallery)

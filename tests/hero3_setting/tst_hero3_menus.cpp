@@ -823,7 +823,7 @@ void tst_hero3_menus::changeEndsWait_data()
         << int(Menu::capture) << kWhite << "VIDEO" << 0 << -1 << 500;
     QTest::newRow("capture settings, looping list")
         << int(Menu::capture) << kWhite << "VIDEO" << 2 << 0 << 500;
-    QTest::newRow("setup, LED list") << int(Menu::setup) << kSilver << "VIDEO" << 0 << 0 << 500;
+    QTest::newRow("setup, LED list") << int(Menu::setup) << kSilver << "VIDEO" << 0 << 2 << 500;
 }
 
 void tst_hero3_menus::changeEndsWait()
@@ -840,8 +840,8 @@ void tst_hero3_menus::changeEndsWait()
                        model,
                        mode,
                        QString(),
-                       {res("960"), fps("60"), lowLight("OFF"), upsideDown("OFF"), timelapse("60Sec"),
-                        looping("Max"), led("4")}};
+                       {res("960"), fps("60"), videoFormat("NTSC"), lowLight("OFF"), upsideDown("OFF"),
+                        timelapse("60Sec"), looping("Max"), led("4")}};
     if (model != QLatin1String(kWhite))
         state.entries << photo("5MP / M");
     QVERIFY(state.apply(bench.cam()));

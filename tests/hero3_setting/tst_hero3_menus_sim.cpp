@@ -1,5 +1,5 @@
-// The HERO3 settings menus against a simulated HERO3 Black and HERO3+
-// Silver over real sockets on 127.0.0.1: one setting changed through each
+// The HERO3 settings menus against simulated HERO3-family cameras over real
+// sockets on 127.0.0.1: one setting changed through each
 // menu reaches the camera as the request the camera takes, and the menu
 // shows the new value after the next status poll; a deletion from the
 // delete menu removes the last file from the camera's card.  The shared
@@ -165,6 +165,21 @@ void tst_hero3_menus_sim::change_data()
             << m.model << int(Top::photoQuick) << "TIMELAPSE" << QList<int>{1} << "5Sec"
             << QByteArray("/camera/TI?t=pw%2042&p=%05") << 1 << "<hero3_top_timelapse_setting.png> 5Sec >";
     }
+    // The resolution and frame-rate lists of two more models: the camera
+    // takes only what the model offers at its resolution, so a list that
+    // offered a wrong value would fail here.
+    QTest::newRow("HERO3+ Black, video settings: resolution 1080 S")
+        << "GOPRO3+BLACK" << int(Top::root) << "VIDEO" << QList<int>{0, 0} << "1080 S"
+        << QByteArray("/camera/VV?t=pw%2042&p=%09") << 0 << "Resolution : 1080 S >";
+    QTest::newRow("HERO3+ Black, video settings: frame rate 48")
+        << "GOPRO3+BLACK" << int(Top::root) << "VIDEO" << QList<int>{0, 1} << "48"
+        << QByteArray("/camera/FS?t=pw%2042&p=%05") << 1 << "Frame Per Second : 48 >";
+    QTest::newRow("HERO3 Silver, video quick: resolution 960")
+        << "GOPRO3 SILVER" << int(Top::videoQuick) << "VIDEO" << QList<int>{0} << "960"
+        << QByteArray("/camera/VV?t=pw%2042&p=%02") << 0 << "Resolution : 960 >";
+    QTest::newRow("HERO3 Silver, video quick: frame rate 24")
+        << "GOPRO3 SILVER" << int(Top::videoQuick) << "VIDEO" << QList<int>{1} << "24"
+        << QByteArray("/camera/FS?t=pw%2042&p=%02") << 1 << "Frame Per Second : 24 >";
 }
 
 void tst_hero3_menus_sim::change()

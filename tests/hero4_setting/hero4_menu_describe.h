@@ -1,17 +1,19 @@
-// The HERO4 settings menus written out as text, for tests that compare a
-// menu's rows with rows written by hand: a row as "text" with " >" for the
-// sub-menu marker, "[x] ", "[ ] " or "[-] " before an on/off row, "(o) " or
-// "( ) " before a radio, and " @picture" after an icon row; then what a
-// click does.
+// The HERO4 settings menus described as text, for tables of expected rows
+// written by hand: each row as it shows and what a click on it does.
 #pragma once
 
 #include "menu_container.h"
 #include "menu_table.h"
 
+#include <QStringList>
+
 namespace hero4_test {
 
 using namespace menu;
 
+// A row as "text" with " >" for the sub-menu marker, "[x] ", "[ ] " or
+// "[-] " before an on/off row, "(o) " or "( ) " before a radio, and
+// " @picture" after an icon row; then " | " and what a click does.
 inline QString describe(const shown_row& row)
 {
     QString text = row.text;
@@ -75,5 +77,24 @@ inline QStringList describeList(const option_list_spec& spec, const snapshot& s)
         out << describe(row) + QStringLiteral(" = ") + row.value;
     return out;
 }
+
+// The photo and multi-shot Protune rows with the values every state of
+// hero4_test_support.h starts from.
+inline const QStringList kPhotoProtuneRows{
+    "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
+    "Color : Gopro Color > | hero4_photo_setting_protune_color",
+    "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
+    "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
+    "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
+    "Reset Protune | popup 6",
+};
+inline const QStringList kMultiProtuneRows{
+    "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
+    "Color : Flat > | hero4_multi_setting_protune_color",
+    "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
+    "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
+    "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
+    "Reset Protune | popup 7",
+};
 
 }  // namespace hero4_test

@@ -1,13 +1,17 @@
 // A change made in the HERO4 settings menus reaches a simulated camera over
 // real sockets on 127.0.0.1 and shows in the menu after the camera's next
 // status: a switch and a mode pick in the quick settings, a value picked in
-// an option list of Setup.  The camera is driven cycle by cycle in the
+// an option list of Setup, of the photo settings and of the multi-shot
+// settings.  The camera is driven cycle by cycle in the
 // test's thread, as in the shared object's own camera tests.
 #include "camera_simulator.h"
 #include "hero4_mode_setting.h"
+#include "hero4_multi_setting.h"
+#include "hero4_photo_setting.h"
 #include "hero4_quick_setting.h"
 #include "hero4_setup.h"
 #include "hero4_test_support.h"
+#include "hero4_video_fps_list.h"
 #include "hero4_video_setting.h"
 #include "list_toggle_item.h"
 #include "menu_contract.h"
@@ -37,10 +41,10 @@ bool waitFor(const std::function<bool()>& condition, int ms = kCameraWaitMs)
 
 class Rig {
 public:
-    Rig()
+    explicit Rig(const QString& model = QStringLiteral("GOPRO4 BLACK"))
     {
         camera_sim::SimOptions options;
-        options.model = QStringLiteral("GOPRO4 BLACK");
+        options.model = model;
         m_sim = std::make_unique<camera_sim::SimulatorThread>(options);
         host.resize(720, 480);
     }
@@ -121,6 +125,9 @@ private slots:
     void quickSettingsSwitchAndMode();
     void setupOptionList();
     void videoResolutionAndProtune();
+    void photoMegapixels();
+    void nightLapseContinuous();
+    void frameRateReachesCamera();
 };
 
 void tst_hero4_menu_camera::quickSettingsSwitchAndMode()
@@ -255,6 +262,116 @@ void tst_hero4_menu_camera::videoResolutionAndProtune()
     QVERIFY(rig.stepUntil(
         [&] { return rowText(rowWidget(list, wbRow)) == QStringLiteral("White Balance : ") + wbTo; }));
     QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
+}
+
+// Photo settings -> megapixels: the other resolution reaches the camera and
+// shows in the settings list.
+void tst_hero4_menu_camera::photoMegapixels()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentPhotoSubMode() == QLatin1String("Single"); }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentPhotoRes() != QLatin1String("undefined"); }));
+    auto* list = new hero4_photo_setting(&rig.host, rig.share.get());
+    Bench::open(list);
+    const QString from = rig.cam().getCurrentPhotoRes();
+    const int row = from == QLatin1String("7MP / W") ? 0 : 1;
+    const QString to = row == 0 ? QStringLiteral("12MP / W") : QStringLiteral("7MP / W");
+    QCOMPARE(rowText(rowWidget(list, 0)), QStringLiteral("Megapixels : ") + from);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> megapixels = list->child(hero4_photo_setting::MEGAPIXELS);
+    QVERIFY(megapixels && megapixels->isVisible());
+    megapixels->list_widget()->setCurrentRow(row);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->is_loading());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(QStringLiteral("17")) == row; }));
+    QVERIFY(
+        rig.stepUntil([&] { return rowText(rowWidget(list, 0)) == QStringLiteral("Megapixels : ") + to; }));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
+}
+
+// Multi-shot settings in Night Lapse -> interval: "Continuous" goes out as
+// the camera's word for it and comes back as "Continuous".
+void tst_hero4_menu_camera::nightLapseContinuous()
+{
+    Rig rig;
+    QVERIFY(rig.start());
+    rig.sim()->state()->setSetting(QStringLiteral("70"), 2);  // Night Lapse
+    rig.sim()->state()->setSetting(QStringLiteral("31"), 0);  // shutter Auto
+    rig.sim()->state()->setSetting(QStringLiteral("32"), 10);
+    QVERIFY(
+        rig.stepUntil([&] { return rig.cam().getCurrentMultiSubMode() == QLatin1String("Night Lapse"); }));
+    QVERIFY(
+        rig.stepUntil([&] { return rig.cam().getCurrentMultiNightInterval() == QLatin1String("10Sec"); }));
+    auto* list = new hero4_multi_setting(&rig.host, rig.share.get());
+    Bench::open(list);
+    QCOMPARE(list->menu_title()->text(), QStringLiteral("Night Lapse"));
+    QCOMPARE(rowText(rowWidget(list, 1)), QStringLiteral("Interval : 10Sec"));
+    list->list_widget()->setCurrentRow(1);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> interval = list->child(hero4_multi_setting::NIGHTLAPSE_INTERVAL);
+    QVERIFY(interval && interval->isVisible());
+    QCOMPARE(interval->list_widget()->count(), 12);
+    QCOMPARE(interval->list_widget()->currentRow(), 3);
+    interval->list_widget()->setCurrentRow(0);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->is_loading());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(QStringLiteral("32")) == 0; }));
+    QVERIFY(rig.stepUntil(
+        [&] { return rowText(rowWidget(list, 1)) == QStringLiteral("Interval : Continuous"); }));
+    QCOMPARE(list->list_widget()->currentRow(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->is_loading(), kWaitMs);
+    delete list;
+}
+
+// A rate chosen in the frame-rate list reaches the camera and comes back
+// checked; a rate the resolution does not take, sent all the same, the
+// camera refuses as the list leaves it out; a new resolution moves the rate
+// to one it takes, which the list checks.
+void tst_hero4_menu_camera::frameRateReachesCamera()
+{
+    Rig rig;  // 1080 at 30 in NTSC, the newer firmware
+    QVERIFY(rig.start());
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("30"); }));
+    QVERIFY(rig.share->is_new_gopro_hero4());
+    const QString rate = QStringLiteral("3");
+    QPointer<hero4_video_setting_fps> list = new hero4_video_setting_fps(&rig.host, rig.share.get());
+    Bench::open(list);
+    QCOMPARE(rowText(rowWidget(list, 1)), QStringLiteral("90 (X)"));  // no live picture at 90 wide
+    list->list_widget()->setCurrentRow(1);
+    Bench::click(Qt::Key_A);
+    QVERIFY(list->isHidden());
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(rate) == 3; }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("90"); }));
+    Bench::open(list);
+    QCOMPARE(list->list_widget()->currentRow(), 1);
+
+    // 240 is no rate of 1080: the camera refuses it and stays at 90.
+    const QByteArray refused("/gp/gpControl/setting/3/0");
+    rig.cam().setCmdQueueData(QStringLiteral("VIDEOFPS,240"));
+    QVERIFY(rig.stepUntil([&] {
+        for (const auto& r : rig.sim()->requests(80)) {
+            if (r.target == refused)
+                return true;
+        }
+        return false;
+    }));
+    for (int i = 0; i < 3; ++i)
+        A::step(rig.cam());
+    QCOMPARE(rig.sim()->state()->setting(rate), 3);
+    QCOMPARE(rig.cam().getCurrentVideoFps(), QStringLiteral("90"));
+
+    // At 720 the camera moves to its highest rate, and 240 is in the list.
+    rig.cam().setCmdQueueData(QStringLiteral("VIDEORES,720"));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoRes() == QLatin1String("720"); }));
+    QVERIFY(rig.stepUntil([&] { return rig.cam().getCurrentVideoFps() == QLatin1String("240"); }));
+    QVERIFY(rig.stepUntil([&] { return rowText(rowWidget(list, 0)) == QLatin1String("240 (X)"); }));
+    QCOMPARE(list->list_widget()->currentRow(), 0);
+    list->list_widget()->setCurrentRow(3);
+    Bench::click(Qt::Key_A);
+    QVERIFY(rig.stepUntil([&] { return rig.sim()->state()->setting(rate) == 8; }));
     delete list;
 }
 

@@ -38,22 +38,6 @@ const QStringList kVideoProtuneRows{
     "EV Compensation : 0 > | hero4_video_setting_protune_exposure",
     "Reset Protune | popup 5",
 };
-const QStringList kPhotoProtuneRows{
-    "Whit Balance : 5500K > | hero4_photo_setting_protune_white_balance",
-    "Color : Gopro Color > | hero4_photo_setting_protune_color",
-    "ISO Limit : 400 > | hero4_photo_setting_protune_iso_limit",
-    "Sharpness : Low > | hero4_photo_setting_protune_sharpness",
-    "EV Compensation : +1.0 > | hero4_photo_setting_protune_exposure",
-    "Reset Protune | popup 6",
-};
-const QStringList kMultiProtuneRows{
-    "Whit Balance : Native > | hero4_multi_setting_protune_white_balance",
-    "Color : Flat > | hero4_multi_setting_protune_color",
-    "ISO Limit : 800 > | hero4_multi_setting_protune_iso_limit",
-    "Sharpness : Medium > | hero4_multi_setting_protune_sharpness",
-    "EV Compensation : -0.5 > | hero4_multi_setting_protune_exposure",
-    "Reset Protune | popup 7",
-};
 
 }  // namespace
 
@@ -679,9 +663,6 @@ void tst_hero4_menu_tables::optionLists_data()
     add("time-lapse interval", kSession, true, &hero4_multi_setting_timelapse_interval::kSpec, "Interval",
         "MULTITIMELAPSE", {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"},
         {"0.5Sec", "1Sec", "2Sec", "5Sec", "10Sec", "30Sec", "60Sec"});
-    add("frame rate", kBlack, true, &hero4_video_setting_fps::kSpec, "Frame Per Second", "VIDEOFPS",
-        {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"},
-        {"240", "120", "100", "90", "80", "60", "50", "48", "30", "25", "24", "15", "12.5"});
 }
 
 void tst_hero4_menu_tables::optionLists()

@@ -10,6 +10,7 @@
 #include "hero4_multi_setting_lists.h"
 #include "hero4_photo_setting_lists.h"
 #include "hero4_quick_setting.h"
+#include "hero4_screen_support.h"
 #include "hero4_setting.h"
 #include "hero4_setup.h"
 #include "hero4_setup_lists.h"
@@ -47,31 +48,6 @@ camera_state contractState(const char* name, const QString& model, const char* m
     else
         st.entries << camera_entry{camera::TAP_MULTI_PROTUNE, on, &camera::getCurrentMultiProtune};
     return st;
-}
-
-QImage save(QWidget* what, const QString& name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
-}
-
-QString shortName(const QString& model)
-{
-    return model == kBlack    ? QStringLiteral("black")
-           : model == kSilver ? QStringLiteral("silver")
-                              : QStringLiteral("session");
-}
-
-// Opens a menu over the stand-in window as the live preview does.
-template <class Menu>
-Menu* openMenu(Bench& bench)
-{
-    auto* menu = new Menu(&bench.host, bench.share.get());
-    Bench::open(menu);
-    return menu;
 }
 
 }  // namespace
@@ -148,7 +124,6 @@ void tst_hero4_menus::optionLists_data()
     }
     const option_list_case lists[] = {
         LIST(hero4_video_setting_res),
-        LIST(hero4_video_setting_fps),
         LIST(hero4_video_setting_fov),
         LIST(hero4_video_setting_timelapse_interval),
         LIST(hero4_video_setting_photo_interval),

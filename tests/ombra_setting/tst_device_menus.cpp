@@ -305,13 +305,13 @@ void tst_device_menus::osdAlwaysOnShowsOsd()
     Board board;
     QVERIFY(board.active);
     ombra_touch_display_osd list(&board.host, board.share.get());
-    board.share->gl_renderer_s.osd_shown = false;
+    board.share->gl_renderer_s.osd_visible = false;
     QVERIFY(Bench::open(&list));
     chooseRow(&list, 1);  // "Responsive" leaves the display as it is
-    QVERIFY(!board.share->gl_renderer_s.osd_shown);
+    QVERIFY(!board.share->gl_renderer_s.osd_visible);
     QVERIFY(Bench::open(&list));
     chooseRow(&list, 0);  // "Always On" shows it at once
-    QVERIFY(board.share->gl_renderer_s.osd_shown);
+    QVERIFY(board.share->gl_renderer_s.osd_visible);
     QCOMPARE(board.share->get_ombra_setting_osd(), 0);
 }
 

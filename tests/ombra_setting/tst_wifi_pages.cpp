@@ -3,6 +3,7 @@
 // by the remote's keys), and the connection screen, with joins run through
 // fake wpa_cli and udhcpc from the settings root: a new network, a
 // remembered one, a wrong key and a time-out.
+#include "camera_simulator.h"
 #include "connection_ani_widget.h"
 #include "ombra_setting.h"
 #include "ombra_test_support.h"
@@ -42,10 +43,13 @@ QByteArray scanOutput(const QList<QByteArray>& lines)
 // script, udhcpc, and the manager's one-second waits shortened.
 class WifiBoard : public Board {
 public:
-    WifiBoard()
+    // linkOnJoin: the remote starts with no network and the supplicant
+    // reports the link up once a join asks it to reassociate, so that the
+    // link watch sees the network come.
+    explicit WifiBoard(bool linkOnJoin = false)
     {
         const QString dir = root.toolsDir();
-        writeTool(QStringLiteral("state"), "COMPLETED");
+        writeTool(QStringLiteral("state"), linkOnJoin ? "DISCONNECTED" : "COMPLETED");
         writeTool(QStringLiteral("list"), "network id / ssid / bssid / flags\n");
         root.setToolResponder(
             QStringLiteral("wpa_cli"),
@@ -55,13 +59,18 @@ public:
                 "if [ \"${args[0]}\" = -i ]; then args=(\"${args[@]:2}\"); prefix=''; fi\n"
                 "case \"${args[0]}\" in\n"
                 "  add_network) printf '%s3\\n' \"$prefix\" ;;\n"
+                "  reassociate) [ -f \"$d/link_on_join\" ] && echo COMPLETED > \"$d/state\"; "
+                "printf '%sOK\\n' \"$prefix\" ;;\n"
                 "  list|list_networks) printf '%s' \"$prefix\"; cat \"$d/list\" ;;\n"
                 "  status) read -r s < \"$d/state\"; printf '%sbssid=d4:d9:19:aa:bb:cc\\nssid=cam\\n"
-                "id=3\\nwpa_state=%s\\n' \"$prefix\" \"$s\" ;;\n"
+                "id=3\\nmode=station\\npairwise_cipher=CCMP\\ngroup_cipher=CCMP\\nkey_mgmt=WPA2-PSK\\n"
+                "wpa_state=%s\\n' \"$prefix\" \"$s\" ;;\n"
                 "  *) printf '%sOK\\n' \"$prefix\" ;;\n"
                 "esac\n")
                 .arg(dir)
                 .toUtf8());
+        if (linkOnJoin)
+            writeTool(QStringLiteral("link_on_join"), QByteArray());
         root.setToolOutput(QStringLiteral("scan_ap.sh"), "\n\n");
         share->wifi_manager->setWaitUnitMs(5);
     }
@@ -168,6 +177,8 @@ private slots:
     // joins through the root
     void joinNewNetwork_data();
     void joinNewNetwork();
+    void joinReachesSimulatedCamera_data();
+    void joinReachesSimulatedCamera();
     void joinRememberedNetwork();
     void wrongKeyReopensList();
     void timeOutAsks();
@@ -738,6 +749,66 @@ void tst_wifi_pages::joinNewNetwork()
     QVERIFY(!board.share->wifi_manager->m_stopScanRequest);
     // The camera's password is the network's key.
     QVERIFY(!board.cam().isPasswordNull());
+}
+
+void tst_wifi_pages::joinReachesSimulatedCamera_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("HERO4 Black") << QStringLiteral("GOPRO4 BLACK");
+    QTest::newRow("HERO3 Black") << QStringLiteral("GOPRO3 BLACK");
+}
+
+// The whole join against a simulated camera that takes the network's key as
+// its password: picked, typed, joined through the fake tools, and the
+// connection screen's own ticks see the camera identified and on.
+void tst_wifi_pages::joinReachesSimulatedCamera()
+{
+    QFETCH(QString, model);
+    const QString key = QStringLiteral("20481632");
+    camera_sim::SimOptions options;
+    options.model = model;
+    options.password = key;
+    camera_sim::SimulatorThread sim(options);
+    QString error;
+    QVERIFY2(sim.start(&error), qPrintable(error));
+    QHash<quint16, quint16> ports;
+    const QMap<int, quint16> map = sim.simulator()->ports();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        ports.insert(quint16(it.key()), it.value());
+    WifiBoard board(true);
+    QVERIFY(board.active);
+    // After the board: its sysroot resets where the camera is.
+    TestRoot::pointCamera(ports);
+    camera& cam = board.cam();
+    wifi* manager = board.share->wifi_manager;
+    cam.setCommandThread();
+    // The live preview's part: when the link watch reports the network
+    // joined, the camera is woken and identified again.
+    QObject::connect(manager, &wifi::onChangeWifiStatus, &board.host, [&cam, manager](int code) {
+        if (code == 99 && manager->m_wifiStatus >= 0) {
+            cam.hero4_power_on();
+            cam.timerRestart(1);
+        }
+    });
+    manager->StartAPCheck();
+    Flow flow(board, {scanLine(QStringLiteral("D4:D9:19:12:34:56"), 56, QStringLiteral("GP-CAMERA"))});
+    QVERIFY(flow.openList());
+    Bench::click(Qt::Key_A);
+    virtual_keyboard* keyboard = flow.root->m_wifi_network->m_virtualKeyboard;
+    QVERIFY(keyboard->isVisible());
+    typeDigits(keyboard, key);
+    touch(keyboard, QStringLiteral("vk_common_enter"));
+    QVERIFY(flow.screenActive());
+
+    QTRY_VERIFY_WITH_TIMEOUT(flow.screen()->isHidden(), kJoinMs);
+    QCOMPARE(flow.screen()->m_result, int(connection_ani_widget::RESULT_CAMERA_ON));
+    QVERIFY(board.share->network_joined);
+    QVERIFY(board.wpaCalled({"set_network", "3", "psk", wifi_text::pskArgument(key)}));
+    QCOMPARE(cam.getCurrentModel(), model);
+    QVERIFY(cam.getCurrentMode() != QLatin1String("X"));
+    manager->StopAPCheck();
+    QVERIFY(flow.root->isHidden());
+    QCOMPARE(flow.hidden->count(), 1);
 }
 
 void tst_wifi_pages::joinRememberedNetwork()

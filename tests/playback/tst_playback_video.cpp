@@ -214,6 +214,7 @@ void tst_playback_video::overlayAndBack()
     QCOMPARE(power.count(), 1);
     QVERIFY(rig.share()->playback_play_video_Info_s.interrupted);
     QVERIFY(v.standby->m_player->isPaused());
+    QVERIFY(v.standby->is_video_paused());
     v.standby->slot_hide_power_off_widget();
     QVERIFY(renderer->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.share()->playback_play_video_Info_s.interrupted, 5000);
@@ -222,6 +223,7 @@ void tst_playback_video::overlayAndBack()
     QTest::keyPress(renderer, Qt::Key_A);
     QTest::keyRelease(renderer, Qt::Key_A);
     QVERIFY(!v.standby->m_player->isPaused());
+    QVERIFY(!v.standby->is_video_paused());
 }
 
 void tst_playback_video::recordingPausesTheVideo()
@@ -230,9 +232,12 @@ void tst_playback_video::recordingPausesTheVideo()
     QVERIFY(rig.started);
     Video v(rig);
     QVERIFY(v.ok);
+    QVERIFY(!v.standby->is_video_paused());
     QVERIFY(v.play());
+    QVERIFY(!v.standby->is_video_paused());
     playback_play_video* renderer = v.renderer();
     renderer->slot_start_record();
+    QVERIFY(v.standby->is_video_paused());
     QVERIFY(rig.share()->playback_play_video_Info_s.recording_started);
     QVERIFY(v.standby->m_player->isPaused());
     // Only the shutter key acts: it stops the camera.

@@ -57,6 +57,19 @@ inline bool setState(camera& c, const QString& model, const QString& mode, const
     return true;
 }
 
+// The status entries of a card in the camera (or of none).
+inline Entries cardEntries(bool hero4, bool card)
+{
+    if (hero4)
+        return {{camera::TAP_CARD_STATE, card ? 0 : 2}};
+    const int v = card ? 10 : 0xFFFF;
+    return {{camera::TAP_CARD_ERROR, 0},
+            {camera::TAP_REMAINING_VIDEO, v},
+            {camera::TAP_VIDEO_COUNT, v},
+            {camera::TAP_REMAINING_PHOTOS, v},
+            {camera::TAP_PHOTO_COUNT, v}};
+}
+
 // The two-colour LED as the board's lines show it: 0 off, 1 first colour,
 // 2 red, 3 both.
 inline int led(const TestRoot& root)

@@ -5,8 +5,10 @@
 // over them; the stream stops and starts again around another screen and
 // around the display's sleep; the camera switched off and on.  The painted
 // pictures go to the screen gallery.
+#include "gopro_mode_widget.h"
 #include "graphics_drivers.h"
 #include "live_rig.h"
+#include "ombra_mode_widget.h"
 #include "playback_thumbnail.h"
 #include "ui_preview_widget.h"
 
@@ -51,8 +53,10 @@ void tst_preview_live::lifecycle()
     if (live.hero4())
         QVERIFY(live.sendingBecomes(true));
 
-    // The picture with the display over it.
-    const QImage image = p.m_renderer->grabFrameBuffer();
+    // The picture with the display over it, as the turned panel shows it.
+    QImage image = p.m_renderer->grabFrameBuffer();
+    if (p.m_renderer->rotation() == 180)
+        image = image.mirrored(true, true);
     QVERIFY(saveGallery(image, "preview-live-" + name));
     QCOMPARE(image.size(), QSize(720, 480));
     QVERIFY(hasContent(image, QRect(200, 150, 300, 180)));
@@ -90,6 +94,27 @@ void tst_preview_live::lifecycle()
     QVERIFY(live.picturesPainted());
     if (live.hero4())
         QVERIFY(live.sendingBecomes(true));
+
+    // A quick menu opened as a widget while the renderer was hidden moves
+    // into the renderer's painted copy when the renderer shows again.
+    for (const int menu : {1, 2}) {
+        p.m_renderer->m_next_scene = gl_renderer::kSceneNone;
+        p.hide_gl_renderer();
+        QVERIFY(p.m_renderer->isHidden());
+        QWidget* widget = menu == 1 ? static_cast<QWidget*>(p.m_gopro_mode_widget)
+                                    : static_cast<QWidget*>(p.m_ombra_mode_widget);
+        widget->show();
+        p.slot_show_gl_renderer();
+        QVERIFY(widget->isHidden());
+        QVERIFY(!p.m_renderer->isHidden());
+        QCOMPARE(live.s->gl_renderer_s.gl_menu, menu);
+        // The camera-mode copy focuses the camera's mode (VIDEO: the
+        // first button), the device menu its first button.
+        QCOMPARE(live.s->gl_renderer_s.focus_button, 0);
+        QCOMPARE(live.s->gl_renderer_s.button_state[0], 1);
+        QVERIFY(live.picturesPainted());
+        live.s->gl_renderer_s.gl_menu = 0;
+    }
 }
 
 void tst_preview_live::cameraOffAndOn_data()

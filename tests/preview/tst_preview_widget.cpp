@@ -90,18 +90,7 @@ struct Rig {
                    bool recording = false, bool card = true, bool on = true)
     {
         const bool hero4 = model.startsWith("GOPRO4");
-        Entries entries;
-        if (hero4) {
-            entries = {{C::TAP_CARD_STATE, card ? 0 : 2}};
-        } else {
-            const int v = card ? 10 : 0xFFFF;
-            entries = {{C::TAP_CARD_ERROR, 0},
-                       {C::TAP_REMAINING_VIDEO, v},
-                       {C::TAP_VIDEO_COUNT, v},
-                       {C::TAP_REMAINING_PHOTOS, v},
-                       {C::TAP_PHOTO_COUNT, v}};
-        }
-        if (!setState(cam(), model, mode, sub, recording, entries))
+        if (!setState(cam(), model, mode, sub, recording, cardEntries(hero4, card)))
             return false;
         A::set(cam(), C::TAP_CAMERA_POWER, on ? 1 : 0);
         cam().m_commserver_hero4->m_power_on_seen = hero4 && on;
@@ -562,7 +551,7 @@ void tst_preview_widget::touchTogglesDisplay()
     if (menuOpen)
         rig.p->m_ombra_mode_widget->show();
     rig.tap();
-    QCOMPARE(rig.s->gl_renderer_s.osd_shown, osdAfter);
+    QCOMPARE(rig.s->gl_renderer_s.osd_visible, osdAfter);
     QCOMPARE(rig.s->clock_widget_time_info_s.clock_shown, clockAfter);
     if (!menuOpen) {
         // The refresh that follows shows or hides the display's bands.
@@ -571,7 +560,7 @@ void tst_preview_widget::touchTogglesDisplay()
     }
     rig.tap();
     if (osdSetting != 0 && !menuOpen)
-        QCOMPARE(rig.s->gl_renderer_s.osd_shown, clock ? false : true);
+        QCOMPARE(rig.s->gl_renderer_s.osd_visible, clock ? false : true);
 }
 
 // ---- what follows when a screen closes ---------------------------------------------------------
@@ -762,11 +751,11 @@ void tst_preview_widget::modeLongPress()
     QVERIFY(rig.setCamera(model, model.isEmpty() ? "" : "VIDEO"));
     rig.s->charge_mode = charging;
     rig.s->clock_widget_time_info_s.clock_shown = true;
-    rig.s->gl_renderer_s.osd_shown = false;
+    rig.s->gl_renderer_s.osd_visible = false;
     rig.p->m_gopro_mode_widget->show();
     rig.p->slot_mode_long_pressed();
     QCOMPARE(rig.shown(), QStringList{expected});
-    QVERIFY(rig.s->gl_renderer_s.osd_shown && !rig.s->clock_widget_time_info_s.clock_shown);
+    QVERIFY(rig.s->gl_renderer_s.osd_visible && !rig.s->clock_widget_time_info_s.clock_shown);
     if (expected == "power off")
         QTRY_COMPARE_WITH_TIMEOUT(rig.powerOffCalls(), (QStringList{"sync", "poweroff"}), kWaitMs);
     else
@@ -1005,7 +994,7 @@ void tst_preview_widget::wifiLost()
     QVERIFY(p.m_renderer->isHidden());
     QVERIFY(s.renderer_hidden);
     QVERIFY(!p.m_player->isPlaying());
-    QCOMPARE(s.gl_renderer_s.open_menu, 0);
+    QCOMPARE(s.gl_renderer_s.gl_menu, 0);
     QCOMPARE(rig.cam().getCurrentModel(), QString("X"));  // the status is forgotten
     QCOMPARE(s.reconnect_requested, asksNetwork);
     QCOMPARE(s.wifi_disconnect_ready, situation == "charging");
@@ -1342,7 +1331,7 @@ void tst_preview_widget::gallery()
         rig.s->clock_widget_time_info_s.clock_shown = true;
     }
     if (extra == "osd off")
-        rig.s->gl_renderer_s.osd_shown = false;
+        rig.s->gl_renderer_s.osd_visible = false;
     // Settings that read well on the settings line.
     camera& c = rig.cam();
     setText(c, "1080", [&c] { return c.getCurrentVideoRes(); });

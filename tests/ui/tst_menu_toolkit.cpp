@@ -4,6 +4,8 @@
 // the thumbnail cell's badges.  Menus here are bare frames filled by hand.
 #include "list_label_item1.h"
 #include "list_label_item2.h"
+
+#include <memory>
 #include "list_radio_item.h"
 #include "list_thumbnail_item.h"
 #include "list_toggle_item.h"
@@ -97,6 +99,8 @@ private slots:
     void exitButton();
     void recordingNotice();
     void textRowMarks();
+    void longRowTextFits_data();
+    void longRowTextFits();
     void wifiRowMarks();
     void radioAndToggle();
     void indicatorsIgnoreTouch();
@@ -424,7 +428,41 @@ void tst_menu_toolkit::textRowMarks()
                              sub, &bench.host);
         QCOMPARE(two.findChild<QLabel*>("sub")->isHidden(), !sub);
         QVERIFY(samePicture(two.findChild<QLabel*>("icon"), ":/lib/resources/listwidget_radio_check.png"));
+        QCOMPARE(two.findChild<QLabel*>("label")->styleSheet(),
+                 QString::fromLatin1(list_label_item2::kLabelStyle));
     }
+}
+
+// A text wider than its label is drawn smaller until it fits, never cut
+// off; the text itself stays whole.
+void tst_menu_toolkit::longRowTextFits_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("beside an icon") << true << QStringLiteral("System Information");
+    QTest::newRow("text row") << false << QStringLiteral("Camera Network Name : GP12345678 W");
+    QTest::newRow("32-byte network name") << false << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+}
+
+void tst_menu_toolkit::longRowTextFits()
+{
+    QFETCH(bool, icon);
+    QFETCH(QString, text);
+    Bench bench;
+    std::unique_ptr<QWidget> row;
+    if (icon)
+        row.reset(new list_label_item2(QPixmap(":/lib/resources/listwidget_radio_check.png"), text, true,
+                                       &bench.host));
+    else
+        row.reset(new list_label_item1(text, true, &bench.host));
+    auto* label = row->findChild<QLabel*>("label");
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->styleSheet() != QString::fromLatin1(list_label_item1::kLabelStyle));
+    QVERIFY(label->styleSheet().contains("bold"));
+    QVERIFY(label->font().pointSize() < 25);
+    QVERIFY(label->font().pointSize() >= list_label_item1::kSmallestPointSize);
+    if (label->font().pointSize() > list_label_item1::kSmallestPointSize)
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width());
 }
 
 void tst_menu_toolkit::wifiRowMarks()

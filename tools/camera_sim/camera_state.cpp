@@ -165,7 +165,18 @@ Outcome CameraState::requestSetting(const QString& key, int code)
         QMutexLocker lock(&m_mutex);
         if (!acceptedCodesLocked(key).contains(code))
             return Outcome::Refused;
-        m_settings.insert(key, code);
+        if (m_model.family == Family::Hero3 &&
+            !hero3::acceptsVideoSetting(m_model.key, m_settings, key, code))
+            return Outcome::Refused;
+        QHash<QString, int> next = m_settings;
+        next.insert(key, code);
+        // A HERO4 takes only the resolution and frame-rate pairs it records at.
+        if (m_model.family == Family::Hero4 &&
+            !hero4::settleFrameRate(m_model.key, hero4::olderFirmware(m_firmware), key.toInt(), &next))
+            return Outcome::Refused;
+        m_settings = next;
+        if (m_model.family == Family::Hero3)
+            hero3::settleVideoSettings(m_model.key, &m_settings);
     }
     notify();
     return Outcome::Ok;
@@ -202,6 +213,8 @@ Outcome CameraState::requestSubMode(int mode, int subMode)
             return Outcome::Refused;
         m_mode = mode;
         m_settings.insert(QString::number(hero4::subModeSetting(mode)), subMode);
+        hero4::settleFrameRate(m_model.key, hero4::olderFirmware(m_firmware), hero4::subModeSetting(mode),
+                               &m_settings);
     }
     notify();
     return Outcome::Ok;

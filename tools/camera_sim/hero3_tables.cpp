@@ -131,6 +131,254 @@ const QList<const char*>& protuneResetCommands()
     return commands;
 }
 
+// ---- resolution, frame rate and field of view together ------------------------------
+
+namespace {
+
+// The codes' names: resolution ("VV") and frame rate ("FS").
+const char* const kResolutionNames[] = {"WVGA", "720",       "960",     "1080",   "1440", "2.7K",
+                                        "4K",   "2.7K-17:9", "4K-17:9", "1080 S", "720 S"};
+const char* const kRateNames[] = {"12", "15", "24",  "25",  "30",  "48",
+                                  "50", "60", "100", "120", "240", "12.5"};
+const char* const kViewNames[] = {"W", "M", "N"};
+
+// Where a line holds besides its resolution.
+enum class If { Any, ProtuneOn, ProtuneOff, FastRate, OtherRate };
+
+// The rates a resolution offers, per standard, as space-separated names.
+struct RateLine {
+    const char* res;
+    If condition;
+    const char* ntsc;
+    const char* pal;
+};
+
+struct ViewLine {
+    const char* res;
+    If condition;
+    const char* views;
+};
+
+const QList<RateLine>& rateLines(int column)
+{
+    static const QList<RateLine> white = {
+        {"1080", If::Any, "30", "25"},
+        {"960", If::Any, "30", "25"},
+        {"720", If::Any, "60 30", "50 25"},
+        {"WVGA", If::Any, "60", "50"},
+    };
+    static const QList<RateLine> silver = {
+        {"1080", If::Any, "30 24", "25 24"}, {"960", If::Any, "48 30", "50 25"},
+        {"720", If::ProtuneOn, "60", "50"},  {"720", If::ProtuneOff, "60 30", "50 25"},
+        {"WVGA", If::Any, "120", "100"},
+    };
+    static const QList<RateLine> black = {
+        {"4K-17:9", If::Any, "12", "12"},          {"4K", If::Any, "15", "12.5"},
+        {"2.7K-17:9", If::Any, "24", "24"},        {"2.7K", If::Any, "30", "25"},
+        {"1440", If::Any, "48 30 24", "48 25 24"}, {"1080", If::Any, "60 48 30 24", "50 48 25 24"},
+        {"960", If::ProtuneOn, "100", "100"},      {"960", If::ProtuneOff, "100 48", "100 48"},
+        {"720", If::Any, "120 60", "100 50"},      {"WVGA", If::Any, "240", "240"},
+    };
+    static const QList<RateLine> plusSilver = {
+        {"1080", If::Any, "60 30", "50 25"},
+        {"960", If::Any, "60 30", "50 25"},
+        {"720", If::Any, "120 60 30", "100 50 25"},
+        {"WVGA", If::Any, "120 60", "100 50"},
+    };
+    static const QList<RateLine> plusBlack = {
+        {"4K-17:9", If::Any, "12", "12"},
+        {"4K", If::Any, "15", "12.5"},
+        {"2.7K-17:9", If::Any, "24", "24"},
+        {"2.7K", If::Any, "30", "25"},
+        {"1440", If::Any, "48 30 24", "48 25 24"},
+        {"1080 S", If::Any, "60 48 30 24", "50 48 25 24"},
+        {"1080", If::Any, "60 48 30 24", "50 48 25 24"},
+        {"960", If::ProtuneOn, "100 60", "100 50"},
+        {"960", If::ProtuneOff, "100 60 48", "100 50 48"},
+        {"720 S", If::Any, "100 60 48", "100 50 48"},
+        {"720", If::Any, "120 60", "100 50"},
+        {"WVGA", If::Any, "240", "240"},
+    };
+    static const QList<RateLine> none;
+    switch (column) {
+        case kWhite:
+            return white;
+        case kSilver:
+            return silver;
+        case kBlack:
+            return black;
+        case kPlusSilver:
+            return plusSilver;
+        case kPlusBlack:
+            return plusBlack;
+        default:
+            return none;
+    }
+}
+
+const QList<ViewLine>& viewLines(int column)
+{
+    static const QList<ViewLine> silver = {
+        {"1080", If::ProtuneOn, "W M"}, {"1080", If::ProtuneOff, "W M N"},
+        {"960", If::Any, "W"},          {"720", If::Any, "W"},
+        {"WVGA", If::Any, "W"},
+    };
+    static const QList<ViewLine> black = {
+        {"4K-17:9", If::Any, "W"}, {"4K", If::Any, "W"},         {"2.7K-17:9", If::Any, "W"},
+        {"2.7K", If::Any, "W"},    {"1440", If::Any, "W"},       {"1080", If::Any, "W M N"},
+        {"960", If::Any, "W"},     {"720", If::FastRate, "W N"}, {"720", If::OtherRate, "W M N"},
+        {"WVGA", If::Any, "W"},
+    };
+    static const QList<ViewLine> plusSilver = {
+        {"1080", If::Any, "W M N"},
+        {"960", If::Any, "W"},
+        {"720", If::Any, "W M N"},
+        {"WVGA", If::Any, "W"},
+    };
+    static const QList<ViewLine> plusBlack = {
+        {"4K-17:9", If::Any, "W"},       {"4K", If::Any, "W"},
+        {"2.7K-17:9", If::Any, "W M"},   {"2.7K", If::Any, "W M"},
+        {"1440", If::Any, "W"},          {"1080 S", If::Any, "W"},
+        {"1080", If::Any, "W M N"},      {"960", If::Any, "W"},
+        {"720 S", If::Any, "W"},         {"720", If::FastRate, "W N"},
+        {"720", If::OtherRate, "W M N"}, {"WVGA", If::Any, "W"},
+    };
+    // The White has no field of view to set.
+    static const QList<ViewLine> none;
+    switch (column) {
+        case kSilver:
+            return silver;
+        case kBlack:
+            return black;
+        case kPlusSilver:
+            return plusSilver;
+        case kPlusBlack:
+            return plusBlack;
+        default:
+            return none;
+    }
+}
+
+template <std::size_t N>
+int codeOf(const char* const (&names)[N], const QByteArray& name)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (name == names[i])
+            return int(i);
+    }
+    return -1;
+}
+
+template <std::size_t N>
+QList<int> codesOf(const char* const (&names)[N], const char* list)
+{
+    QList<int> out;
+    for (const QByteArray& name : QByteArray(list).split(' '))
+        out << codeOf(names, name);
+    return out;
+}
+
+template <std::size_t N>
+const char* nameOf(const char* const (&names)[N], int code)
+{
+    return code >= 0 && code < int(N) ? names[code] : "";
+}
+
+bool holds(If condition, const QHash<QString, int>& settings)
+{
+    const bool protune = settings.value(QStringLiteral("PT")) == 1;
+    const QByteArray rate = nameOf(kRateNames, settings.value(QStringLiteral("FS"), -1));
+    const bool fast = rate == "120" || rate == "100";
+    switch (condition) {
+        case If::Any:
+            return true;
+        case If::ProtuneOn:
+            return protune;
+        case If::ProtuneOff:
+            return !protune;
+        case If::FastRate:
+            return fast;
+        case If::OtherRate:
+            return !fast;
+    }
+    return false;
+}
+
+template <class Line>
+const Line* lineFor(const QList<Line>& lines, const QHash<QString, int>& settings)
+{
+    const QByteArray res = nameOf(kResolutionNames, settings.value(QStringLiteral("VV"), -1));
+    for (const Line& line : lines) {
+        if (res == line.res && holds(line.condition, settings))
+            return &line;
+    }
+    return nullptr;
+}
+
+// WVGA needs Protune off on the models that mark it so.
+bool resolutionOffered(int column, const QHash<QString, int>& settings, int code)
+{
+    const bool protune = settings.value(QStringLiteral("PT")) == 1;
+    const bool wvgaWithProtune = column == kWhite || column == kPlusSilver;
+    return code != codeOf(kResolutionNames, "WVGA") || !protune || wvgaWithProtune;
+}
+
+// The offered rate nearest to `code`'s (the rate itself when offered).
+int nearestRate(const QList<int>& offered, int code)
+{
+    const double wanted = QByteArray(nameOf(kRateNames, code)).toDouble();
+    int best = offered.value(0, code);
+    for (int candidate : offered) {
+        const double rate = QByteArray(nameOf(kRateNames, candidate)).toDouble();
+        const double bestRate = QByteArray(nameOf(kRateNames, best)).toDouble();
+        if (qAbs(rate - wanted) < qAbs(bestRate - wanted))
+            best = candidate;
+    }
+    return best;
+}
+
+}  // namespace
+
+QList<int> offeredFrameRates(ModelKey key, const QHash<QString, int>& settings)
+{
+    const RateLine* line = lineFor(rateLines(modelColumn(key)), settings);
+    if (!line)
+        return {};
+    return codesOf(kRateNames, settings.value(QStringLiteral("VM")) == 1 ? line->pal : line->ntsc);
+}
+
+QList<int> offeredFieldsOfView(ModelKey key, const QHash<QString, int>& settings)
+{
+    const ViewLine* line = lineFor(viewLines(modelColumn(key)), settings);
+    return line ? codesOf(kViewNames, line->views) : QList<int>();
+}
+
+bool acceptsVideoSetting(ModelKey key, const QHash<QString, int>& settings, const QString& command, int code)
+{
+    const int column = modelColumn(key);
+    if (column < 0)
+        return true;
+    if (command == QLatin1String("VV"))
+        return resolutionOffered(column, settings, code);
+    if (command == QLatin1String("FS"))
+        return offeredFrameRates(key, settings).contains(code);
+    if (command == QLatin1String("FV"))
+        return offeredFieldsOfView(key, settings).contains(code);
+    return true;
+}
+
+void settleVideoSettings(ModelKey key, QHash<QString, int>* settings)
+{
+    if (modelColumn(key) < 0)
+        return;
+    const QList<int> rates = offeredFrameRates(key, *settings);
+    if (!rates.isEmpty())
+        settings->insert(QStringLiteral("FS"), nearestRate(rates, settings->value(QStringLiteral("FS"), -1)));
+    const QList<int> views = offeredFieldsOfView(key, *settings);
+    if (!views.isEmpty() && !views.contains(settings->value(QStringLiteral("FV"), -1)))
+        settings->insert(QStringLiteral("FV"), views.first());
+}
+
 const QList<int>& burstCounts(ModelKey key)
 {
     static const QList<int> white = {3};

@@ -6,7 +6,9 @@
 
 #include "models.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <array>
 
 namespace camera_sim {
@@ -58,6 +60,18 @@ inline constexpr int kCardErrorBit = 3;
 inline constexpr int kBacpacStatusLength = 16;
 inline constexpr int kBacpacPowerByte = 15;  // bacpac/se: 1 camera on, 0 off
 inline constexpr int kCameraShortStatusLength = 31;
+
+// The video resolution ("VV"), frame rate ("FS") and field of view ("FV")
+// a model takes together, at its video standard ("VM": 0 NTSC, 1 PAL) and
+// Protune state ("PT").  A request that would leave the camera in a
+// combination its model does not offer is refused; a change of resolution,
+// standard or Protune moves the frame rate to the nearest one offered and
+// the field of view to the first one offered, as the camera does.
+bool acceptsVideoSetting(ModelKey key, const QHash<QString, int>& settings, const QString& command, int code);
+void settleVideoSettings(ModelKey key, QHash<QString, int>* settings);
+// The frame-rate and field-of-view codes offered in the state of `settings`.
+QList<int> offeredFrameRates(ModelKey key, const QHash<QString, int>& settings);
+QList<int> offeredFieldsOfView(ModelKey key, const QHash<QString, int>& settings);
 
 // Photos in one burst, by burst-rate code, per model.
 const QList<int>& burstCounts(ModelKey key);

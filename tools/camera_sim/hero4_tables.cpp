@@ -2,6 +2,9 @@
 
 #include "hero3_tables.h"
 
+#include <QPair>
+#include <QStringList>
+
 namespace camera_sim {
 namespace hero4 {
 
@@ -159,6 +162,148 @@ QList<int> protuneResetSettings(int mode)
         default:
             return {};
     }
+}
+
+namespace {
+
+// Video sub-modes (setting 68) as bits.
+enum SubModeBits {
+    kVideo = 1 << 0,
+    kVideoPhoto = 1 << 2,
+    kLooping = 1 << 3,
+    kVideoLooping = kVideo | kLooping
+};
+
+enum class Only { Always, NewerFirmware, OlderFirmware, ProtuneOn };
+
+// The rates of one resolution in NTSC; in PAL 60, 30 and 15 become 50, 25
+// and 12.5 (codes 5, 8, 11 become 6, 9, 12).  The first line that holds
+// gives the rates.
+struct RateLine {
+    int models;
+    int subModes;
+    int resolution;
+    Only only;
+    QList<int> ntsc;
+};
+
+const QList<RateLine>& rateLines()
+{
+    using O = Only;
+    // Resolution codes: 1 4K, 2 4K S, 4 2.7K, 5 2.7K S, 6 2.7K-4:3, 7 1440,
+    // 8 1080 S, 9 1080, 10 960, 11 720 S, 12 720, 13 WVGA.  Rate codes: 0 240,
+    // 1 120, 2 100, 3 90, 4 80, 5 60, 6 50, 7 48, 8 30, 9 25, 10 24, 11 15,
+    // 12 12.5.
+    static const QList<RateLine> lines = {
+        {kBlack, kVideoLooping, 2, O::Always, {10}},
+        {kBlack, kVideoLooping, 1, O::Always, {8, 10}},
+        {kBlack, kVideoLooping, 5, O::Always, {8}},
+        {kBlack, kVideoLooping, 4, O::NewerFirmware, {5, 7, 8, 10}},
+        {kBlack, kVideoLooping, 4, O::OlderFirmware, {7, 8, 10}},
+        {kBlack, kVideoLooping, 6, O::Always, {8}},
+        {kBlack, kVideoLooping, 7, O::Always, {4, 5, 7, 8, 10}},
+        {kBlack, kVideoLooping, 8, O::Always, {4, 5, 7, 8, 10}},
+        {kBlack, kVideoLooping, 9, O::Always, {1, 3, 5, 7, 8, 10}},
+        {kBlack, kVideoLooping, 10, O::Always, {1, 5}},
+        {kBlack, kVideoLooping, 11, O::Always, {1, 5}},
+        {kBlack, kVideoLooping, 12, O::NewerFirmware, {0, 1, 5, 8}},
+        {kBlack, kVideoLooping, 12, O::OlderFirmware, {1, 5, 8}},
+        {kBlack, kVideoLooping, 13, O::Always, {0}},
+        {kSilver, kVideoLooping, 1, O::Always, {11}},
+        {kSilver, kVideoLooping, 4, O::Always, {8, 10}},
+        {kSilver, kVideoLooping, 7, O::Always, {7, 8, 10}},
+        {kSilver, kVideoLooping, 8, O::Always, {5, 7, 8, 10}},
+        {kSilver, kVideoLooping, 9, O::Always, {5, 7, 8, 10}},
+        {kSilver, kVideoLooping, 10, O::Always, {2, 5}},
+        {kSilver, kVideoLooping, 11, O::Always, {2, 5}},
+        {kSilver, kVideoLooping, 12, O::Always, {1, 5, 8}},
+        {kSilver, kVideoLooping, 13, O::Always, {0}},
+        {kBlackSilver, kVideoPhoto, 7, O::Always, {10}},
+        {kBlackSilver, kVideoPhoto, 9, O::Always, {8, 10}},
+        {kBlackSilver, kVideoPhoto, 12, O::Always, {5, 8}},
+        {kSession, kVideoLooping, 7, O::Always, {8}},
+        {kSession, kVideoLooping, 8, O::Always, {7, 8}},
+        {kSession, kVideoLooping, 9, O::Always, {5, 8}},
+        {kSession, kVideo, 10, O::ProtuneOn, {5}},  // Protune narrows 960 in Video only
+        {kSession, kVideoLooping, 10, O::Always, {5, 8}},
+        {kSession, kVideoLooping, 11, O::Always, {5, 8}},
+        {kSession, kVideoLooping, 12, O::Always, {2, 5, 8}},
+        {kSession, kVideoLooping, 13, O::Always, {1}},
+    };
+    return lines;
+}
+
+// The NTSC rate code and its PAL counterpart.
+const QList<QPair<int, int>> kFormatPairs = {{5, 6}, {8, 9}, {11, 12}};
+
+int counterpart(int rate)
+{
+    for (const auto& pair : kFormatPairs) {
+        if (rate == pair.first)
+            return pair.second;
+        if (rate == pair.second)
+            return pair.first;
+    }
+    return rate;
+}
+
+}  // namespace
+
+bool olderFirmware(const QString& firmware)
+{
+    const QStringList groups = firmware.split(QLatin1Char('.'));
+    return groups.size() > 2 && groups[0] == QLatin1String("HD4") && groups[2].toInt() < 2;
+}
+
+QList<int> frameRates(ModelKey key, bool older, const QHash<QString, int>& settings)
+{
+    const int model = modelBit(key);
+    const int subMode = settings.value(QString::number(kVideoSubModeSetting), -1);
+    const int resolution = settings.value(QString::number(kResolutionSetting), -1);
+    const bool protune = settings.value(QString::number(kVideoProtuneSetting)) == 1;
+    const bool pal = settings.value(QString::number(kVideoFormatSetting)) == 1;
+    if (subMode < 0 || subMode > 3)
+        return {};
+    for (const RateLine& line : rateLines()) {
+        if (!(line.models & model) || !(line.subModes & (1 << subMode)) || line.resolution != resolution)
+            continue;
+        if ((line.only == Only::NewerFirmware && older) || (line.only == Only::OlderFirmware && !older) ||
+            (line.only == Only::ProtuneOn && !protune))
+            continue;
+        QList<int> rates = line.ntsc;
+        if (pal) {
+            for (int& rate : rates)
+                rate = counterpart(rate);
+        }
+        return rates;
+    }
+    return {};
+}
+
+bool settleFrameRate(ModelKey key, bool older, int id, QHash<QString, int>* settings)
+{
+    const QList<int> rates = frameRates(key, older, *settings);
+    const QString rateKey = QString::number(kFrameRateSetting);
+    const int rate = settings->value(rateKey);
+    switch (id) {
+        case kFrameRateSetting:
+            return rates.contains(rate);
+        case kResolutionSetting:
+            // "Time Lapse Video" has no frame rate, and takes the resolutions
+            // it has.
+            if (rates.isEmpty() && settings->value(QString::number(kVideoSubModeSetting)) != 1)
+                return false;
+            break;
+        case kVideoProtuneSetting:
+        case kVideoFormatSetting:
+        case kVideoSubModeSetting:
+            break;
+        default:
+            return true;
+    }
+    if (!rates.isEmpty() && !rates.contains(rate))
+        settings->insert(rateKey, rates.contains(counterpart(rate)) ? counterpart(rate) : rates.first());
+    return true;
 }
 
 const QList<int>& statusItems()

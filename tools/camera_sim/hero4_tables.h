@@ -5,7 +5,9 @@
 
 #include "models.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 namespace camera_sim {
 namespace hero4 {
@@ -35,6 +37,27 @@ QList<int> subModes(int mode);
 
 // Settings that a Protune reset of a mode puts back to their start values.
 QList<int> protuneResetSettings(int mode);
+
+// The video settings a frame rate goes with.
+inline constexpr int kResolutionSetting = 2;
+inline constexpr int kFrameRateSetting = 3;
+inline constexpr int kVideoProtuneSetting = 10;
+inline constexpr int kVideoFormatSetting = 57;  // 0 NTSC, 1 PAL
+
+// A HERO4 Black on its first firmware generation ("HD4.0x.01..."), which
+// records at fewer rates at 2.7K and 720.
+bool olderFirmware(const QString& firmware);
+// The frame-rate codes (setting 3) the model records at with the video
+// settings in `settings` (resolution, Protune, video format, video
+// sub-mode), highest rate first; empty where it takes none: a resolution
+// the model lacks in that sub-mode, or "Time Lapse Video".
+QList<int> frameRates(ModelKey key, bool olderFirmware, const QHash<QString, int>& settings);
+// What setting `id`, already put into `settings`, does to the frame rate:
+// false when the camera refuses it (a rate the resolution does not take, a
+// resolution the sub-mode lacks); otherwise the rate is moved, where the
+// change left it one the resolution does not take, to its counterpart in
+// the other video format or else to the resolution's highest rate.
+bool settleFrameRate(ModelKey key, bool olderFirmware, int id, QHash<QString, int>* settings);
 
 // Status items, numbered as in the "status" object of the status reply.
 namespace status {

@@ -373,3 +373,8 @@ void playback_standby::keyReleaseEvent(QKeyEvent* event)
             break;
     }
 }
+
+bool playback_standby::is_video_paused() const
+{
+    return m_play_video && m_player && m_player->isPlaying() && m_player->isPaused();
+}

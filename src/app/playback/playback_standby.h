@@ -51,6 +51,10 @@ public:
     // The camera started recording while this screen was active.
     bool m_record_started = false;
 
+    // A video stands paused on its renderer (paused by the user, a pop-up
+    // or a recording), which a display waking from sleep shows again.
+    bool is_video_paused() const;
+
     void init_playback_standby();
     void set_playback_osd_enable();
     void close_active_window();

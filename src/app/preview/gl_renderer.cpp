@@ -2,34 +2,15 @@
 
 #include "app_log.h"
 #include "camera.h"
-#include "osd_content.h"
+#include "gl_renderer_tables.h"
 #include "sharing.h"
 #include "sunxi_ts.h"
 
-#include <QMutexLocker>
-#include <QPainter>
+#include <QTimer>
 
 namespace {
 
-const QLatin1String kRecording("O");
 const QLatin1String kNotRecording("X");
-const char* const kClockFolder = ":/clock_widget/resource/clock_widget/";
-
-QString osd_picture(const char* name)
-{
-    return QLatin1String(osd::kFolder) + QLatin1String(name) + QLatin1String(".png");
-}
-
-QFont osd_font(int points, int weight)
-{
-    QFont f(QStringLiteral("NanumGothic"));
-    f.setPointSize(points);
-    f.setWeight(weight);
-    f.setItalic(false);
-    return f;
-}
-
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
 
 }  // namespace
 
@@ -40,6 +21,14 @@ gl_renderer::gl_renderer(QWidget* parent, sharing* share, QtAV::AVPlayer* player
       m_player(player)
 {
     setObjectName(QStringLiteral("gl_renderer"));
+    Q_INIT_RESOURCE(preview_resources);
+    // The panel is mounted turned: the picture and the overlay with it.
+    setRotation(180);
+    for (const QString& path : gl_overlay::pictures()) {
+        QPixmap picture;
+        picture.load(path);
+        m_pictures.insert(path, picture);
+    }
 }
 
 gl_renderer::~gl_renderer()
@@ -68,7 +57,7 @@ void gl_renderer::hide_renderer_widget()
 
 void gl_renderer::scene_mode_preview()
 {
-    m_sharing->gl_renderer_s.open_menu = 0;
+    m_sharing->gl_renderer_s.gl_menu = 0;
 }
 
 void gl_renderer::slot_scene_mode_preview()
@@ -130,7 +119,7 @@ void gl_renderer::slot_start_record()
     if (m_sharing->playback_play_video_Info_s.playback_active)
         return;
     if (m_camera->getCurrentStreaming(1, 1) != 0) {
-        m_sharing->gl_renderer_s.osd_shown = true;
+        m_sharing->gl_renderer_s.osd_visible = true;
         m_sharing->clock_widget_time_info_s.clock_shown = false;
         slot_scene_mode_preview();
     }
@@ -144,10 +133,466 @@ void gl_renderer::slot_stop_record()
     slot_scene_mode_preview();
 }
 
+// ---- requests that need the camera idle ---------------------------------------------
+
+bool gl_renderer::camera_records() const
+{
+    return m_camera->getIsRecording() != kNotRecording;
+}
+
+bool gl_renderer::camera_idle() const
+{
+    return m_sharing->is_gopro_active() && !camera_records();
+}
+
+void gl_renderer::request_scene(int scene)
+{
+    m_next_scene = scene;
+    slot_scene_mode_preview();
+    hide_renderer_widget();
+}
+
+void gl_renderer::close_menu_later()
+{
+    QTimer::singleShot(kStepMs, this, &gl_renderer::slot_scene_mode_preview);
+}
+
+void gl_renderer::slot_show_playback_thumbnail()
+{
+    APP_LOG << "slot_show_playback_thumbnail";
+    if (!camera_idle())
+        return;
+    if (m_camera->getIsSdcardIn() == 0) {
+        APP_LOG << "No Card";
+        m_sharing->gopro_no_card_warning();
+        return;
+    }
+    request_scene(kScenePlayback);
+}
+
+void gl_renderer::slot_show_quick_gopro_setting()
+{
+    APP_LOG << "slot_show_quick_gopro_setting";
+    if (camera_idle())
+        request_scene(kSceneQuickSettings);
+}
+
+void gl_renderer::slot_show_gopro_setting()
+{
+    APP_LOG << "slot_show_gopro_setting";
+    if (camera_idle())
+        request_scene(kSceneCameraSettings);
+}
+
+void gl_renderer::slot_show_gopro_mode_widget()
+{
+    APP_LOG << "slot_show_gopro_mode_widget";
+    if (camera_idle())
+        show_gopro_mode_widget();
+}
+
+void gl_renderer::slot_show_ombra_mode_widget()
+{
+    APP_LOG << "slot_show_ombra_mode_widget";
+    show_ombra_mode_widget();
+}
+
+// ---- quick-menu arrows ----------------------------------------------------------------
+
+void gl_renderer::quick_menu_left_clicked()
+{
+    APP_LOG << "quick_menu_left_clicked";
+    slot_show_playback_thumbnail();
+}
+
+void gl_renderer::quick_menu_right_clicked()
+{
+    APP_LOG << "quick_menu_right_clicked";
+    slot_show_gopro_mode_widget();
+}
+
+void gl_renderer::quick_menu_top_clicked()
+{
+    APP_LOG << "quick_menu_top_clicked";
+    slot_show_ombra_mode_widget();
+}
+
+void gl_renderer::quick_menu_bottom_clicked()
+{
+    APP_LOG << "quick_menu_bottom_clicked";
+    const QString mode = m_camera->getCurrentMode();
+    if (mode == QLatin1String("PLAYBACK") || mode == QLatin1String("SETTING")) {
+        slot_show_gopro_setting();
+        return;
+    }
+    // A HERO3 White has no quick settings for photos and bursts.
+    if (m_camera->getCurrentModel() == QLatin1String("GOPRO3 WHITE") &&
+        (mode == QLatin1String("PHOTO") || mode == QLatin1String("BURST")))
+        return;
+    slot_show_quick_gopro_setting();
+}
+
+// ---- buttons of the painted menus --------------------------------------------------------
+// Callers pass 0 to 5; an index outside the six buttons only clears them.
+
+void gl_renderer::setFocus_widget_button(int n)
+{
+    APP_LOG << "setFocus_widget_button" << n;
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    std::fill(std::begin(gl.button_state), std::end(gl.button_state), 0);
+    if (n >= 0 && n < 6)
+        gl.button_state[n] = 1;
+}
+
+void gl_renderer::setPress_widget_button(int n)
+{
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    std::fill(std::begin(gl.button_state), std::end(gl.button_state), 0);
+    if (n >= 0 && n < 6)
+        gl.button_state[n] = 2;
+}
+
+void gl_renderer::setRelease_widget_button()
+{
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    std::fill(std::begin(gl.button_state), std::end(gl.button_state), 0);
+    if (gl.focus_button >= 0 && gl.focus_button < 6)
+        gl.button_state[gl.focus_button] = 1;
+    // The arrows show their pressed pictures only while touched.
+    std::fill(std::begin(gl.arrow_state), std::end(gl.arrow_state), 0);
+}
+
+// ---- camera-mode menu ------------------------------------------------------------------
+
+void gl_renderer::show_gopro_mode_widget()
+{
+    APP_LOG << "show_gopro_mode_widget";
+    if (camera_records())
+        return;
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    gl.gl_menu = 1;
+    m_sharing->hero4_mode_submenu = false;
+    std::fill(std::begin(gl.button_enabled), std::end(gl.button_enabled), true);
+    gl.focus_button =
+        gl_renderer_mode_button(m_sharing->is_gopro_hero4(), m_camera->getCurrentMode(), gl.focus_button);
+    setFocus_widget_button(gl.focus_button);
+}
+
+void gl_renderer::gopro_mode1_clicked()
+{
+    gopro_mode_clicked(1);
+}
+
+void gl_renderer::gopro_mode2_clicked()
+{
+    gopro_mode_clicked(2);
+}
+
+void gl_renderer::gopro_mode3_clicked()
+{
+    gopro_mode_clicked(3);
+}
+
+void gl_renderer::gopro_mode4_clicked()
+{
+    gopro_mode_clicked(4);
+}
+
+void gl_renderer::gopro_mode5_clicked()
+{
+    gopro_mode_clicked(5);
+}
+
+void gl_renderer::gopro_mode6_clicked()
+{
+    gopro_mode_clicked(6);
+}
+
+void gl_renderer::hero4_enter_category(int category)
+{
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    m_sharing->hero4_mode_submenu = true;
+    m_sharing->hero4_mode_category = category;
+    const bool session = m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION");
+    const gl_overlay::sub_mode_row* row =
+        gl_overlay::sub_mode_row_of(category, session, m_sharing->is_new_gopro_hero4());
+    const QString current = gl_overlay::current_sub_mode(*m_camera, category);
+    for (int i = 0; i < 6; ++i)
+        gl.button_enabled[i] = row->enabled[i];
+    for (int i = 0; i < 4; ++i) {
+        if (!row->names[i].isEmpty() && row->names[i] == current)
+            gl.focus_button = i;
+    }
+    setFocus_widget_button(gl.focus_button);
+}
+
+void gl_renderer::gopro_mode_clicked(int button)
+{
+    APP_LOG << "gopro_mode_clicked" << button;
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
+    if (!m_sharing->is_gopro_hero4()) {
+        static const char* const kModes[] = {"VIDEO", "PHOTO", "BURST", "TIMELAPSE"};
+        if (button <= 4) {
+            m_sharing->set_gopro_mode(QLatin1String(kModes[button - 1]));
+            close_menu_later();
+        } else if (button == 5) {
+            request_scene(kSceneCameraSettings);
+        } else {
+            slot_scene_mode_preview();
+        }
+        return;
+    }
+    if (!m_sharing->hero4_mode_submenu) {
+        switch (button) {
+            case 1:
+            case 2:
+            case 3:
+                hero4_enter_category(button - 1);
+                break;
+            case 4:
+                APP_LOG << "goto playback(hero4)";
+                if (m_camera->getIsSdcardIn() == 0) {
+                    APP_LOG << "No Card";
+                    slot_scene_mode_preview();
+                    m_sharing->gopro_no_card_warning();
+                } else {
+                    request_scene(kScenePlayback);
+                }
+                break;
+            case 5:
+                APP_LOG << "goto setting(hero4)";
+                request_scene(kSceneCameraSettings);
+                break;
+            default:
+                slot_scene_mode_preview();
+                break;
+        }
+        return;
+    }
+    const int category = m_sharing->hero4_mode_category;
+    if (button == 6) {
+        // Back to the categories, the focus on the one just left.
+        m_sharing->hero4_mode_submenu = false;
+        std::fill(std::begin(gl.button_enabled), std::end(gl.button_enabled), true);
+        gl.focus_button = category >= 0 && category <= 2 ? category : gl.focus_button;
+        setFocus_widget_button(gl.focus_button);
+        return;
+    }
+    const bool session = m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION");
+    const gl_overlay::sub_mode_row* row =
+        gl_overlay::sub_mode_row_of(category, session, m_sharing->is_new_gopro_hero4());
+    if (!row || button > 4 || row->names[button - 1].isEmpty())
+        return;
+    m_sharing->hero4_mode_submenu = false;
+    m_sharing->set_gopro_mode(row->names[button - 1]);
+    close_menu_later();
+}
+
+int gl_renderer::mode_menu_wrap() const
+{
+    if (!m_sharing->is_gopro_hero4())
+        return 5;
+    if (!m_sharing->hero4_mode_submenu)
+        return 4;
+    const gl_overlay::sub_mode_row* row = gl_overlay::sub_mode_row_of(
+        m_sharing->hero4_mode_category, m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION"),
+        m_sharing->is_new_gopro_hero4());
+    return row ? row->wrap : -1;
+}
+
+// ---- device menu ---------------------------------------------------------------------
+
+void gl_renderer::show_ombra_mode_widget()
+{
+    APP_LOG << "show_ombra_mode_widget";
+    m_sharing->gl_renderer_s.gl_menu = 2;
+    m_sharing->gl_renderer_s.focus_button = 0;
+    setFocus_widget_button(0);
+}
+
+void gl_renderer::ombra_mode1_clicked()
+{
+    ombra_mode_clicked(1);
+}
+
+void gl_renderer::ombra_mode2_clicked()
+{
+    ombra_mode_clicked(2);
+}
+
+void gl_renderer::ombra_mode3_clicked()
+{
+    ombra_mode_clicked(3);
+}
+
+void gl_renderer::ombra_mode4_clicked()
+{
+    ombra_mode_clicked(4);
+}
+
+void gl_renderer::ombra_mode_clicked(int button)
+{
+    APP_LOG << "ombra_mode_clicked" << button;
+    switch (button) {
+        case 1:
+            request_scene(kSceneNetworkList);
+            break;
+        case 2:
+            m_sharing->clock_widget_time_info_s.clock_shown = true;
+            slot_scene_mode_preview();
+            break;
+        case 3:
+            if (m_sharing->touch_lock)
+                show_screen_unlock_widget();
+            else
+                show_screen_lock_widget();
+            slot_scene_mode_preview();
+            break;
+        default:
+            request_scene(kSceneDeviceSettings);
+            break;
+    }
+}
+
+// ---- power hooks ---------------------------------------------------------------------
+
+void gl_renderer::power_off1_clicked()
+{
+    APP_LOG << "power_off1_clicked";
+    request_scene(kScenePowerOff);
+}
+
+void gl_renderer::power_off2_clicked()
+{
+    APP_LOG << "power_off2_clicked";
+    if (m_camera->getCurrentCamPowerOn() == QLatin1String("ON")) {
+        if (!camera_records())
+            m_sharing->power_off_gopro();
+    } else {
+        m_sharing->power_on_gopro();
+    }
+}
+
+void gl_renderer::power_off3_clicked()
+{
+    APP_LOG << "power_off3_clicked";
+    if (m_camera->getCurrentCamPowerOn() == QLatin1String("ON") && !camera_records()) {
+        m_sharing->power_off_all_pending = true;
+        m_sharing->power_off_gopro();
+    }
+}
+
+// ---- lock screen ---------------------------------------------------------------------
+
+void gl_renderer::show_screen_lock_widget()
+{
+    APP_LOG << "show_screen_lock_widget";
+    sharing& s = *m_sharing;
+    if (s.gl_lock_shown)
+        return;
+    s.gl_lock_released = s.gl_lock_state = s.gl_lock_pending = false;
+    s.gl_lock_pressed = false;
+    s.gl_lock_shown = true;
+    s.screen_lock_timer->start();
+    renderer_update();
+}
+
+void gl_renderer::lock_release()
+{
+    sharing& s = *m_sharing;
+    const QPoint press(s.gl_renderer_s.press_x, s.gl_renderer_s.press_y);
+    if (gl_overlay::zone_at(gl_overlay::zones::lock, press) != 1 || !s.gl_lock_pressed)
+        return;
+    s.screen_lock_timer->start();
+    s.gl_lock_pressed = false;
+    s.gl_lock_released = true;
+    if (!s.gl_lock_pending) {
+        s.gl_lock_pending = true;
+        s.screen_lock_timer->stop();
+        QTimer::singleShot(kStepMs, this, &gl_renderer::slot_screen_lock_state);
+    }
+}
+
+void gl_renderer::slot_screen_lock_state()
+{
+    APP_LOG << "slot_screen_lock_state";
+    m_sharing->gl_lock_state = true;
+    renderer_update();
+    QTimer::singleShot(kStepMs, this, &gl_renderer::slot_accept_screen_lock_widget);
+}
+
+void gl_renderer::slot_accept_screen_lock_widget()
+{
+    APP_LOG << "slot_accept_screen_lock_widget";
+    sharing& s = *m_sharing;
+    s.gl_lock_shown = s.gl_lock_released = s.gl_lock_state = s.gl_lock_pending = false;
+    s.touch_lock = true;
+    renderer_update();
+}
+
 void gl_renderer::slot_cancel_screen_lock_widget()
 {
     APP_LOG << "slot_cancel_screen_lock_widget";
-    m_sharing->gl_lock_shown = false;
+    sharing& s = *m_sharing;
+    s.gl_lock_shown = s.gl_lock_released = s.gl_lock_state = s.gl_lock_pending = false;
+    renderer_update();
+}
+
+// ---- unlock screen -------------------------------------------------------------------
+// gl_unlock_highlight: [0..2] buttons released, [3] state picture, [4]
+// acceptance under way.
+
+namespace {
+
+void clear_unlock(sharing& s)
+{
+    std::fill(std::begin(s.gl_unlock_highlight), std::end(s.gl_unlock_highlight), false);
+}
+
+}  // namespace
+
+void gl_renderer::show_screen_unlock_widget()
+{
+    APP_LOG << "show_screen_unlock_widget";
+    sharing& s = *m_sharing;
+    if (s.gl_unlock_shown)
+        return;
+    clear_unlock(s);
+    std::fill(std::begin(s.gl_unlock_pressed), std::end(s.gl_unlock_pressed), false);
+    s.gl_unlock_shown = true;
+    s.screen_unlock_timer->start();
+}
+
+void gl_renderer::unlock_release(int button)
+{
+    sharing& s = *m_sharing;
+    if (button < 1 || button > 3 || !s.gl_unlock_pressed[button - 1])
+        return;
+    s.screen_unlock_timer->start();
+    s.gl_unlock_pressed[button - 1] = false;
+    s.gl_unlock_highlight[button - 1] = true;
+    const bool all = s.gl_unlock_highlight[0] && s.gl_unlock_highlight[1] && s.gl_unlock_highlight[2];
+    if (all && !s.gl_unlock_highlight[4]) {
+        s.gl_unlock_highlight[4] = true;
+        s.screen_unlock_timer->stop();
+        QTimer::singleShot(kStepMs, this, &gl_renderer::slot_screen_unlock_state);
+    }
+}
+
+void gl_renderer::slot_screen_unlock_state()
+{
+    APP_LOG << "slot_screen_unlock_state";
+    m_sharing->gl_unlock_highlight[3] = true;
+    renderer_update();
+    QTimer::singleShot(kStepMs, this, &gl_renderer::slot_accept_screen_unlock_widget);
+}
+
+void gl_renderer::slot_accept_screen_unlock_widget()
+{
+    APP_LOG << "slot_accept_screen_unlock_widget";
+    m_sharing->gl_unlock_shown = false;
+    clear_unlock(*m_sharing);
+    m_sharing->touch_lock = false;
     renderer_update();
 }
 
@@ -155,116 +600,6 @@ void gl_renderer::slot_cancel_screen_unlock_widget()
 {
     APP_LOG << "slot_cancel_screen_unlock_widget";
     m_sharing->gl_unlock_shown = false;
+    clear_unlock(*m_sharing);
     renderer_update();
-}
-
-// ---- painting ----------------------------------------------------------------------
-
-void gl_renderer::drawFrame()
-{
-    // The widget's updates stay as they are: turning them on again at the
-    // end of a paint would ask for the next paint at once, and the GUI
-    // thread would do nothing but paint.
-    QtAV::GLWidgetRenderer::drawFrame();
-    {
-        QMutexLocker lock(&m_paint_mutex);
-        QPainter painter(this);
-        if (rotation() == 180) {
-            painter.translate(720.0, 480.0);
-            painter.rotate(180.0);
-        }
-        const gl_renderer_info& state = m_sharing->gl_renderer_s;
-        if (state.osd_shown)
-            paint_display(painter);
-        // The notices show whatever the display does; the highlight mark
-        // wins when both are up.
-        if (state.tag_highlight_shown)
-            painter.drawPixmap(146, 173, osd::pixmap(osd_picture("msg_hilight_tagged")));
-        else if (state.no_card_warning_shown)
-            painter.drawPixmap(146, 173, osd::pixmap(osd_picture("msg_no_sd_card")));
-        m_countdown_text = m_sharing->record_timer_text;
-        if (m_sharing->record_timer_visible) {
-            painter.setFont(osd_font(28, QFont::Normal));
-            painter.setPen(Qt::yellow);
-            painter.drawText(QRect(475, 413, 132, 58), kTextFlags, m_countdown_text);
-        }
-        painter.end();
-    }
-    const ombra::player::VideoFrame frame = currentFrame();
-    if (frame.isValid() && frame.timestamp() != m_last_painted) {
-        m_last_painted = frame.timestamp();
-        emit sig_frame_painted(m_last_painted);
-    }
-}
-
-void gl_renderer::paint_display(QPainter& painter)
-{
-    osd::levels levels;
-    levels.wifi = m_sharing->get_wifi_level();
-    levels.remote_battery = m_sharing->get_ombra_battery();
-    levels.camera_battery_step = m_sharing->camera_battery_step;
-    const osd::content c = osd::content_for(*m_camera, levels, osd::painter::gl);
-
-    const QPixmap band = osd::pixmap(osd_picture("preview_osd_bg"));
-    painter.drawPixmap(13, 3, band);
-    const bool modePicture = c.mode_icon.endsWith(QLatin1String("_playback_mode.png")) ||
-                             c.mode_icon.endsWith(QLatin1String("_setting_mode.png"));
-    painter.drawPixmap(modePicture ? 13 : 23, 3, osd::pixmap(c.mode_icon));
-    painter.setFont(osd_font(28, QFont::Normal));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(113, 3, 395, 58), kTextFlags, c.top_text);
-    painter.drawPixmap(527, 3, osd::pixmap(c.wifi_picture));
-    painter.drawPixmap(607, 3, osd::pixmap(c.camera_battery_picture));
-    painter.drawPixmap(13, 413, band);
-    painter.drawText(QRect(28, 413, 570, 58), kTextFlags, c.bottom_text);
-    painter.drawPixmap(607, 413, osd::pixmap(c.remote_battery_picture));
-    if (c.low_light == osd::effect::shown)
-        painter.drawPixmap(517, 359, osd::pixmap(osd_picture("preview_gopro_effect_low_light")));
-    if (c.protune == osd::effect::shown)
-        painter.drawPixmap(577, 359, osd::pixmap(osd_picture("preview_gopro_effect_protune")));
-    if (c.spot_meter == osd::effect::shown)
-        painter.drawPixmap(637, 359, osd::pixmap(osd_picture("preview_gopro_effect_spot_meter")));
-    if (m_sharing->clock_widget_time_info_s.clock_shown)
-        paint_clock(painter);
-    paint_arrows(painter);
-}
-
-void gl_renderer::paint_clock(QPainter& painter)
-{
-    const clock_widget_time_info& clock = m_sharing->clock_widget_time_info_s;
-    painter.drawPixmap(80, 127, osd::pixmap(QLatin1String(kClockFolder) + QLatin1String("clock_bg.png")));
-    painter.drawPixmap(537, 130, osd::pixmap(QLatin1String(kClockFolder) + QLatin1String("clock_exit.png")));
-    painter.setPen(QColor(221, 221, 221, 255));
-    painter.setFont(osd_font(36, QFont::Bold));
-    painter.drawText(QRect(119, 144, 100, 70), kTextFlags, clock.month);
-    painter.drawText(QRect(229, 144, 70, 70), kTextFlags, clock.day);
-    painter.drawText(QRect(294, 144, 30, 70), kTextFlags, QStringLiteral(","));
-    painter.drawText(QRect(334, 144, 130, 70), kTextFlags, clock.year);
-    painter.setFont(osd_font(90, QFont::Bold));
-    painter.drawText(QRect(109, 197, 85, 150), kTextFlags, clock.hour_ten);
-    painter.drawText(QRect(189, 197, 85, 150), kTextFlags, clock.hour_one);
-    painter.drawText(QRect(269, 197, 55, 150), kTextFlags, QStringLiteral(":"));
-    painter.drawText(QRect(314, 197, 85, 150), kTextFlags, clock.min_ten);
-    painter.drawText(QRect(394, 197, 85, 150), kTextFlags, clock.min_one);
-    painter.setFont(osd_font(48, QFont::Bold));
-    painter.drawText(QRect(492, 254, 120, 80), kTextFlags, clock.ampm);
-}
-
-void gl_renderer::paint_arrows(QPainter& painter)
-{
-    struct arrow {
-        const char* side;
-        int x, y;
-    };
-    static const arrow kArrows[] = {
-        {"left", 23, 200}, {"right", 617, 200}, {"top", 317, 61}, {"bottom", 317, 355}};
-    for (int i = 0; i < 4; ++i) {
-        const int state = m_sharing->gl_renderer_s.quick_button_states[i];
-        if (state < 0 || state > 2)
-            continue;
-        const QString name = QStringLiteral("%1preview_quick_menu_%2_%3.png")
-                                 .arg(QLatin1String(osd::kFolder), QLatin1String(kArrows[i].side),
-                                      QLatin1String(state == 2 ? "press" : "normal"));
-        painter.drawPixmap(kArrows[i].x, kArrows[i].y, osd::pixmap(name));
-    }
 }

@@ -1,30 +1,37 @@
 // The renderer of the live picture: the player draws each picture of the
-// camera's stream into it, and it paints the on-screen display over the
-// picture with the same rules as the preview's own labels (osd_content.h).
+// camera's stream into it, and it paints over the picture everything the
+// user sees and touches while the stream runs: the on-screen display (with
+// the same rules as the preview's own labels, osd_content.h), the clock, the
+// quick-menu arrows, the notices, its painted copies of the camera-mode and
+// device quick menus, the screen-lock and screen-unlock screens and the
+// self-timer countdown.  While it is shown it receives the keys, touches,
+// slides and long presses.
 //
 // It never opens a screen itself: it stores a request code in m_next_scene,
 // hides itself, and the live preview opens the requested screen when
 // sig_hide_renderer_widget() arrives (emitted before the widget hides).
 //
-// What it has today: the request codes, showing and hiding (the display
-// output stays off from the show until the first picture), the slots for
-// the camera's and the player's signals, the repaint rule, and the painting
-// of the display, the clock, the quick-menu arrows, the notices and the
-// self-timer countdown.  Its painted quick menus, lock screens and input
-// come later; until then their hooks keep the empty bodies of the player
-// library's renderer class.
+// Its menu and lock state lives in `sharing` (gl_renderer_s and the gl_lock
+// and gl_unlock flags), so that painting and the live preview see it; the
+// pictures and hit zones are the tables of gl_renderer_tables.h.
 //
-// The overlay is painted in the form's coordinates; on a panel mounted
-// upside down (rotation() 180) picture and overlay are both turned.
+// The overlay is laid out in the coordinates of the screens' forms.  The
+// panel is mounted turned by 180 degrees; the turn is the one rotation
+// setting of the widget (GLFrameWidget::setRotation): painting goes through
+// overlayTransform() and every touch is mapped back through it, so that
+// what is painted and what is hit agree with either setting.
 #pragma once
 
 #include "player_aliases.h"
 
+#include <QHash>
 #include <QMutex>
+#include <QPixmap>
 #include <QString>
 
 class sharing;
 class camera;
+class QPainter;
 
 class gl_renderer : public QtAV::GLWidgetRenderer {
     Q_OBJECT
@@ -47,6 +54,20 @@ public:
         kSceneRefresh = 11,
     };
 
+    // The custom input events of the main window.
+    enum input_event : int {
+        kSlideRight = 65535,
+        kSlideLeft = 65534,
+        kSlideUp = 65533,
+        kSlideDown = 65532,
+        kShutterHeld = 65531,
+        kModeHeld = 65530,
+        kBackHeld = 65529,
+    };
+
+    // Delay between a choice in a painted menu or screen and its next step.
+    static constexpr int kStepMs = 250;
+
     gl_renderer(QWidget* parent, sharing* share, QtAV::AVPlayer* player);
     ~gl_renderer() override;
 
@@ -54,10 +75,37 @@ public:
     // repaints anyway).
     void renderer_update();
 
-    // Hooks the preview calls.
-    void show_renderer_widget() override;
+    // The quick-menu arrows: left the playback screen, right the camera-mode
+    // menu, top the device menu, bottom the (quick) camera settings.
+    virtual void quick_menu_left_clicked();
+    virtual void quick_menu_right_clicked();
+    virtual void quick_menu_top_clicked();
+    virtual void quick_menu_bottom_clicked();
+
+    // ---- hooks ----------------------------------------------------------------
+    void setFocus_widget_button(int n) override;
+    void setPress_widget_button(int n) override;
+    void setRelease_widget_button() override;
+    void gopro_mode1_clicked() override;
+    void gopro_mode2_clicked() override;
+    void gopro_mode3_clicked() override;
+    void gopro_mode4_clicked() override;
+    void gopro_mode5_clicked() override;
+    void gopro_mode6_clicked() override;
+    void ombra_mode1_clicked() override;
+    void ombra_mode2_clicked() override;
+    void ombra_mode3_clicked() override;
+    void ombra_mode4_clicked() override;
+    void power_off1_clicked() override;
+    void power_off2_clicked() override;
+    void power_off3_clicked() override;
     void hide_renderer_widget() override;
+    void show_renderer_widget() override;
     void scene_mode_preview() override;
+    void show_gopro_mode_widget() override;
+    void show_ombra_mode_widget() override;
+    void show_screen_lock_widget() override;
+    void show_screen_unlock_widget() override;
 
     int m_next_scene = kSceneNone;
 
@@ -75,21 +123,60 @@ public slots:
     void slot_start_show();
     void slot_start_record();
     void slot_stop_record();
-    void slot_start_video();
+    void slot_show_playback_thumbnail();
+    void slot_show_gopro_mode_widget();
+    void slot_show_ombra_mode_widget();
+    void slot_show_quick_gopro_setting();
+    void slot_show_gopro_setting();
+    void slot_accept_screen_lock_widget();
     void slot_cancel_screen_lock_widget();
+    void slot_screen_lock_state();
+    void slot_accept_screen_unlock_widget();
     void slot_cancel_screen_unlock_widget();
+    void slot_screen_unlock_state();
+    void slot_start_video();
 
 protected:
     void drawFrame() override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Painting (gl_renderer_paint.cpp).
+    const QPixmap& picture(const QString& path) const;
     void paint_display(QPainter& painter);
     void paint_clock(QPainter& painter);
     void paint_arrows(QPainter& painter);
+    void paint_mode_menu(QPainter& painter);
+    void paint_device_menu(QPainter& painter);
+    void paint_lock(QPainter& painter);
+    void paint_unlock(QPainter& painter);
+
+    // Menus.
+    bool camera_records() const;
+    bool camera_idle() const;  // active and not recording
+    void close_menu_later();
+    void request_scene(int scene);  // store, close the menu, hide
+    void gopro_mode_clicked(int button);
+    void hero4_enter_category(int category);
+    void ombra_mode_clicked(int button);
+    int mode_menu_wrap() const;
+
+    // Input (gl_renderer_input.cpp).
+    void lock_release();
+    void unlock_release(int button);
+    void shutter_pressed();
+    void next_pressed();
+    void arrow_clicked(int arrow);
+    void prepare_quick_menu();
 
     sharing* m_sharing;
     camera* m_camera;
     QtAV::AVPlayer* m_player;
+    QHash<QString, QPixmap> m_pictures;
     QMutex m_paint_mutex;
     QString m_countdown_text;
     qint64 m_last_painted = -1;

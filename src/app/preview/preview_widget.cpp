@@ -534,7 +534,7 @@ void preview_widget::suspend_renderer(bool close_menu)
         return;
     m_sharing->renderer_hidden = true;
     if (close_menu)
-        m_sharing->gl_renderer_s.open_menu = 0;
+        m_sharing->gl_renderer_s.gl_menu = 0;
     m_renderer->m_next_scene = gl_renderer::kSceneNone;
     m_renderer->hide_renderer_widget();
 }
@@ -641,7 +641,7 @@ void preview_widget::slot_cam_status_changed()
     check_sd_status_change();
     if (m_sharing->check_gopro_mode_change()) {
         m_sharing->clock_widget_time_info_s.clock_shown = false;
-        m_sharing->gl_renderer_s.osd_shown = true;
+        m_sharing->gl_renderer_s.osd_visible = true;
         hide_quick_menus();
         m_camera->hero4_streaming_show();
     }
@@ -683,7 +683,7 @@ void preview_widget::slot_cam_status_changed()
     // preview has hidden the renderer itself.
     if (!isHidden_gl_renderer() && !m_sharing->renderer_hidden)
         return;
-    if (!m_sharing->gl_renderer_s.osd_shown) {
+    if (!m_sharing->gl_renderer_s.osd_visible) {
         hide_preview_osd();
         return;
     }
@@ -750,7 +750,7 @@ void preview_widget::slot_start_record()
             m_renderer->m_next_scene = gl_renderer::kSceneNotSupported;
             m_renderer->hide_renderer_widget();
         }
-        m_sharing->gl_renderer_s.osd_shown = true;
+        m_sharing->gl_renderer_s.osd_visible = true;
         m_sharing->clock_widget_time_info_s.clock_shown = false;
         hide_quick_menus();
         slot_cam_status_changed();
@@ -890,7 +890,7 @@ void preview_widget::slot_cam_date_change()
     clock.min_ten = QString::number(date.min_ten);
     clock.min_one = QString::number(date.min_one);
     clock.ampm = date.ampm;
-    if (m_sharing->gl_renderer_s.osd_shown && isHidden_gl_renderer())
+    if (m_sharing->gl_renderer_s.osd_visible && isHidden_gl_renderer())
         set_clock_widget();
 }
 
@@ -987,7 +987,7 @@ void preview_widget::slot_usb_state(char state)
         }
         m_sharing->ombra_battery = m_lradc->level;
         if (m_sharing->ombra_battery >= 0) {
-            if (m_sharing->gl_renderer_s.osd_shown)
+            if (m_sharing->gl_renderer_s.osd_visible)
                 osd_set_ombra_battery();
             return;
         }
@@ -1131,7 +1131,7 @@ void preview_widget::slot_lradc_state_change(int level)
         slot_show_power_off_msg();
         return;
     }
-    if (m_sharing->gl_renderer_s.osd_shown)
+    if (m_sharing->gl_renderer_s.osd_visible)
         osd_set_ombra_battery();
 }
 
@@ -1176,7 +1176,7 @@ bool preview_widget::is_camera_ready()
 void preview_widget::close_clock_restore_osd()
 {
     m_sharing->clock_widget_time_info_s.clock_shown = false;
-    m_sharing->gl_renderer_s.osd_shown = true;
+    m_sharing->gl_renderer_s.osd_visible = true;
 }
 
 void preview_widget::hide_quick_menus()
@@ -1612,7 +1612,7 @@ void preview_widget::keyReleaseEvent(QKeyEvent* event)
             show_tag_highlight_osd();
         }
     } else {
-        m_sharing->gl_renderer_s.osd_shown = true;
+        m_sharing->gl_renderer_s.osd_visible = true;
         slot_cam_status_changed();
         slot_show_ombra_mode_widget();
     }
@@ -1631,7 +1631,7 @@ void preview_widget::mouseReleaseEvent(QMouseEvent* event)
     if (m_sharing->clock_widget_time_info_s.clock_shown)
         m_sharing->clock_widget_time_info_s.clock_shown = false;
     else if (m_sharing->get_ombra_setting_osd() != 0)
-        m_sharing->gl_renderer_s.osd_shown = !m_sharing->gl_renderer_s.osd_shown;
+        m_sharing->gl_renderer_s.osd_visible = !m_sharing->gl_renderer_s.osd_visible;
     slot_cam_status_changed();
     event->accept();
 }
@@ -1777,7 +1777,7 @@ void preview_widget::osd_set_wifi_level()
 void preview_widget::slot_set_wifi_level(int level)
 {
     m_sharing->wifi_level = level;
-    if (m_sharing->gl_renderer_s.osd_shown)
+    if (m_sharing->gl_renderer_s.osd_visible)
         osd_set_wifi_level();
 }
 
@@ -1796,7 +1796,7 @@ void preview_widget::slot_gopro_battery_timer()
 {
     m_sharing->camera_battery_step =
         m_sharing->camera_battery_step < 3 ? m_sharing->camera_battery_step + 1 : 0;
-    if (m_sharing->gl_renderer_s.osd_shown)
+    if (m_sharing->gl_renderer_s.osd_visible)
         osd_set_gopro_battery();
 }
 
@@ -1818,7 +1818,7 @@ void preview_widget::osd_set_ombra_battery()
 
 void preview_widget::slot_ombra_battery_timer()
 {
-    if (m_sharing->gl_renderer_s.osd_shown)
+    if (m_sharing->gl_renderer_s.osd_visible)
         osd_set_ombra_battery();
 }
 
@@ -1895,7 +1895,7 @@ bool preview_widget::is_ready_osd_show()
         return false;
     if (m_renderer && !m_renderer->isHidden())
         return false;
-    return m_sharing->gl_renderer_s.osd_shown;
+    return m_sharing->gl_renderer_s.osd_visible;
 }
 
 // ==== what the main window reads =====================================================================
@@ -1918,8 +1918,8 @@ QWidget* preview_widget::video_renderer_widget() const
 
 bool preview_widget::is_video_player_paused() const
 {
-    // The video player of the playback screens does not play yet.
-    return false;
+    playback_standby* standby = m_playback_thumbnail->m_standby;
+    return standby && standby->is_video_paused();
 }
 
 bool preview_widget::is_connection_ani_shown() const

@@ -14,12 +14,18 @@ class list_row : public QWidget {
 public:
     // The text style of every row label.
     static const char* const kLabelStyle;
+    // The smallest size a text too wide for its row is drawn at.
+    static constexpr int kSmallestPointSize = 14;
 
 protected:
     explicit list_row(QWidget* parent);
 
-    // Gives the row's text label its style and text.
-    static void set_label(QLabel* label, const QString& text);
+    // Gives the row's text label its style and text; the style is
+    // remote_ui_a's unless another is given.
+    static void set_label(QLabel* label, const QString& text, const char* style = kLabelStyle);
+    // Draws the label's text smaller, down to kSmallestPointSize, when it is
+    // wider than the label.
+    static void fit_label(QLabel* label);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "menu_list_widget.h"
 
+#include "menu_keys.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -117,7 +119,7 @@ void menu_list_widget::keyReleaseEvent(QKeyEvent* event)
         case Qt::Key_S:
             if (count() == 0)
                 return;
-            setCurrentRow(currentRow() < count() - 1 ? currentRow() + 1 : 0);
+            setCurrentRow(menu_keys::next_row(currentRow(), count()));
             emit sig_item_changed(currentRow());
             event->accept();
             return;

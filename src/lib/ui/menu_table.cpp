@@ -53,6 +53,8 @@ int checked_row(const QVector<shown_row>& rows)
 
 QVector<shown_row> build_options(const option_list_spec& spec, const snapshot& s)
 {
+    if (spec.build)
+        return spec.build(spec, s);
     QVector<shown_row> rows;
     for (std::size_t i = 0; i < spec.rows.size(); ++i) {
         const option_row& option = spec.rows[i];

@@ -196,6 +196,11 @@ struct option_list_spec {
     // A list that offers one value offers no choice: its row is checked
     // whatever the camera reads, and any click chooses it.
     bool lone_row_taken = false;
+    // Rows that follow the camera's state further than a row's models and
+    // condition can say (a decision table per model): builds the rows, the
+    // current one checked, in place of `rows`.  A click acts on the rows it
+    // built, as on any others.
+    QVector<shown_row> (*build)(const option_list_spec& spec, const snapshot& s) = nullptr;
 };
 
 // The rows an option list shows for a snapshot, the current one checked.

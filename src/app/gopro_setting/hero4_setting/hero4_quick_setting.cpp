@@ -5,6 +5,7 @@
 #include "hero4_multi_setting_lists.h"
 #include "hero4_photo_setting_lists.h"
 #include "hero4_setting_tables.h"
+#include "hero4_video_fps_list.h"
 #include "hero4_video_setting_lists.h"
 #include "msg_popup.h"
 #include "sharing.h"

@@ -1,16 +1,24 @@
 #include "hero3_option_lists.h"
 
 #include "camera.h"
+#include "hero3_video_tables.h"
 
 namespace {
 
 using namespace menu;
 using namespace models;
 
+// Every list offers its values on the HERO3 family only: any other model, or
+// none, gets an empty list.
+constexpr ModelSet kFamily = kHero3Family;
 constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
+
+#define PICTURE(name) ":/gopro_setting/resource/gopro_setting/hero3_setting/" name ".png"
 
 // ---- photo, continuous, burst, time lapse ------------------------------------------
 
+// One table for the four models that set a photo resolution; each model's
+// rows come in its own order (not by size).
 const option_row kPhotoRows[] = {
     option("12MP / W").only(kBlacks),
     option("11MP / W").only(kHero3Silver),
@@ -22,210 +30,219 @@ const option_row kPhotoRows[] = {
     option("5MP / M").only(kBlacks | kHero3PlusSilver | kHero3Silver),
 };
 
+// Only the Blacks shoot more than single photos.
 const option_row kContinuousRows[] = {
-    option("Single"),
+    option("Single").only(kBlacks),
     option("3P / 1Sec").only(kBlacks),
     option("5P / 1Sec").only(kBlacks),
     option("10P / 1Sec").only(kBlacks),
 };
 
+// The White has its one rate and nothing to choose.
+constexpr ModelSet kBurstModels = kBlacks | kHero3Silver | kHero3PlusSilver;
 const option_row kBurstRows[] = {
-    option("3P / 1Sec"),
-    option("5P / 1Sec").only(kBlacks | kHero3PlusSilver | kHero3Silver),
-    option("10P / 1Sec").only(kBlacks | kHero3PlusSilver | kHero3Silver),
-    option("10P / 2Sec").only(kBlacks | kHero3Silver),
-    option("30P / 1Sec").only(kBlacks | kHero3PlusSilver),
-    option("30P / 2Sec").only(kBlacks),
+    option("3P / 1Sec").only(kBurstModels),  option("5P / 1Sec").only(kBurstModels),
+    option("10P / 1Sec").only(kBurstModels), option("10P / 2Sec").only(kBlacks | kHero3Silver),
+    option("30P / 1Sec").only(kBlacks),      option("30P / 2Sec").only(kBlacks),
     option("30P / 3Sec").only(kBlacks),
 };
 
 const option_row kTimelapseRows[] = {
-    option("0.5Sec"), option("1Sec"),  option("2Sec"),  option("5Sec"),
-    option("10Sec"),  option("30Sec"), option("60Sec"),
+    option("0.5Sec").only(kFamily), option("1Sec").only(kFamily),  option("2Sec").only(kFamily),
+    option("5Sec").only(kFamily),   option("10Sec").only(kFamily), option("30Sec").only(kFamily),
+    option("60Sec").only(kFamily),
 };
 
 // ---- capture settings ---------------------------------------------------------------
 
 const option_row kVideoPhotoRows[] = {
-    option("OFF"), option("5Sec"), option("10Sec"), option("30Sec"), option("60Sec"),
+    option("OFF").only(kBlacks),   option("5Sec").only(kBlacks),  option("10Sec").only(kBlacks),
+    option("30Sec").only(kBlacks), option("60Sec").only(kBlacks),
 };
 
+// "Max" right after "OFF".
 const option_row kLoopingRows[] = {
-    option("OFF"), option("5Min"), option("20Min"), option("60Min"), option("120Min"), option("Max"),
+    option("OFF").only(kFamily),   option("Max").only(kFamily),   option("5Min").only(kFamily),
+    option("20Min").only(kFamily), option("60Min").only(kFamily), option("120Min").only(kFamily),
 };
 
+constexpr ModelSet kWhiteBalanceModels = kBlacks | kHero3Silver;
 const option_row kWhiteBalanceRows[] = {
-    option("Auto"), option("3000K"), option("5500K"), option("6500K"), option("Camera Raw"),
+    option("Auto").only(kWhiteBalanceModels),       option("3000K").only(kWhiteBalanceModels),
+    option("5500K").only(kWhiteBalanceModels),      option("6500K").only(kWhiteBalanceModels),
+    option("Camera Raw").only(kWhiteBalanceModels),
 };
 
-const option_row kColorRows[] = {option("COLOR"), option("FLAT")};
+// The other Protune options are the HERO3+ Black's alone.
+const option_row kColorRows[] = {option("COLOR").only(kHero3PlusBlack), option("FLAT").only(kHero3PlusBlack)};
 
-const option_row kIsoRows[] = {option("6400"), option("1600"), option("400")};
+const option_row kIsoRows[] = {
+    option("6400").only(kHero3PlusBlack),
+    option("1600").only(kHero3PlusBlack),
+    option("400").only(kHero3PlusBlack),
+};
 
-const option_row kSharpnessRows[] = {option("High"), option("Medium"), option("Low")};
+// "Low" before "Medium".
+const option_row kSharpnessRows[] = {
+    option("High").only(kHero3PlusBlack),
+    option("Low").only(kHero3PlusBlack),
+    option("Medium").only(kHero3PlusBlack),
+};
 
 const option_row kEvRows[] = {
-    option("-2.0"), option("-1.5"), option("-1.0"), option("-0.5"), option("0"),
-    option("0.5"),  option("1.0"),  option("1.5"),  option("2.0"),
+    option("-2.0").only(kHero3PlusBlack), option("-1.5").only(kHero3PlusBlack),
+    option("-1.0").only(kHero3PlusBlack), option("-0.5").only(kHero3PlusBlack),
+    option("0").only(kHero3PlusBlack),    option("0.5").only(kHero3PlusBlack),
+    option("1.0").only(kHero3PlusBlack),  option("1.5").only(kHero3PlusBlack),
+    option("2.0").only(kHero3PlusBlack),
 };
 
 // ---- setup ----------------------------------------------------------------------------
 
-const option_row kLedRows[] = {option("OFF"), option("2"), option("4")};
+// From the most to the least.
+const option_row kLedRows[] = {option("4").only(kFamily), option("2").only(kFamily),
+                               option("OFF").only(kFamily)};
 
-const option_row kBeepRows[] = {option("OFF"), option("70%"), option("100%")};
-
-// The camera takes the mode's name and reports it in words.
-const option_row kDefaultModeRows[] = {
-    option("VIDEO").shown_as("Video"),
-    option("PHOTO").shown_as("Photo"),
-    option("BURST").shown_as("Burst"),
-    option("TIMELAPSE").shown_as("Time Lapse"),
+const option_row kBeepRows[] = {
+    option("100%").only(kFamily),
+    option("70%").only(kFamily),
+    option("OFF").only(kFamily),
 };
 
+// The rows show and send the command words; the camera reports the modes in
+// words of its own ("Time Lapse"), which mark the row and decide whether a
+// choice differs.
+const option_row kDefaultModeRows[] = {
+    option("VIDEO").only(kFamily),
+    option("PHOTO").only(kFamily),
+    option("BURST").only(kFamily),
+    option("TIMELAPSE").only(kFamily),
+};
+const char* const kDefaultModeReports[] = {"Video", "Photo", "Burst", "Time Lapse"};
+static_assert(std::size(kDefaultModeReports) == std::size(kDefaultModeRows), "one report per row");
+
+// The camera's default mode as the command word of its row; the report
+// itself when no row has it.
 QString defaultModeValue(const snapshot& s)
 {
-    const QString shown = s.cam->getCurrentDefaultMode();
-    for (const option_row& row : kDefaultModeRows) {
-        if (shown == QLatin1String(row.label))
-            return QLatin1String(row.value);
+    const QString reported = s.cam->getCurrentDefaultMode();
+    for (std::size_t i = 0; i < std::size(kDefaultModeRows); ++i) {
+        if (reported == QLatin1String(kDefaultModeReports[i]))
+            return QLatin1String(kDefaultModeRows[i].value);
     }
-    return shown;
+    return reported;
 }
 
-const option_row kVideoFormatRows[] = {option("NTSC"), option("PAL")};
+const option_row kVideoFormatRows[] = {option("NTSC").only(kFamily), option("PAL").only(kFamily)};
 
-// ---- video ------------------------------------------------------------------------------
-
-const option_row kResolutionRows[] = {
-    option("WVGA"),
-    option("720"),
-    option("960"),
-    option("1080"),
-    option("1440").only(kBlacks),
-    option("2.7K").only(kBlacks),
-    option("4K").only(kBlacks),
-    option("2.7K-17:9").only(kBlacks),
-    option("4K-17:9").only(kBlacks),
-    option("1080 S").only(kHero3PlusBlack),
-    option("720 S").only(kHero3PlusBlack),
-};
-
-const option_row kFrameRateRows[] = {
-    option("12"), option("12.5"), option("15"), option("24"),  option("25"),  option("30"),
-    option("48"), option("50"),   option("60"), option("100"), option("120"), option("240"),
-};
-
-const option_row kFieldOfViewRows[] = {option("W"), option("M"), option("N")};
-
-// A value at which the camera gives no live picture, in video mode.
-bool noPreviewResolution(const snapshot& s, const QString& value)
+// The video lists build their rows from the decision tables of
+// hero3_video_tables.h.
+option_list_spec videoSpec(const char* name, const char* title, const char* icon, const char* keyword,
+                           text_source current,
+                           QVector<shown_row> (*build)(const option_list_spec&, const snapshot&))
 {
-    return s.mode == QLatin1String("VIDEO") && !s.cam->isPreviewOK(value, s.cam->getCurrentVideoFps());
-}
-
-bool noPreviewFrameRate(const snapshot& s, const QString& value)
-{
-    return s.mode == QLatin1String("VIDEO") && !s.cam->isPreviewOK(s.cam->getCurrentVideoRes(), value);
+    option_list_spec spec{name, title, icon, keyword, current, {}};
+    spec.build = build;
+    return spec;
 }
 
 }  // namespace
 
-const option_list_spec hero3_photo_setting::kSpec{
-    "hero3_photo_setting",
-    "Photo Settings",
-    ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_photo_setting.png",
-    "PHOTORES",
-    &camera::getCurrentPhotoSettings,
-    kPhotoRows};
-const option_list_spec hero3_continuous_setting::kSpec{
-    "hero3_continuous_setting",
-    "Continuous Settings",
-    ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_top_continuous_setting.png",
-    "PHOTOSPS",
-    &camera::getCurrentContinuousSettings,
-    kContinuousRows};
-const option_list_spec hero3_burst_setting::kSpec{
-    "hero3_burst_setting",
-    "Burst Settings",
-    ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_burst_setting.png",
-    "MULTIBURST",
-    &camera::getCurrentMultiBurstSettings,
-    kBurstRows};
-const option_list_spec hero3_timelapse_setting::kSpec{
-    "hero3_timelapse_setting",
-    "Time Lapse Settings",
-    ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_timelapse_setting.png",
-    "MULTITIMELAPSE",
-    &camera::getCurrentMultiTimelapseSettings,
-    kTimelapseRows};
+const option_list_spec hero3_photo_setting::kSpec{"hero3_photo_setting",          "Photo Settings",
+                                                  PICTURE("hero3_photo_setting"), "PHOTORES",
+                                                  &camera::getCurrentPhotoRes,    kPhotoRows};
+const option_list_spec hero3_continuous_setting::kSpec{"hero3_continuous_setting",
+                                                       "Continuous Settings",
+                                                       PICTURE("hero3_continuous_setting"),
+                                                       "PHOTOSPS",
+                                                       &camera::getCurrentContinuousSettings,
+                                                       kContinuousRows};
+const option_list_spec hero3_burst_setting::kSpec{"hero3_burst_setting",
+                                                  "Burst Settings",
+                                                  PICTURE("hero3_burst_setting"),
+                                                  "MULTIBURST",
+                                                  &camera::getCurrentBurstSettings,
+                                                  kBurstRows};
+const option_list_spec hero3_timelapse_setting::kSpec{"hero3_timelapse_setting",
+                                                      "Time Lapse Settings",
+                                                      PICTURE("hero3_timelapse_setting"),
+                                                      "MULTITIMELAPSE",
+                                                      &camera::getCurrentTimelapseSettings,
+                                                      kTimelapseRows};
 
-#define CAPTURE_ICON ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_capture_setting.png"
-const option_list_spec hero3_capture_setting_video_photo::kSpec{
-    "hero3_capture_setting_video_photo", "Video+Photo",  CAPTURE_ICON, "SIMULTANEOUS",
-    &camera::getCurrentSimultaneous,     kVideoPhotoRows};
+const option_list_spec hero3_capture_setting_video_photo::kSpec{"hero3_capture_setting_video_photo",
+                                                                "Video + Photo",
+                                                                PICTURE("hero3_capture_setting_video_photo"),
+                                                                "SIMULTANEOUS",
+                                                                &camera::getCurrentSimultaneous,
+                                                                kVideoPhotoRows};
 const option_list_spec hero3_capture_setting_looping_video::kSpec{
-    "hero3_capture_setting_looping_video", "Looping",   CAPTURE_ICON, "LOOPINGVIDEO",
-    &camera::getCurrentLoopingVideo,       kLoopingRows};
+    "hero3_capture_setting_looping_video",
+    "Looping Video",
+    PICTURE("hero3_capture_setting_looping_video"),
+    "LOOPINGVIDEO",
+    &camera::getCurrentLoopingVideo,
+    kLoopingRows};
 const option_list_spec hero3_capture_setting_protune_white_balance::kSpec{
     "hero3_capture_setting_protune_white_balance",
     "White Balance",
-    CAPTURE_ICON,
+    PICTURE("hero3_capture_setting_protune_white_balance"),
     "WB",
     &camera::getCurrentWhiteBalance,
     kWhiteBalanceRows};
-const option_list_spec hero3_capture_setting_protune_color::kSpec{"hero3_capture_setting_protune_color",
-                                                                  "Color",
-                                                                  CAPTURE_ICON,
-                                                                  "COLOR",
-                                                                  &camera::getCurrentColor,
-                                                                  kColorRows};
+const option_list_spec hero3_capture_setting_protune_color::kSpec{
+    "hero3_capture_setting_protune_color",
+    "Color",
+    PICTURE("hero3_capture_setting_protune_color"),
+    "COLOR",
+    &camera::getCurrentColor,
+    kColorRows};
 const option_list_spec hero3_capture_setting_protune_iso_limit::kSpec{
     "hero3_capture_setting_protune_iso_limit",
     "ISO Limit",
-    CAPTURE_ICON,
+    PICTURE("hero3_capture_setting_protune_iso_limit"),
     "ISO",
     &camera::getCurrentIso,
     kIsoRows};
 const option_list_spec hero3_capture_setting_protune_sharpness::kSpec{
     "hero3_capture_setting_protune_sharpness",
     "Sharpness",
-    CAPTURE_ICON,
+    PICTURE("hero3_capture_setting_protune_sharpness"),
     "SHARPNESS",
     &camera::getCurrentSharpness,
     kSharpnessRows};
-const option_list_spec hero3_capture_setting_protune_exposure::kSpec{"hero3_capture_setting_protune_exposure",
-                                                                     "EV Compensation",
-                                                                     CAPTURE_ICON,
-                                                                     "EV",
-                                                                     &camera::getCurrentEv,
-                                                                     kEvRows};
-#undef CAPTURE_ICON
+const option_list_spec hero3_capture_setting_protune_exposure::kSpec{
+    "hero3_capture_setting_protune_exposure",
+    "EV Compensation",
+    PICTURE("hero3_capture_setting_protune_exposure"),
+    "EV",
+    &camera::getCurrentEv,
+    kEvRows};
 
-#define SETUP_ICON ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_setup.png"
-const option_list_spec hero3_setup_leds::kSpec{"hero3_setup_leds",     "LEDs",  SETUP_ICON, "LED",
-                                               &camera::getCurrentLed, kLedRows};
-const option_list_spec hero3_setup_beeps::kSpec{
-    "hero3_setup_beeps", "Beeps", SETUP_ICON, "BEEPSOUND", &camera::getCurrentBeepVolume, kBeepRows};
+const option_list_spec hero3_setup_leds::kSpec{
+    "hero3_setup_leds", "LEDs", PICTURE("hero3_setup_leds"), "LED", &camera::getCurrentLed, kLedRows};
+const option_list_spec hero3_setup_beeps::kSpec{"hero3_setup_beeps",           "Beeps",
+                                                PICTURE("hero3_setup_beeps"),  "BEEPSOUND",
+                                                &camera::getCurrentBeepVolume, kBeepRows};
 const option_list_spec hero3_setup_default_mode::kSpec{
-    "hero3_setup_default_mode", "Default Mode",  SETUP_ICON, "DEFAULTMODE",
+    "hero3_setup_default_mode", "Default Mode",  PICTURE("hero3_setup_default_mode"), "DEFAULTMODE",
     &defaultModeValue,          kDefaultModeRows};
 const option_list_spec hero3_setup_video_format::kSpec{
-    "hero3_setup_video_format", "Video Format",  SETUP_ICON, "VIDEOOUT",
+    "hero3_setup_video_format", "Video Format",  PICTURE("hero3_setup_video_format"), "VIDEOOUT",
     &camera::getCurrentCvbs,    kVideoFormatRows};
-#undef SETUP_ICON
 
-#define VIDEO_ICON ":/gopro_setting/resource/gopro_setting/hero3_setting/hero3_video_setting.png"
-const option_list_spec hero3_video_setting_res::kSpec{
-    "hero3_video_setting_res",   "Resolution",    VIDEO_ICON,          "VIDEORES",
-    &camera::getCurrentVideoRes, kResolutionRows, &noPreviewResolution};
-const option_list_spec hero3_video_setting_fps::kSpec{
-    "hero3_video_setting_fps",   "Frame Per Second", VIDEO_ICON,         "VIDEOFPS",
-    &camera::getCurrentVideoFps, kFrameRateRows,     &noPreviewFrameRate};
-const option_list_spec hero3_video_setting_fov::kSpec{
-    "hero3_video_setting_fov",   "Field Of View", VIDEO_ICON, "VIDEOFOV",
-    &camera::getCurrentVideoFov, kFieldOfViewRows};
-#undef VIDEO_ICON
+// The resolution list's picture is not named after its class.
+const option_list_spec hero3_video_setting_res::kSpec =
+    videoSpec("hero3_video_setting_res", "Resolution", PICTURE("hero3_video_setting_resolution"), "VIDEORES",
+              &camera::getCurrentVideoRes, &hero3_video::buildResolutions);
+const option_list_spec hero3_video_setting_fps::kSpec =
+    videoSpec("hero3_video_setting_fps", "Frame Per Second", PICTURE("hero3_video_setting_fps"), "VIDEOFPS",
+              &camera::getCurrentVideoFps, &hero3_video::buildFrameRates);
+const option_list_spec hero3_video_setting_fov::kSpec =
+    videoSpec("hero3_video_setting_fov", "Field Of View", PICTURE("hero3_video_setting_fov"), "VIDEOFOV",
+              &camera::getCurrentVideoFov, &hero3_video::buildFieldsOfView);
+
+#undef PICTURE
 
 hero3_photo_setting::hero3_photo_setting(QWidget* parent, sharing* share) : option_list(parent, share, kSpec)
 {

@@ -1,11 +1,12 @@
 // The one-screen option lists that the HERO3 settings menus open: one value
-// of one setting per row, the camera's current value checked; a click on
-// another value sends it and closes the list.
+// of one setting per row, for the connected HERO3-family model, the camera's
+// current value checked; a click on another value sends the list's keyword
+// with it and closes the list, a click on the current one only closes it.
 //
-// First form: each list offers the values the camera reports for its
-// setting on the connected model.  The screens of their own (their titles,
-// pictures and the rules that hide values at some resolutions) replace these
-// classes under the same names and signals.
+// Each list is the toolkit's option list configured by its table
+// (hero3_option_lists.cpp); the resolution, frame-rate and field-of-view
+// lists by the decision tables per model of hero3_video_tables.h.  A class
+// here only gives the list its own signal names.
 #pragma once
 
 #include "option_list.h"

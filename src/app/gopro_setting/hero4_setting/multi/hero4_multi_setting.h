@@ -1,7 +1,12 @@
-// The HERO4 Multi-Shot settings list that the Settings menu opens.
-//
-// Placeholder until the real list lands: its frame and the interface the
-// Settings menu uses.  It reports its end with sig_hide_hero4_multi_setting().
+// The HERO4 multi-shot settings list that the Settings menu opens: the
+// settings of the camera's multi-shot sub-mode ("Burst", "Time Lapse",
+// "Night Lapse") with their values, "Spot Meter" and "Protune" switches, and
+// while Protune is on the Protune values and "Reset Protune".  A value row
+// opens its option list; a click acts on the row shown at that place.  The
+// Session shows its rate or interval, megapixels and spot meter in Burst
+// and Time Lapse, and nothing in Night Lapse.  Title and picture are those
+// of the sub-mode at the show.  It reports its end with
+// sig_hide_hero4_multi_setting().
 #pragma once
 
 #include "menu_container.h"
@@ -11,6 +16,20 @@ class hero4_multi_setting : public menu_container {
 
 public:
     static const menu::container_spec kSpec;
+    // The option lists, in the order the list keeps them.
+    enum child_index : int {
+        MEGAPIXELS,
+        BURST_RATE,
+        TIMELAPSE_INTERVAL,
+        NIGHTLAPSE_INTERVAL,
+        NIGHTLAPSE_SHUTTER,
+        WHITE_BALANCE,
+        COLOR,
+        ISO_LIMIT,
+        SHARPNESS,
+        EXPOSURE,
+    };
+
     hero4_multi_setting(QWidget* parent, sharing* share);
 
 signals:

@@ -29,19 +29,53 @@ const option_row k_multi_setting_timelapse_interval[] = {
     option("10Sec").only(kHero4Family),  option("30Sec").only(kHero4Family),
     option("60Sec").only(kHero4Family),
 };
+// The night-lapse shutter's time in seconds ("Auto" counts as none), or -1
+// for a text that names no shutter time (not reported, another model).
+int shutter_seconds(const snapshot& s)
+{
+    struct shutter {
+        const char* text;
+        int seconds;
+    };
+    static const shutter kShutters[] = {
+        {"Auto", 0}, {"2Sec", 2}, {"5Sec", 5}, {"10Sec", 10}, {"15Sec", 15}, {"20Sec", 20}, {"30Sec", 30},
+    };
+    const QString text = s.cam ? s.cam->getCurrentMultiNightShutter() : QString();
+    for (const shutter& sh : kShutters) {
+        if (text == QLatin1String(sh.text))
+            return sh.seconds;
+    }
+    return -1;
+}
+
+// "Continuous" is offered whenever the shutter time is known, a timed
+// interval only when it is longer than the shutter time.
+bool shutter_known(const snapshot& s)
+{
+    return shutter_seconds(s) >= 0;
+}
+
+template <int Seconds>
+bool longer_than_shutter(const snapshot& s)
+{
+    const int shutter = shutter_seconds(s);
+    return shutter >= 0 && Seconds > shutter;
+}
+
+// The camera reports "Continuous" and takes "CONTINUOUS".
 const option_row k_multi_setting_nightlapse_interval[] = {
-    option("CONTINUOUS").shown_as("Continuous").only(kHero4BlackSilver),
-    option("4Sec").only(kHero4BlackSilver),
-    option("5Sec").only(kHero4BlackSilver),
-    option("10Sec").only(kHero4BlackSilver),
-    option("15Sec").only(kHero4BlackSilver),
-    option("20Sec").only(kHero4BlackSilver),
-    option("30Sec").only(kHero4BlackSilver),
-    option("1Min").only(kHero4BlackSilver),
-    option("2Min").only(kHero4BlackSilver),
-    option("5Min").only(kHero4BlackSilver),
-    option("30Min").only(kHero4BlackSilver),
-    option("60Min").only(kHero4BlackSilver),
+    option("CONTINUOUS").shown_as("Continuous").only(kHero4BlackSilver).shown_if(shutter_known),
+    option("4Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<4>),
+    option("5Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<5>),
+    option("10Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<10>),
+    option("15Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<15>),
+    option("20Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<20>),
+    option("30Sec").only(kHero4BlackSilver).shown_if(longer_than_shutter<30>),
+    option("1Min").only(kHero4BlackSilver).shown_if(longer_than_shutter<60>),
+    option("2Min").only(kHero4BlackSilver).shown_if(longer_than_shutter<120>),
+    option("5Min").only(kHero4BlackSilver).shown_if(longer_than_shutter<300>),
+    option("30Min").only(kHero4BlackSilver).shown_if(longer_than_shutter<1800>),
+    option("60Min").only(kHero4BlackSilver).shown_if(longer_than_shutter<3600>),
 };
 }  // namespace
 
@@ -96,6 +130,7 @@ hero4_multi_setting_timelapse_interval::hero4_multi_setting_timelapse_interval(Q
             &hero4_multi_setting_timelapse_interval::sig_change_hero4_multi_setting_timelapse_interval);
 }
 
+// The rows follow the night-lapse shutter; a click sends the row shown.
 const option_list_spec hero4_multi_setting_nightlapse_interval::kSpec{
     "hero4_multi_setting_nightlapse_interval",
     "Interval",
@@ -188,6 +223,8 @@ hero4_multi_setting_protune_iso_limit::hero4_multi_setting_protune_iso_limit(QWi
             &hero4_multi_setting_protune_iso_limit::sig_change_hero4_multi_setting_protune_iso_limit);
 }
 
+// The camera reports "Medium" and takes "M": the row it shows is checked,
+// and a click on it sends nothing.
 const option_list_spec hero4_multi_setting_protune_sharpness::kSpec{"hero4_multi_setting_protune_sharpness",
                                                                     "Sharpness",
                                                                     HERO4_PICTURES

@@ -116,6 +116,8 @@ hero4_photo_setting_protune_iso_limit::hero4_photo_setting_protune_iso_limit(QWi
             &hero4_photo_setting_protune_iso_limit::sig_change_hero4_photo_setting_protune_iso_limit);
 }
 
+// The camera reports "Medium" and takes "M": the row it shows is checked,
+// and a click on it sends nothing.
 const option_list_spec hero4_photo_setting_protune_sharpness::kSpec{"hero4_photo_setting_protune_sharpness",
                                                                     "Sharpness",
                                                                     HERO4_PICTURES

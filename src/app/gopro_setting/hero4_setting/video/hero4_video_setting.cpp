@@ -3,6 +3,7 @@
 #include "camera.h"
 #include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
+#include "hero4_video_fps_list.h"
 #include "hero4_video_setting_lists.h"
 #include "hero4_video_setting_rows.h"
 #include "msg_popup.h"

@@ -4,19 +4,9 @@
 #include "hero4_setting_tables.h"
 #include "hero4_video_setting_rows.h"
 
-namespace {
 using namespace menu;
 using namespace models;
 using namespace hero4_tables;
-
-const option_row k_video_setting_fps[] = {
-    option("240").only(kHero4Family),  option("120").only(kHero4Family), option("100").only(kHero4Family),
-    option("90").only(kHero4Family),   option("80").only(kHero4Family),  option("60").only(kHero4Family),
-    option("50").only(kHero4Family),   option("48").only(kHero4Family),  option("30").only(kHero4Family),
-    option("25").only(kHero4Family),   option("24").only(kHero4Family),  option("15").only(kHero4Family),
-    option("12.5").only(kHero4Family),
-};
-}  // namespace
 
 const option_list_spec hero4_video_setting_res::kSpec{"hero4_video_setting_res",
                                                       "Resolution",
@@ -33,22 +23,6 @@ hero4_video_setting_res::hero4_video_setting_res(QWidget* parent, sharing* share
             &hero4_video_setting_res::sig_hide_hero4_video_setting_res);
     connect(this, &table_menu::sig_menu_changed, this,
             &hero4_video_setting_res::sig_change_hero4_video_setting_res);
-}
-
-const option_list_spec hero4_video_setting_fps::kSpec{"hero4_video_setting_fps",
-                                                      "Frame Per Second",
-                                                      HERO4_PICTURES "hero4_recording_video_fps.png",
-                                                      "VIDEOFPS",
-                                                      &camera::getCurrentVideoFps,
-                                                      k_video_setting_fps};
-
-hero4_video_setting_fps::hero4_video_setting_fps(QWidget* parent, sharing* share)
-    : option_list(parent, hero4_pictures(share), kSpec)
-{
-    connect(this, &table_menu::sig_menu_hidden, this,
-            &hero4_video_setting_fps::sig_hide_hero4_video_setting_fps);
-    connect(this, &table_menu::sig_menu_changed, this,
-            &hero4_video_setting_fps::sig_change_hero4_video_setting_fps);
 }
 
 const option_list_spec hero4_video_setting_fov::kSpec{"hero4_video_setting_fov",

@@ -1,9 +1,10 @@
-// The option lists of the HERO4 video settings: resolution, frame rate, field
-// of view, the three intervals and the Protune values.  Each offers what
-// the connected model allows in the camera's video sub-mode, at its
-// resolution and frame rate, with Protune and the firmware generation as
-// they stand (hero4_video_setting_rows.h); one table per list serves the
-// rows shown and the click.
+// The option lists of the HERO4 video settings: resolution, field of view,
+// the three intervals and the Protune values (the frame rate has its own
+// list, hero4_video_fps_list.h).  Each offers what the connected model
+// allows in the camera's video sub-mode, at its resolution and frame rate,
+// with Protune and the firmware generation as they stand
+// (hero4_video_setting_rows.h); one table per list serves the rows shown and
+// the click.
 #pragma once
 
 #include "option_list.h"
@@ -18,18 +19,6 @@ public:
 signals:
     void sig_hide_hero4_video_setting_res();
     void sig_change_hero4_video_setting_res();
-};
-
-class hero4_video_setting_fps : public option_list {
-    Q_OBJECT
-
-public:
-    static const menu::option_list_spec kSpec;
-    hero4_video_setting_fps(QWidget* parent, sharing* share);
-
-signals:
-    void sig_hide_hero4_video_setting_fps();
-    void sig_change_hero4_video_setting_fps();
 };
 
 class hero4_video_setting_fov : public option_list {

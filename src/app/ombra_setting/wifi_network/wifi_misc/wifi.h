@@ -1,12 +1,14 @@
 // The Wi-Fi station manager: finds camera access points, watches the
 // association, measures the link level and looks up remembered networks;
-// in remote_ui_a it also joins networks, leases an address and remembers
-// networks.  Every action is a tool run through the platform layer (wpa_cli
-// on wlan0, iwconfig, udhcpc and the board scripts) with an argument list;
-// every result is read from the tool's output.
+// in remote_ui_a and remote_ui_b it also joins networks, leases an address
+// and remembers networks.  Every action is a tool run through the platform
+// layer (wpa_cli on wlan0, iwconfig, udhcpc and the board scripts) with an
+// argument list; every result is read from the tool's output.
 //
 // Built once per program: remote_ui_a (OMBRA_VARIANT_A) has the whole
-// manager, remote_ui_b (OMBRA_VARIANT_B) its scan and watch half, kv_tester
+// manager; remote_ui_b (OMBRA_VARIANT_B) the scan and watch half and a
+// connect half that takes the network from its chooser screen, never
+// reloads the driver and never remembers a pairing network; kv_tester
 // (OMBRA_VARIANT_TESTER) only the scan for the factory-test networks.
 #pragma once
 
@@ -60,6 +62,25 @@ public slots:
 
 #else
 
+#if defined(OMBRA_VARIANT_B)
+// The network that remote_ui_b's chooser screen hands over to be joined:
+// the screen holds it in these two fields, from which the manager reads it.
+struct wifi_network_choice {
+    QString m_ssid;
+    QString m_password;
+};
+
+namespace camera_network {
+// A network the camera names by default: "GP" (case-sensitive) followed by
+// eight more characters, ten in all.  Such a pairing network is joined with
+// the default password and never remembered.
+inline bool isDefaultNamed(const QString& ssid)
+{
+    return ssid.size() == 10 && ssid.startsWith(QLatin1String("GP"), Qt::CaseSensitive);
+}
+}  // namespace camera_network
+#endif
+
 class wifi : public QObject {
     Q_OBJECT
 public:
@@ -87,9 +108,19 @@ public:
 
 #if defined(OMBRA_VARIANT_A)
     int connectWifi(int waitSec);
+#else
+    // Joins the network chosen in `chooser`: its stored entry when the last
+    // isNewSsid() found a key for it, else a new entry with the chooser's
+    // name and key.  Returns -1 once the attempt runs; the outcome comes by
+    // wifiConnectOK() or wifiConnectFAIL(code).  The chooser must outlive
+    // the attempt.
+    int connectWifi(wifi_network_choice* chooser, int waitSec);
+#endif
     int disconnectWifi();
     int doConnect(int waitSec);
+#if defined(OMBRA_VARIANT_A)
     int resetWifi();
+#endif
     int releaseIP();
     void leaseIP(int tries);
     int saveWpaInfoToConf();
@@ -100,11 +131,13 @@ public:
     // Id of the supplicant's network named exactly ssid, -1 when there is none.
     int getWpaId(const QString& ssid);
     int removeWpaId(int id);
+#if defined(OMBRA_VARIANT_A)
     int removeIdNew();
     bool isSsidInConf(const QString& ssid);
     bool isNewSsid2(const QString& ssid);
     void setSsidStateNewOrKnown(const QString& ssid);
     void setWifiAP();
+#endif
 
     // Length of the one-second waits of the connect and disconnect roads;
     // tests shorten it.
@@ -112,7 +145,6 @@ public:
     {
         m_waitUnitMs = ms;
     }
-#endif
 
     wifi_info_s m_apInfo[kApCount];
     QTimer* m_scanTimer;
@@ -133,6 +165,9 @@ public:
     bool m_stopScanDone = false;
 #endif
     int m_apNum = 0;
+#if defined(OMBRA_VARIANT_B)
+    wifi_network_choice* m_selectNetwork = nullptr;  // the chooser of the last attempt
+#endif
     int m_wpaId = -1;
     QString m_connectSsid;
     QString m_connectPassword;
@@ -177,15 +212,15 @@ public slots:
     int finishToStdoutSetNetworkPsk(int exitCode, QProcess::ExitStatus exitStatus);
     int finishToStdoutEnableNetwork(int exitCode, QProcess::ExitStatus exitStatus);
     int finishToStdoutSave(int exitCode, QProcess::ExitStatus exitStatus);
-    int finishToStdoutUdhcpc(int exitCode, QProcess::ExitStatus exitStatus);
 #endif
+    int finishToStdoutUdhcpc(int exitCode, QProcess::ExitStatus exitStatus);
     void finish_get_network_list(int exitCode, QProcess::ExitStatus exitStatus);
     void finish_get_wifi_level(int exitCode, QProcess::ExitStatus exitStatus);
 #if defined(OMBRA_VARIANT_A)
     int disconnectWifiResult(int exitCode, QProcess::ExitStatus exitStatus);
     int resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus);
-    int getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus);
 #endif
+    int getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus);
     void StartAPCheck();
     void StopAPCheck();
     void onCheckAP();
@@ -195,20 +230,20 @@ private:
     bool readConf(QString* text) const;
     void writeHeartbeat();
 
-#if defined(OMBRA_VARIANT_A)
     // Checks a name (and a key, when given) before any tool is run for them:
     // 0 when both may go to the supplicant; otherwise the failure is logged
     // and reported (wifiConnectFAIL, queued) with nameCode or keyCode, and
     // that code is returned.
     int refusedJoin(const QString& ssid, const QString* key, int nameCode, int keyCode);
+#if defined(OMBRA_VARIANT_A)
     void startChainStep(const QStringList& arguments, const char* slot);
     // 0 when the step ended well; otherwise reports the failure and returns its code.
     int chainFailed(int exitCode, QProcess::ExitStatus exitStatus, int code, const char* text);
     QString chainReply() const;
+#endif
     bool createMarker();
     bool copyConfToBackup();
     int m_waitUnitMs = 1000;
-#endif
 };
 
 #endif

@@ -1,7 +1,9 @@
-// Joining, leaving and remembering networks: the connect road of remote_ui_a.
+// Joining, leaving and remembering networks: the connect road of remote_ui_a,
+// and the steps remote_ui_b shares with it (remote_ui_b's own connect,
+// disconnect and judgement are in wifi_connect_b.cpp).
 #include "wifi.h"
 
-#if defined(OMBRA_VARIANT_A)
+#if defined(OMBRA_VARIANT_A) || defined(OMBRA_VARIANT_B)
 
 #include "platform.h"
 #include "wifi_internal.h"
@@ -85,6 +87,7 @@ int wifi::refusedJoin(const QString& ssid, const QString* key, int nameCode, int
     return code;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::connectWifi(int waitSec)
 {
     // A name or key the supplicant cannot take ends the attempt before any
@@ -140,6 +143,7 @@ int wifi::resetWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     doConnect(m_connectWaitSec);
     return 0;
 }
+#endif
 
 int wifi::doConnect(int waitSec)
 {
@@ -198,21 +202,43 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
         emit wifiConnectFAIL(100);
         return 100;
     }
+#if defined(OMBRA_VARIANT_B)
+    // remote_ui_b joins a pairing network (the camera's default name) but
+    // never remembers, marks or forgets it, and saves nothing after a join
+    // that did not come up.
+    const QString chosen = m_selectNetwork ? m_selectNetwork->m_ssid : QString();
+    const bool remember = !camera_network::isDefaultNamed(chosen);
+    const bool saveAfterFailure = false;
+#else
+    const bool remember = true;
+    const bool saveAfterFailure = true;
+#endif
     const QString state = wifi_text::outputLines(wifi_internal::outputOf(sender())).value(0);
     if (state == "COMPLETED") {
         WIFI_LOG << "result OK : \"" << state << '"';
+#if defined(OMBRA_VARIANT_B)
+        WIFI_LOG << "m_selectNetwork->m_camWifi_ssid ::\"" << chosen << '"';
+        if (remember) {
+            touchSsidAlive();
+            saveWpaInfoToConf();
+        }
+#else
         saveWpaInfoToConf();
         touchSsidAlive();
+#endif
         leaseIP(5);
         return 1;
     }
     if (state == "4WAY_HANDSHAKE") {
-        // Taken as a refused key: the network is forgotten, remembered or not.
+        // Taken as a refused key: the network is forgotten, remembered or not
+        // (a pairing network of remote_ui_b was never remembered).
         WIFI_LOG << "result NG : " << state;
-        WIFI_LOG << "removeWpaId : " << m_wpaId;
-        removeWpaId(m_wpaId);
-        saveWpaInfoToConf();
-        removeSsidAlive();
+        if (remember) {
+            WIFI_LOG << "removeWpaId : " << m_wpaId;
+            removeWpaId(m_wpaId);
+            saveWpaInfoToConf();
+            removeSsidAlive();
+        }
         emit wifiConnectFAIL(11);
         return 11;
     }
@@ -225,11 +251,13 @@ int wifi::getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus)
         WIFI_LOG << "result ERROR : " << wifi_text::printable(state);
     else
         WIFI_LOG << "result NG : " << state;
+    // A new entry goes again.
     if (m_newSsid) {
         WIFI_LOG << "new SSID, removeWpaId : " << m_wpaId;
         removeWpaId(m_wpaId);
     }
-    saveWpaInfoToConf();
+    if (saveAfterFailure)
+        saveWpaInfoToConf();
     emit wifiConnectFAIL(code);
     return code;
 }
@@ -273,6 +301,7 @@ int wifi::releaseIP()
 
 // ---- disconnection -----------------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::disconnectWifi()
 {
     releaseIP();
@@ -307,6 +336,7 @@ int wifi::disconnectWifiResult(int exitCode, QProcess::ExitStatus exitStatus)
     }
     return 0;
 }
+#endif
 
 // ---- configuration and marker ------------------------------------------------
 
@@ -394,6 +424,7 @@ int wifi::removeWpaId(int id)
     return 0;
 }
 
+#if defined(OMBRA_VARIANT_A)
 int wifi::removeIdNew()
 {
     return removeWpaId(m_wpaId);
@@ -421,9 +452,11 @@ void wifi::setSsidStateNewOrKnown(const QString& ssid)
     m_newSsid = !isSsidInConf(ssid);
     WIFI_LOG << (m_newSsid ? "set ssid state as new ssid..." : "set ssid state as known ssid...");
 }
+#endif
 
 // ---- the step-by-step setup --------------------------------------------------
 
+#if defined(OMBRA_VARIANT_A)
 void wifi::setWifiAP()
 {
     if (refusedJoin(m_ssid, &m_password, 103, 107))
@@ -574,5 +607,7 @@ int wifi::finishToStdoutSave(int exitCode, QProcess::ExitStatus exitStatus)
                               SLOT(finishToStdoutUdhcpc(int, QProcess::ExitStatus)));
     return 200;
 }
+
+#endif  // remote_ui_a's step-by-step setup
 
 #endif

@@ -1,0 +1,41 @@
+// The system information screen of the device settings: the program's
+// version and the Wi-Fi MAC address, which the shell writes into m_macText
+// (it shows at the next show).  The device settings root keeps the keys
+// while it shows, so any key closes it there.
+#pragma once
+
+#include "cover_widgets.h"
+
+#include <QWidget>
+
+namespace Ui {
+class systemInfo;
+}
+
+class systemInfo : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kVersion = "1.1.0";
+
+    explicit systemInfo(QWidget* parent);
+    ~systemInfo() override;
+
+    QString m_macText;
+    poweroffWidget* m_poweroff;
+
+    QString versionText() const;
+    QString macText() const;
+
+public slots:
+    void ombra_powersave();
+    void ombra_powersave_awake();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Ui::systemInfo* ui;
+    screen_cover m_cover;
+};

@@ -1,0 +1,271 @@
+// The screen gallery of remote_ui_b's menus and on-screen keyboard: each
+// screen in its representative states, saved as one PNG per screen and
+// state into <build>/gallery/remote_ui_b/<screen>[-<state>].png, and checked
+// to show what it should (a row's text, a colour where a picture must be).
+#include "kv_setting.h"
+#include "kv_setting_brt.h"
+#include "kv_setting_timer.h"
+#include "kv_setting_wifi.h"
+#include "list_items_b.h"
+#include "menu_b_support.h"
+#include "password_label.h"
+#include "platform.h"
+#include "select_network.h"
+#include "system_info.h"
+#include "virtual_keyboard.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSettings>
+
+using menu_b_test::accessPoint;
+using menu_b_test::setCamera;
+
+namespace {
+
+const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
+const QColor kBlue(8, 123, 198);
+const QColor kKey(245, 245, 246);
+const QColor kGreyedKey(0x4a, 0x4a, 0x4c);
+
+QImage save(QWidget* what, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QImage image = what->grab().toImage();
+    QDir().mkpath(kGallery);
+    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+bool near(QRgb a, QColor b, int tolerance = 30)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
+           qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The selected row of a menu list is blue (a point at the row's left).
+bool rowSelected(const QImage& image, int row)
+{
+    return near(image.pixel(265, 52 + row * 36 + 18), kBlue);
+}
+
+// The middle of a key's face, in dialog coordinates.
+QRgb keyFace(const QImage& image, VirtualKeyboard& vk, const char* name)
+{
+    const QRect r = vk.keyButton(QLatin1String(name))->geometry();
+    return image.pixel(r.left() + 3, r.top() + 5);
+}
+
+QVector<camera_network_menu::wifiInfo> scan()
+{
+    return {accessPoint("GP24500456", 5, "D4:D9:19:00:00:01"),
+            accessPoint("HERO4-Garage", 3, "F4:DD:9E:00:00:02"),
+            accessPoint("BikeCam", 2, "D8:96:85:00:00:03"), accessPoint("Helmet", 1, "D6:D9:19:00:00:04")};
+}
+
+}  // namespace
+
+class tst_menu_gallery_b : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void deviceSettings();
+    void optionLists();
+    void cameraNetworks();
+    void keyboard_data();
+    void keyboard();
+
+private:
+    std::unique_ptr<TestRoot> m_root;
+    std::unique_ptr<camera> m_camera;
+};
+
+void tst_menu_gallery_b::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    platform::applySettingsPath();
+    QSettings().clear();
+    m_camera = std::make_unique<camera>();
+}
+
+void tst_menu_gallery_b::deviceSettings()
+{
+    QVERIFY(setCamera(*m_camera, "GOPRO4 BLACK", "VIDEO"));
+    QSettings().setValue("/kv_player/lcd_brightness", 1);
+    kvSetting root(nullptr, m_camera.get());
+    root.m_model = "GOPRO4 BLACK";
+    root.m_systemInfo->m_macText = "d4:d9:19:12:34:56";
+    root.show();
+    QImage image = save(&root, "kvSetting-hero4");
+    QVERIFY(rowSelected(image, 0));
+    QCOMPARE(static_cast<ListLabelItem*>(root.rowWidget(0))->m_text->text(),
+             QStringLiteral("LCD brightness : ECO"));
+    QCOMPARE(static_cast<ListLabelItem*>(root.rowWidget(2))->m_text->text(), QStringLiteral("SSID Change"));
+    root.hide();
+
+    QVERIFY(setCamera(*m_camera, "GOPRO3 BLACK", "PHOTO"));
+    root.m_model = "GOPRO3 BLACK";
+    root.show();
+    image = save(&root, "kvSetting-hero3");
+    QCOMPARE(root.listWidget()->count(), 4);
+    QCOMPARE(static_cast<ListLabelItem*>(root.rowWidget(2))->m_text->text(),
+             QStringLiteral("Photo Record Timer"));
+
+    root.listClicked(3);
+    image = save(&root, "kvSetting-system_information");
+    QVERIFY(near(image.pixel(5, 200), Qt::black));
+    QCOMPARE(root.m_systemInfo->macText(), QStringLiteral("MAC addr [d4:d9:19:12:34:56]"));
+    root.m_systemInfo->hide();
+
+    root.slot_start_record();
+    image = save(&root, "kvSetting-recording");
+    QVERIFY(near(image.pixel(12, 52 + 18), Qt::black));
+}
+
+void tst_menu_gallery_b::optionLists()
+{
+    QSettings().setValue("/kv_player/lcd_brightness", 0);
+    kvSetting_brt brt(nullptr);
+    brt.show();
+    QImage image = save(&brt, "kvSetting_brt");
+    QVERIFY(rowSelected(image, 0));
+    QVERIFY(static_cast<ListRadioItem*>(brt.rowWidget(0))->m_button->isChecked());
+
+    QVERIFY(setCamera(*m_camera, "GOPRO4 SILVER", "VIDEO"));
+    QSettings().setValue("/kv_player/video_timer", 5);
+    kvSetting_timer timer(nullptr, m_camera.get());
+    timer.show();
+    image = save(&timer, "kvSetting_timer-video");
+    QCOMPARE(timer.title()->text(), QStringLiteral("Video Rec Timer"));
+    QVERIFY(static_cast<ListRadioItem*>(timer.rowWidget(2))->m_button->isChecked());
+    timer.hide();
+    QVERIFY(setCamera(*m_camera, "GOPRO4 SILVER", "PHOTO"));
+    timer.show();
+    save(&timer, "kvSetting_timer-photo");
+    QCOMPARE(timer.title()->text(), QStringLiteral("Photo Rec Timer"));
+    QVERIFY(static_cast<ListRadioItem*>(timer.rowWidget(0))->m_button->isChecked());
+}
+
+void tst_menu_gallery_b::cameraNetworks()
+{
+    QVector<camera_network_menu::wifiInfo> records = scan();
+
+    selectNetwork chooser(nullptr);
+    chooser.getWifiInfo(records.size(), records.data());
+    chooser.show();
+    QImage image = save(&chooser, "selectNetwork");
+    QVERIFY(rowSelected(image, 0));
+    QCOMPARE(chooser.listWidget()->count(), 4);
+    chooser.hide();
+    chooser.m_connectFail = 11;
+    chooser.show();
+    image = save(&chooser, "selectNetwork-wrong_password");
+    QVERIFY(near(image.pixel(160, 90), Qt::white));
+    chooser.hide();
+    chooser.getWifiInfo(0, records.data());
+    chooser.m_connectFail = 0;
+    chooser.show();
+    image = save(&chooser, "selectNetwork-no_network");
+    QVERIFY(chooser.no_wifi()->isVisible());
+
+    kvSetting_wifi menu(nullptr);
+    menu.current_network_info("f4:dd:9e:00:00:02", "HERO4-Garage");
+    menu.show();
+    menu.getWifiInfo(records.size(), records.data());
+    image = save(&menu, "kvSetting_wifi");
+    QCOMPARE(static_cast<ListLabelItem*>(menu.rowWidget(1))->m_text->text(),
+             QStringLiteral("[*]HERO4-Garage"));
+
+    menu.listClicked(2);
+    menu.m_isNewSsid = 0;
+    menu.listWidget()->setCurrentRow(2);
+    menu.slot_check_new_ssid_return2();
+    QVERIFY(menu.m_animation->isVisible());
+    save(&menu, "kvSetting_wifi-joining");
+    menu.m_connectFail = 11;
+    menu.camWifiConnected_fail();
+    image = save(&menu, "kvSetting_wifi-wrong_password");
+    QVERIFY(menu.ng_popup()->isVisible());
+    menu.listClicked(0);
+    menu.slot_change_ssid_pw();
+    image = save(&menu, "kvSetting_wifi-network_changed");
+    QVERIFY(menu.change_ssid_pw()->isVisible());
+    QVERIFY(near(image.pixel(160, 90), Qt::white));
+}
+
+void tst_menu_gallery_b::keyboard_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("num");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("pin") << 0 << ""
+                         << "" << false << false << "pin";
+    QTest::newRow("pin typed") << 0 << ""
+                               << "4821" << false << false << "pin-typed";
+    QTest::newRow("new ssid") << 1 << "Set SSID Please"
+                              << "" << false << false << "new_ssid";
+    QTest::newRow("new ssid NUM") << 1 << "Set SSID Please"
+                                  << "camera" << true << false << "new_ssid-num";
+    QTest::newRow("new ssid NUM shift") << 1 << "Set SSID Please"
+                                        << "camera" << true << true << "new_ssid-num_shift";
+    QTest::newRow("new password") << 2 << "Set Password Please"
+                                  << "wxyzwxyz" << false << true << "new_password";
+    QTest::newRow("password") << 3 << "HERO4-Garage"
+                              << "" << false << false << "password";
+    QTest::newRow("password NUM") << 3 << "HERO4-Garage"
+                                  << "abc" << true << false << "password-num";
+}
+
+void tst_menu_gallery_b::keyboard()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, prompt);
+    QFETCH(QString, typed);
+    QFETCH(bool, num);
+    QFETCH(bool, shift);
+    QFETCH(QString, state);
+
+    VirtualKeyboard vk;
+    vk.m_mode = mode;
+    vk.m_prompt = prompt;
+    vk.show();
+    vk.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vk));
+    for (QChar c : typed) {
+        const auto& map = vk.currentMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            if (it->text == QString(c))
+                vk.clickedButton(it.key());
+    }
+    QCOMPARE(vk.text(), typed.isEmpty() ? vk.label()->text() : typed);
+    if (num)
+        vk.on_numButton_clicked();
+    if (shift)
+        vk.on_shiftButton_clicked();
+    vk.keyButton("qButton")->setFocus();
+    const QImage image = save(&vk, "VirtualKeyboard-" + state);
+    // The focused key is blue, the other offered keys light grey.
+    QVERIFY(near(keyFace(image, vk, "qButton"), kBlue));
+    QVERIFY(near(keyFace(image, vk, "wButton"), kKey));
+    if (mode == 0) {
+        QVERIFY(near(keyFace(image, vk, "aButton"), kGreyedKey));
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey));
+    } else if (mode == 3) {
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kKey));
+    } else {
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey));
+        if (num)
+            QVERIFY(near(keyFace(image, vk, "sButton"), kGreyedKey));
+    }
+    const bool enter = !typed.isEmpty() && typed.length() >= (mode == 0 ? 4 : 8);
+    QVERIFY(near(keyFace(image, vk, "enterButton"), enter ? kKey : kGreyedKey));
+}
+
+MENU_B_TEST_MAIN(tst_menu_gallery_b)
+#include "tst_menu_gallery_b.moc"
