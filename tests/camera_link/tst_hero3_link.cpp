@@ -406,17 +406,21 @@ void tst_hero3_link::requestBytesOnTheWire_data()
     QTest::addColumn<int>("modelCode");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("code");  // the two digits after "&p=%"
+    // The camera's state before the request, so that it takes the value
+    // (a frame rate only at a resolution that has it).
+    QTest::addColumn<QString>("state");
 
     const struct {
         const char* model;
         int modelCode;
         const char* command;
         const char* code;
+        const char* state = "";
     } rows[] = {
         {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "EV,2.0", "0e"},
         {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "EV,0", "0a"},
-        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,240", "0a"},
-        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,12.5", "0b"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,240", "0a", "VV=0"},
+        {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "VIDEOFPS,12.5", "0b", "VV=6 VM=1"},
         {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "PHOTOSPS,10P / 1Sec", "0a"},
         {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "MULTITIMELAPSE,10Sec", "0a"},
         {"GOPRO3 BLACK", camera::MODEL_HERO3_BLACK, "MULTITIMELAPSE,30Sec", "1e"},
@@ -425,7 +429,7 @@ void tst_hero3_link::requestBytesOnTheWire_data()
         {"GOPRO3 SILVER", camera::MODEL_HERO3_SILVER, "MULTITIMELAPSE,60Sec", "3c"},
         {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "VIDEORES,720 S", "0a"},
         {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "EV,2.0", "0e"},
-        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "VIDEOFPS,240", "0a"},
+        {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "VIDEOFPS,240", "0a", "VV=0"},
         {"GOPRO3+BLACK", camera::MODEL_HERO3PLUS_BLACK, "MULTITIMELAPSE,30Sec", "1e"},
         {"GOPRO3+SILVER", camera::MODEL_HERO3PLUS_SILVER, "EV,2.0", "0e"},
         {"GOPRO3+SILVER", camera::MODEL_HERO3PLUS_SILVER, "MULTITIMELAPSE,10Sec", "0a"},
@@ -433,7 +437,8 @@ void tst_hero3_link::requestBytesOnTheWire_data()
     };
     for (const auto& r : rows) {
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(r.model, r.command)))
-            << QString(r.model) << r.modelCode << QString(r.command) << QByteArray(r.code);
+            << QString(r.model) << r.modelCode << QString(r.command) << QByteArray(r.code)
+            << QString(r.state);
     }
 }
 
@@ -443,9 +448,13 @@ void tst_hero3_link::requestBytesOnTheWire()
     QFETCH(int, modelCode);
     QFETCH(QString, command);
     QFETCH(QByteArray, code);
+    QFETCH(QString, state);
     TestRoot root;
     SimCamera cam(simOptions(model, kPassword));
     QVERIFY(cam.start());
+    for (const QString& setting : state.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        cam.state()->setSetting(setting.section(QLatin1Char('='), 0, 0),
+                                setting.section(QLatin1Char('='), 1).toInt());
 
     camera engine;
     CameraTestAccess::set(engine, camera::TAP_BACPAC_MODEL, quint16(modelCode));
