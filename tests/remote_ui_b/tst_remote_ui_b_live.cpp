@@ -5,6 +5,7 @@
 // its display (saved to the screen gallery), and the shutter key starts and
 // stops a recording that the display shows.
 #include "camera_simulator.h"
+#include "graphics_drivers.h"
 #include "live_streams.h"
 #include "preview_widget.h"
 #include "remote_ui_b_support.h"
@@ -58,6 +59,9 @@ private slots:
     void initTestCase();
     void liveFromStart_data();
     void liveFromStart();
+    // The live picture is painted with OpenGL: the driver must outlive the
+    // leak check.
+    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
 };
 
 void tst_remote_ui_b_live::initTestCase()
