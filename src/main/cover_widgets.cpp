@@ -1,39 +1,48 @@
 #include "cover_widgets.h"
 
 #include "power_off.h"
-#include "screen_placeholder.h"
+#include "ui_animation_widget.h"
+#include "ui_poweroff_widget.h"
 
-#include <QLabel>
 #include <QTimer>
 
-poweroffWidget::poweroffWidget(QWidget* parent) : QWidget(parent)
+poweroffWidget::poweroffWidget(QWidget* parent) : QWidget(parent), ui(new Ui::poweroffWidget)
 {
-    setObjectName(QStringLiteral("poweroffWidget"));
-    m_caption = screen_placeholder::dress(this, QString());
+    ui->setupUi(this);
     poweroff_show();
 }
 
-poweroffWidget::~poweroffWidget() = default;
+poweroffWidget::~poweroffWidget()
+{
+    delete ui;
+}
 
 void poweroffWidget::poweroff_show()
 {
     m_showsPowerOff = true;
-    m_caption->setText(QStringLiteral("Power Off"));
+    ui->label->setPixmap(QPixmap(QLatin1String(kPowerOffPicture)));
 }
 
 void poweroffWidget::black_show()
 {
     m_showsPowerOff = false;
-    m_caption->clear();
+    ui->label->setPixmap(QPixmap(QLatin1String(kBlackPicture)));
 }
 
-animationWidget::animationWidget(QWidget* parent) : QWidget(parent)
+animationWidget::animationWidget(QWidget* parent) : QWidget(parent), ui(new Ui::animationWidget)
 {
-    setObjectName(QStringLiteral("animationWidget"));
-    m_caption = screen_placeholder::dress(this, QString());
+    ui->setupUi(this);
 }
 
-animationWidget::~animationWidget() = default;
+animationWidget::~animationWidget()
+{
+    delete ui;
+}
+
+QString animationWidget::framePicture(int frame)
+{
+    return QStringLiteral(":/main/images/kv_network_connect%1.png").arg(frame + 1);
+}
 
 void animationWidget::connectionAni(int n)
 {
@@ -41,7 +50,7 @@ void animationWidget::connectionAni(int n)
     if (frame < 0)
         return;
     m_frame = frame;
-    m_caption->setText(QStringLiteral("Connecting to the camera") + QString(frame + 1, QLatin1Char('.')));
+    ui->label->setPixmap(QPixmap(framePicture(frame)));
 }
 
 screen_cover::screen_cover(QWidget* screen) : m_cover(new poweroffWidget(screen))

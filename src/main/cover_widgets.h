@@ -1,19 +1,23 @@
 // The two small full-screen covers that screens put over themselves: the
 // black or power-off cover, and the connection animation shown while the
-// remote waits for the camera network.
-//
-// Not built yet: both keep their interfaces and show what they stand for
-// as a caption.  Their owners show, hide and time them.
+// remote waits for the camera network.  Both only set pictures; their
+// owners show, hide and time them.
 #pragma once
 
 #include <QWidget>
 
-class QLabel;
+namespace Ui {
+class poweroffWidget;
+class animationWidget;
+}  // namespace Ui
 
 class poweroffWidget : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr const char* kPowerOffPicture = ":/main/images/kv_poweroff.png";
+    static constexpr const char* kBlackPicture = ":/main/images/black_bg.png";
+
     explicit poweroffWidget(QWidget* parent);
     ~poweroffWidget() override;
 
@@ -25,7 +29,7 @@ public:
     bool m_showsPowerOff = true;
 
 private:
-    QLabel* m_caption;
+    Ui::poweroffWidget* ui;
 };
 
 class animationWidget : public QWidget {
@@ -39,10 +43,13 @@ public:
     // remainder changes nothing.
     void connectionAni(int n);
 
+    // The picture of frame 0, 1 or 2.
+    static QString framePicture(int frame);
+
     int m_frame = -1;  // -1 until the first frame is set
 
 private:
-    QLabel* m_caption;
+    Ui::animationWidget* ui;
 };
 
 // The cover a screen keeps as a hidden child, and what the screen does with

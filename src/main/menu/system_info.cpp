@@ -2,6 +2,8 @@
 
 #include "ui_system_info.h"
 
+#include <QPainter>
+
 systemInfo::systemInfo(QWidget* parent) : QWidget(parent), ui(new Ui::systemInfo), m_cover(this)
 {
     ui->setupUi(this);
@@ -16,19 +18,26 @@ systemInfo::~systemInfo()
 
 QString systemInfo::versionText() const
 {
-    return ui->version->text();
+    return ui->fw_ver->text();
 }
 
 QString systemInfo::macText() const
 {
-    return ui->mac->text();
+    return ui->wifi_mac->text();
 }
 
 void systemInfo::showEvent(QShowEvent* event)
 {
-    ui->version->setText(QLatin1String(kVersion));
-    ui->mac->setText(QStringLiteral("MAC addr [") + m_macText + QStringLiteral("]"));
+    ui->fw_ver->setText(QLatin1String(kVersion));
+    ui->wifi_mac->setText(QStringLiteral("MAC addr [") + m_macText + QStringLiteral("]"));
     QWidget::showEvent(event);
+}
+
+void systemInfo::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, QPixmap(QLatin1String(kBackground)));
 }
 
 void systemInfo::hideEvent(QHideEvent* event)

@@ -1,6 +1,8 @@
 // The system information screen of the device settings: the program's
-// version and the Wi-Fi MAC address, which the shell writes into m_macText
-// (it shows at the next show).  The device settings root keeps the keys
+// version and the Wi-Fi MAC address over the screen's background picture.
+// The shell writes the address into m_macText; the texts are composed when
+// the screen shows, so an address that arrives while it is up shows at the
+// next opening.  The device settings root keeps the keys
 // while it shows, so any key closes it there.
 #pragma once
 
@@ -17,6 +19,7 @@ class systemInfo : public QWidget {
 
 public:
     static constexpr const char* kVersion = "1.1.0";
+    static constexpr const char* kBackground = ":/main/images/kv_setting/kv_system_info_bg.png";
 
     explicit systemInfo(QWidget* parent);
     ~systemInfo() override;
@@ -32,6 +35,7 @@ public slots:
     void ombra_powersave_awake();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
