@@ -244,7 +244,7 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
     connect(this, &MainWidget::sig_change_ssid_pw, settingsWifi, &kvSetting_wifi::slot_change_ssid_pw);
 
     // ---- the self-update
-    m_updater = new Updater(this);
+    m_updater = new Updater(this, m_lradc);
     connect(m_kvSetting, &kvSetting::firmwareUpdate_start, m_updater, &Updater::startThread);
     connect(m_updater, &Updater::sig_update_start, this, &MainWidget::slot_update_start);
     connect(m_updater, &Updater::sig_update_fail, this, &MainWidget::slot_update_fail);
@@ -459,25 +459,82 @@ void MainWidget::showEvent(QShowEvent* event)
     activateWindow();
 }
 
-// ---- not built yet: pairing, self-update, clock --------------------------------------
+// ---- self-update ----------------------------------------------------------------------
 
-void MainWidget::slot_connect_pincode(QString) {}
-void MainWidget::slot_new_ssid_setting() {}
-void MainWidget::slot_new_password_setting(QString) {}
-void MainWidget::slot_connect_ssid_password(QString) {}
-void MainWidget::slot_pincode_fail() {}
-void MainWidget::slot_update_start() {}
+void MainWidget::slot_update_start()
+{
+    qDebug() << "=================================";
+    qDebug() << "MainWidget::slot_update_start";
+    qDebug() << "=================================";
+    m_previewWidget->hide();
+    m_osdWidget->setDisplayMode(kDisplayFirmwareUpdate);
+    m_osdWidget->show();
+    m_osdWidget->raise();
+    QTimer::singleShot(kUpdateProgressDelayMs, this, &MainWidget::kv_fw_update_progress);
+}
+
+void MainWidget::kv_fw_update_progress()
+{
+    m_fwUpdateBlink = 1;
+    m_fwUpdateTicks = 1;
+    m_osdWidget->fw_update_progress(1);
+    m_fwUpdateProgressTimer->start(kUpdateProgressMs);
+}
+
+void MainWidget::kv_fw_update_progress_handler()
+{
+    if (m_fwUpdateTicks <= kUpdateProgressTicks) {
+        ++m_fwUpdateTicks;
+        m_fwUpdateBlink = m_fwUpdateBlink ? 0 : 1;
+        m_osdWidget->fw_update_progress(m_fwUpdateBlink);
+        return;
+    }
+    if (m_fwUpdateDone == 1) {
+        m_fwUpdateProgressTimer->stop();
+        systemReboot();
+    }
+}
+
 void MainWidget::slot_update_fail(int code)
 {
     qDebug() << "slot_update_stop() : " << code;
     m_fwUpdateDone = 0;
 }
+
 void MainWidget::slot_update_success()
 {
     qDebug() << "slot_update_success()";
     m_fwUpdateDone = 1;
 }
-void MainWidget::kv_fw_update_progress() {}
-void MainWidget::kv_fw_update_progress_handler() {}
-void MainWidget::slot_date_changed() {}
-void MainWidget::slot_web_date_changed() {}
+
+// ---- clock ---------------------------------------------------------------------------
+
+namespace {
+
+template <typename Record>
+void copyDate(const Record& date, clockWidget::CameraDateInfo* out)
+{
+    out->dateYear = date.year;
+    out->dateMonth = date.month;
+    out->dateDay = date.day;
+    out->amPm = date.ampm;
+    out->hourUpper.setNum(date.hour_ten);
+    out->hourLower.setNum(date.hour_one);
+    out->minUpper.setNum(date.min_ten);
+    out->minLower.setNum(date.min_one);
+}
+
+}  // namespace
+
+void MainWidget::slot_date_changed()
+{
+    copyDate(m_camera->m_date, &m_clockWidget->m_dateInfo);
+    m_clockWidget->connectToCamera();
+}
+
+void MainWidget::slot_web_date_changed()
+{
+    copyDate(m_camera->m_web_date, &m_clockWidget->m_dateInfo);
+    m_clockWidget->connectToCameraOff();
+    m_clockWidget->webclockshowTime();
+}

@@ -57,6 +57,12 @@ public:
     static constexpr const char* kVersion = "1.1.0";
     // How long a tool of the board may take.
     static constexpr int kToolWaitMs = 30000;
+    // The self-update screen: the progress starts 3000 ms after the update
+    // began and blinks every 500 ms; after 19 blinks the result decides.
+    static constexpr int kDisplayFirmwareUpdate = 7;
+    static constexpr int kUpdateProgressDelayMs = 3000;
+    static constexpr int kUpdateProgressMs = 500;
+    static constexpr int kUpdateProgressTicks = 19;
     static constexpr int kTickMs = 1000;
 
     explicit MainWidget(QWidget* parent = nullptr);
@@ -281,7 +287,7 @@ public slots:
     void PowerOff();
     void systemReboot();
 
-    // ---- self-update (not built yet)
+    // ---- self-update
     void slot_update_start();
     void slot_update_fail(int code);
     void slot_update_success();
@@ -301,7 +307,7 @@ public slots:
     void slot_playback_thumnail_recording_stop();
     void slot_sd_status_check();
 
-    // ---- clock (not built yet)
+    // ---- clock
     void slot_date_changed();
     void slot_web_date_changed();
 
@@ -337,6 +343,11 @@ private:
     void startPowersaveTick();
     bool wifiAssociated() const;
     void pauseGui(int ms);
+    // Pairing: the settings page's join watchdog stops; the keyboard asks
+    // for the new network's name or password; back to the network list.
+    void stopSettingsWatchdog();
+    void askForNetworkText(int mode, const QString& prompt, bool hideFirst);
+    void returnToNetworkList();
 
     // Power helpers.
     void showBattery();

@@ -433,6 +433,11 @@ bool hero4_pairing::set_new_passwordInput(QString val)
     reply.finish();
     qDebug() << "network renaming: camera answered" << reply.statusCode();
     m_rename_socket->abort();
+    // Only the camera's "200 OK" means it took the new name and password.
+    if (reply.statusCode() != 200) {
+        qWarning() << "network renaming: the camera did not accept the new name";
+        return false;
+    }
     return true;
 }
 

@@ -108,7 +108,8 @@ public slots:
     void socketError(QAbstractSocket::SocketError err);
     // Sends a ready renaming request to port 80 and waits up to 3000 ms for
     // the camera to close the connection.  False when the request is
-    // refused or the camera could not be reached; nothing is sent then.
+    // refused or the camera could not be reached (nothing is sent then), and
+    // when the camera did not answer "200 OK".
     bool set_new_passwordInput(QString val);
 
 signals:
