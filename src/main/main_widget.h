@@ -7,11 +7,13 @@
 // Every screen is its child; screens do not call each other but report to it.
 //
 // Its work is split over several sources by subject:
-//   main_widget.cpp           construction, start-up, destruction
+//   main_widget.cpp           construction, start-up, destruction, the
+//                             self-update screen and the clock
 //   main_widget_status.cpp    the camera snapshot and the display feed
 //   main_widget_keys.cpp      key routing, display modes, camera modes
 //   main_widget_record.cpp    recording, self-timer, highlight tag, LED
 //   main_widget_network.cpp   camera networks, connection, camera power
+//   main_widget_pairing.cpp   HERO4 pairing by PIN and network renaming
 //   main_widget_preview.cpp   the live picture and the player's reports
 //   main_widget_power.cpp     power save, backlight, battery, power-off
 //   main_widget_playback.cpp  the hand-off to and from the playback screens
@@ -246,7 +248,7 @@ public slots:
     void slot_hero4error(QAbstractSocket::SocketError error);
     void slot_gopro_power_on(int on);
 
-    // ---- HERO4 pairing and network renaming (not built yet)
+    // ---- HERO4 pairing and network renaming
     void slot_connect_pincode(QString pin);
     void slot_new_ssid_setting();
     void slot_new_password_setting(QString ssid);

@@ -66,6 +66,16 @@ inline QByteArray backlight(const TestRoot& root)
     return duty.replace(QByteArray(1, '\0'), QByteArray());
 }
 
+// The calls of the tools that power the board off, in order.
+inline QList<QStringList> powerOffCalls(const TestRoot& root)
+{
+    QList<QStringList> board;
+    for (const QStringList& call : root.toolCalls())
+        if (call.value(0) == "rmmod" || call.value(0) == "sync" || call.value(0) == "poweroff")
+            board << call;
+    return board;
+}
+
 // A Wi-Fi configuration remembering the given networks with "saved-key-1".
 inline QByteArray confWith(const QStringList& networks)
 {

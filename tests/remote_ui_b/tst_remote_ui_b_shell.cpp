@@ -990,11 +990,7 @@ void tst_remote_ui_b_shell::powerOffRunsTheToolsInOrder()
     QVERIFY(shell->m_poweroffWidget->m_showsPowerOff);
     QCOMPARE(ledState(shell.root), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!shell.root.toolCalls("poweroff").isEmpty(), kWaitMs);
-    QList<QStringList> board;
-    for (const QStringList& call : shell.root.toolCalls())
-        if (call.value(0) == "rmmod" || call.value(0) == "sync" || call.value(0) == "poweroff")
-            board << call;
-    QCOMPARE(board, (QList<QStringList>{{"rmmod", "pwm_sunxi"}, {"sync"}, {"poweroff"}}));
+    QCOMPARE(powerOffCalls(shell.root), (QList<QStringList>{{"rmmod", "pwm_sunxi"}, {"sync"}, {"poweroff"}}));
     QVERIFY(!shell->m_poweroffWidget->m_showsPowerOff);
 }
 
