@@ -1,6 +1,7 @@
 #include "hero3_menu_rows.h"
 
 #include "hero3_option_rows.h"
+#include "hero3_view_rows.h"
 
 namespace hero3_menu {
 
@@ -12,15 +13,10 @@ const QString kWhite = QStringLiteral("GOPRO3 WHITE");
 
 namespace {
 
-// A condition a table line adds to its model and resolution.
-enum class when : std::uint8_t {
-    any,
-    protune_on,   // Protune "ON"
-    protune_off,  // Protune "OFF", or "X" (not reported), which counts as off
-    fast_rate,    // frame rate "100" or "120"
-    other_rate,   // any other frame rate
-};
+using hero3_rows::view_line;
+using hero3_rows::when;
 
+// "X" (Protune not reported) counts as off here.
 bool holds(when w, const cameraInfo& info)
 {
     const QString& protune = info.m_h3Protune;
@@ -122,57 +118,6 @@ const rate_line kSilverRates[] = {
     {"WVGA", when::any, {"120"}, {"100"}},
 };
 
-// ---- field of view: per resolution ------------------------------------------------------
-
-struct view_line {
-    const char* res;
-    when condition;
-    const char* rows[3];
-};
-
-const view_line kPlusBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W", "M"}},
-    {"2.7K", when::any, {"W", "M"}},
-    {"1440", when::any, {"W"}},
-    {"1080 S", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720 S", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kPlusSilverViews[] = {
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W"}},
-    {"2.7K", when::any, {"W"}},
-    {"1440", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kSilverViews[] = {
-    {"1080", when::protune_on, {"W", "M"}},
-    {"1080", when::protune_off, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W"}},
-    {"WVGA", when::any, {"W"}},
-};
-
 template <class Line>
 struct model_table {
     const QString* model;
@@ -210,10 +155,10 @@ const model_table<rate_line> kRates[] = {
 };
 
 const model_table<view_line> kViews[] = {
-    tableOf(kPlusBlack, kPlusBlackViews),
-    tableOf(kPlusSilver, kPlusSilverViews),
-    tableOf(kBlack, kBlackViews),
-    tableOf(kSilver, kSilverViews),
+    tableOf(kPlusBlack, hero3_rows::kPlusBlackViews),
+    tableOf(kPlusSilver, hero3_rows::kPlusSilverViews),
+    tableOf(kBlack, hero3_rows::kBlackViews),
+    tableOf(kSilver, hero3_rows::kSilverViews),
 };
 
 // ---- the White's combined modes -------------------------------------------------------

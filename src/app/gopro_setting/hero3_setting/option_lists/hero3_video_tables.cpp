@@ -82,55 +82,12 @@ const rate_table kRates[] = {
 
 // ---- field of view --------------------------------------------------------------------
 
-const view_line kPlusBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W", "M"}},
-    {"2.7K", when::any, {"W", "M"}},
-    {"1440", when::any, {"W"}},
-    {"1080 S", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720 S", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W"}},
-    {"2.7K", when::any, {"W"}},
-    {"1440", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kPlusSilverViews[] = {
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kSilverViews[] = {
-    {"1080", when::protune_on, {"W", "M"}},
-    {"1080", when::protune_off, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W"}},
-    {"WVGA", when::any, {"W"}},
-};
-
 // The White sets no field of view.
 const view_table kViews[] = {
-    {kHero3PlusBlack, kPlusBlackViews},
-    {kHero3Black, kBlackViews},
-    {kHero3PlusSilver, kPlusSilverViews},
-    {kHero3Silver, kSilverViews},
+    {kHero3PlusBlack, hero3_rows::kPlusBlackViews},
+    {kHero3Black, hero3_rows::kBlackViews},
+    {kHero3PlusSilver, hero3_rows::kPlusSilverViews},
+    {kHero3Silver, hero3_rows::kSilverViews},
 };
 
 // ---- reading the camera ------------------------------------------------------------
