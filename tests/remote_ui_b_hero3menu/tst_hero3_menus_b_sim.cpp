@@ -76,6 +76,12 @@ void tst_hero3_menus_b_sim::frameRateReachesTheCamera()
     c.timerRestart(1);
     QVERIFY(stepUntil([&c] { return CameraTestAccess::identified(c) == 1; }, 6));
     QVERIFY(stepUntil([&c] { return c.getCameraInfo(camera::TAP_CAMERA_POWER) == 1; }));
+    // The settings arrive with the camera's next status reports.
+    QVERIFY(stepUntil([&c] {
+        const QString standard = c.getCurrentCvbs();
+        return (standard == QLatin1String("NTSC") || standard == QLatin1String("PAL")) &&
+               c.getCurrentVideoSettings_RES() != QLatin1String("undefined");
+    }));
     cameraInfo info = snapshotOfCamera();
     QCOMPARE(info.m_cameraModel, QStringLiteral("GOPRO3 SILVER"));
 
