@@ -8,6 +8,10 @@
 
 #include "camera_models.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
 #include <cstdint>
 
 namespace hero3_rows {
@@ -20,6 +24,38 @@ enum class when : std::uint8_t {
     fast_rate,    // the frame rate is "120" or "100"
     other_rate,   // any other frame rate
 };
+
+// Whether a condition holds in the camera's state: its Protune on or off
+// (as the program reads them) and its frame rate.
+inline bool holds(when w, bool protuneOn, bool protuneOff, const QString& fps)
+{
+    switch (w) {
+        case when::any:
+            return true;
+        case when::protune_on:
+            return protuneOn;
+        case when::protune_off:
+            return protuneOff;
+        case when::fast_rate:
+        case when::other_rate: {
+            const bool fast = fps == QLatin1String("120") || fps == QLatin1String("100");
+            return fast == (w == when::fast_rate);
+        }
+    }
+    return false;
+}
+
+// The texts of a table cell, up to its first empty slot.
+template <std::size_t N>
+QStringList texts(const char* const (&values)[N])
+{
+    QStringList out;
+    for (const char* value : values) {
+        if (value)
+            out << QLatin1String(value);
+    }
+    return out;
+}
 
 struct view_line {
     const char* res;

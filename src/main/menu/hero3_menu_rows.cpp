@@ -20,33 +20,12 @@ using hero3_rows::when;
 bool holds(when w, const cameraInfo& info)
 {
     const QString& protune = info.m_h3Protune;
-    switch (w) {
-        case when::any:
-            return true;
-        case when::protune_on:
-            return protune == QLatin1String("ON");
-        case when::protune_off:
-            return protune == QLatin1String("OFF") || protune == QLatin1String("X");
-        case when::fast_rate:
-        case when::other_rate: {
-            const bool fast =
-                info.m_videoFps == QLatin1String("100") || info.m_videoFps == QLatin1String("120");
-            return fast == (w == when::fast_rate);
-        }
-    }
-    return false;
+    return hero3_rows::holds(w, protune == QLatin1String("ON"),
+                             protune == QLatin1String("OFF") || protune == QLatin1String("X"),
+                             info.m_videoFps);
 }
 
-template <std::size_t N>
-QStringList texts(const char* const (&values)[N])
-{
-    QStringList out;
-    for (const char* value : values) {
-        if (value)
-            out << QLatin1String(value);
-    }
-    return out;
-}
+using hero3_rows::texts;
 
 // ---- resolution ----------------------------------------------------------------------
 

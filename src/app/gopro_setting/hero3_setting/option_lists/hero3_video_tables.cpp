@@ -97,33 +97,12 @@ const QString kPal = QStringLiteral("PAL");
 
 bool holds(when w, const snapshot& s)
 {
-    switch (w) {
-        case when::any:
-            return true;
-        case when::protune_on:
-            return s.cam->getCurrentProtune() == QLatin1String("ON");
-        case when::protune_off:
-            return s.cam->getCurrentProtune() == QLatin1String("OFF");
-        case when::fast_rate:
-        case when::other_rate: {
-            const QString rate = s.cam->getCurrentVideoFps();
-            const bool fast = rate == QLatin1String("120") || rate == QLatin1String("100");
-            return fast == (w == when::fast_rate);
-        }
-    }
-    return false;
+    const QString protune = s.cam->getCurrentProtune();
+    return hero3_rows::holds(w, protune == QLatin1String("ON"), protune == QLatin1String("OFF"),
+                             s.cam->getCurrentVideoFps());
 }
 
-template <std::size_t N>
-QStringList texts(const char* const (&values)[N])
-{
-    QStringList out;
-    for (const char* value : values) {
-        if (value)
-            out << QLatin1String(value);
-    }
-    return out;
-}
+using hero3_rows::texts;
 
 // The line of `lines` for the camera's resolution and state, or null.
 template <class Line>
