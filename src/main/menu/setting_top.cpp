@@ -230,33 +230,35 @@ void settingTop::ombra_powerOff()
 
 void settingTop::ombra_powersave()
 {
-    void (settingTop::*const relays[])() = {&settingTop::ombra_powersave1, &settingTop::ombra_powersave2,
-                                            &settingTop::ombra_powersave3, &settingTop::ombra_powersave4,
-                                            &settingTop::ombra_powersave5, &settingTop::ombra_powersave6};
-    const QVector<QDialog*> all = menus();
-    for (int i = 0; i < all.size(); ++i) {
-        if (!all[i]->isHidden()) {
-            emit(this->*relays[i])();
-            return;
-        }
-    }
-    m_cover.powersave();
+    if (!m_settingSub_video->isHidden())
+        emit ombra_powersave1();
+    else if (!m_settingSub_photo->isHidden())
+        emit ombra_powersave2();
+    else if (!m_settingSub_continuous->isHidden())
+        emit ombra_powersave3();
+    else if (!m_settingSub_burst->isHidden())
+        emit ombra_powersave4();
+    else if (!m_settingSub_timelapse->isHidden())
+        emit ombra_powersave5();
+    else if (!m_settingSub_activation->isHidden())
+        emit ombra_powersave6();
+    else
+        m_cover.powersave();
 }
 
 void settingTop::ombra_powersave_awake()
 {
-    void (settingTop::*const relays[])() = {
-        &settingTop::ombra_powersave_awake1, &settingTop::ombra_powersave_awake2,
-        &settingTop::ombra_powersave_awake3, &settingTop::ombra_powersave_awake4,
-        &settingTop::ombra_powersave_awake5};
-    const QVector<QDialog*> all = menus();
-    for (int i = 0; i < 5; ++i) {
-        if (!all[i]->isHidden()) {
-            emit(this->*relays[i])();
-            return;
-        }
-    }
-    if (m_settingSub_activation->isHidden())
+    if (!m_settingSub_video->isHidden())
+        emit ombra_powersave_awake1();
+    else if (!m_settingSub_photo->isHidden())
+        emit ombra_powersave_awake2();
+    else if (!m_settingSub_continuous->isHidden())
+        emit ombra_powersave_awake3();
+    else if (!m_settingSub_burst->isHidden())
+        emit ombra_powersave_awake4();
+    else if (!m_settingSub_timelapse->isHidden())
+        emit ombra_powersave_awake5();
+    else if (m_settingSub_activation->isHidden())
         m_cover.awake();
     else
         emit ombra_powersave_awake6();
