@@ -176,14 +176,16 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
 
     m_settingTop = new settingTop(m_camera, this);
     m_settingTop_hero4 = new settingTop_hero4(m_camera, this);
-    for (settings_root_stub* root : {static_cast<settings_root_stub*>(m_settingTop),
-                                     static_cast<settings_root_stub*>(m_settingTop_hero4)}) {
-        connect(root, &settings_root_stub::subMenuClicked, this, &MainWidget::subMenuClicked);
-        connect(root, &settings_root_stub::setCameraSetting, this, &MainWidget::camProtocolCMD_send);
-        connect(root, &settings_root_stub::settingMenuExited, this, &MainWidget::settingMenuExited);
-        connect(this, &MainWidget::cameraInfoUpdated, root, &settings_root_stub::getCameraInfo);
+    const auto wireRoot = [this](auto* root) {
+        using Root = std::remove_pointer_t<decltype(root)>;
+        connect(root, &Root::subMenuClicked, this, &MainWidget::subMenuClicked);
+        connect(root, &Root::setCameraSetting, this, &MainWidget::camProtocolCMD_send);
+        connect(root, &Root::settingMenuExited, this, &MainWidget::settingMenuExited);
+        connect(this, &MainWidget::cameraInfoUpdated, root, &Root::getCameraInfo);
         root->hide();
-    }
+    };
+    wireRoot(m_settingTop);
+    wireRoot(m_settingTop_hero4);
 
     m_keyPressed = false;
     m_longKey = -1;

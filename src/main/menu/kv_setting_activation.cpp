@@ -1,19 +1,19 @@
 #include "kv_setting_activation.h"
 
-kvSetting_activation::kvSetting_activation(QWidget* parent) : MenuDialog(parent), m_cover(this)
+kvSetting_activation::kvSetting_activation(QWidget* parent)
+    : activation_list(parent, "kvSetting_activation", tr("Display mode activation"),
+                      {tr("OSD off"), tr("Screen save"), tr("Clock"), tr("Playback")})
 {
-    setObjectName(QStringLiteral("kvSetting_activation"));
-    setHeading(QStringLiteral(":/main/images/kv_setting/kv_setting_icon_system.png"), tr("Display mode"));
 }
 
 kvSetting_activation::~kvSetting_activation() = default;
 
-void kvSetting_activation::ombra_powersave()
+void kvSetting_activation::set_displayMode_activation(int mask)
 {
-    m_cover.powersave();
+    setMask("set_displayMode_activation", mask);
 }
 
-void kvSetting_activation::ombra_powersave_awake()
+void kvSetting_activation::maskChanged(int mask)
 {
-    m_cover.awake();
+    emit sig_displayMode_activation(mask);
 }

@@ -1,6 +1,7 @@
 #include "hero3_option_lists.h"
 
 #include "camera.h"
+#include "hero3_option_rows.h"
 #include "hero3_video_tables.h"
 
 namespace {
@@ -17,41 +18,25 @@ constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
 
 // ---- photo, continuous, burst, time lapse ------------------------------------------
 
-// One table for the four models that set a photo resolution; each model's
-// rows come in its own order (not by size).
-const option_row kPhotoRows[] = {
-    option("12MP / W").only(kBlacks),
-    option("11MP / W").only(kHero3Silver),
-    option("10MP / W").only(kHero3PlusSilver),
-    option("8MP / M").only(kHero3Silver),
-    option("7MP / W").only(kBlacks | kHero3PlusSilver),
-    option("7MP / M").only(kBlacks),
-    option("5MP / W").only(kHero3Silver),
-    option("5MP / M").only(kBlacks | kHero3PlusSilver | kHero3Silver),
+// The rows both programs offer alike (hero3_option_rows.h), as option rows.
+template <std::size_t N>
+struct shared_rows {
+    option_row rows[N];
 };
 
-// Only the Blacks shoot more than single photos.
-const option_row kContinuousRows[] = {
-    option("Single").only(kBlacks),
-    option("3P / 1Sec").only(kBlacks),
-    option("5P / 1Sec").only(kBlacks),
-    option("10P / 1Sec").only(kBlacks),
-};
+template <std::size_t N>
+constexpr shared_rows<N> optionsOf(const hero3_rows::row (&shared)[N])
+{
+    shared_rows<N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out.rows[i] = option(shared[i].text).only(shared[i].models);
+    return out;
+}
 
-// The White has its one rate and nothing to choose.
-constexpr ModelSet kBurstModels = kBlacks | kHero3Silver | kHero3PlusSilver;
-const option_row kBurstRows[] = {
-    option("3P / 1Sec").only(kBurstModels),  option("5P / 1Sec").only(kBurstModels),
-    option("10P / 1Sec").only(kBurstModels), option("10P / 2Sec").only(kBlacks | kHero3Silver),
-    option("30P / 1Sec").only(kBlacks),      option("30P / 2Sec").only(kBlacks),
-    option("30P / 3Sec").only(kBlacks),
-};
-
-const option_row kTimelapseRows[] = {
-    option("0.5Sec").only(kFamily), option("1Sec").only(kFamily),  option("2Sec").only(kFamily),
-    option("5Sec").only(kFamily),   option("10Sec").only(kFamily), option("30Sec").only(kFamily),
-    option("60Sec").only(kFamily),
-};
+constexpr auto kPhotoRows = optionsOf(hero3_rows::kPhotoResolution);
+constexpr auto kContinuousRows = optionsOf(hero3_rows::kContinuousRate);
+constexpr auto kBurstRows = optionsOf(hero3_rows::kBurstRate);
+constexpr auto kTimelapseRows = optionsOf(hero3_rows::kTimelapseInterval);
 
 // ---- capture settings ---------------------------------------------------------------
 
@@ -150,25 +135,25 @@ option_list_spec videoSpec(const char* name, const char* title, const char* icon
 
 const option_list_spec hero3_photo_setting::kSpec{"hero3_photo_setting",          "Photo Settings",
                                                   PICTURE("hero3_photo_setting"), "PHOTORES",
-                                                  &camera::getCurrentPhotoRes,    kPhotoRows};
+                                                  &camera::getCurrentPhotoRes,    kPhotoRows.rows};
 const option_list_spec hero3_continuous_setting::kSpec{"hero3_continuous_setting",
                                                        "Continuous Settings",
                                                        PICTURE("hero3_continuous_setting"),
                                                        "PHOTOSPS",
                                                        &camera::getCurrentContinuousSettings,
-                                                       kContinuousRows};
+                                                       kContinuousRows.rows};
 const option_list_spec hero3_burst_setting::kSpec{"hero3_burst_setting",
                                                   "Burst Settings",
                                                   PICTURE("hero3_burst_setting"),
                                                   "MULTIBURST",
                                                   &camera::getCurrentBurstSettings,
-                                                  kBurstRows};
+                                                  kBurstRows.rows};
 const option_list_spec hero3_timelapse_setting::kSpec{"hero3_timelapse_setting",
                                                       "Time Lapse Settings",
                                                       PICTURE("hero3_timelapse_setting"),
                                                       "MULTITIMELAPSE",
                                                       &camera::getCurrentTimelapseSettings,
-                                                      kTimelapseRows};
+                                                      kTimelapseRows.rows};
 
 const option_list_spec hero3_capture_setting_video_photo::kSpec{"hero3_capture_setting_video_photo",
                                                                 "Video + Photo",

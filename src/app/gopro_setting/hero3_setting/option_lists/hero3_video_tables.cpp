@@ -82,55 +82,12 @@ const rate_table kRates[] = {
 
 // ---- field of view --------------------------------------------------------------------
 
-const view_line kPlusBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W", "M"}},
-    {"2.7K", when::any, {"W", "M"}},
-    {"1440", when::any, {"W"}},
-    {"1080 S", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720 S", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kBlackViews[] = {
-    {"4K-17:9", when::any, {"W"}},
-    {"4K", when::any, {"W"}},
-    {"2.7K-17:9", when::any, {"W"}},
-    {"2.7K", when::any, {"W"}},
-    {"1440", when::any, {"W"}},
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::fast_rate, {"W", "N"}},
-    {"720", when::other_rate, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kPlusSilverViews[] = {
-    {"1080", when::any, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W", "M", "N"}},
-    {"WVGA", when::any, {"W"}},
-};
-
-const view_line kSilverViews[] = {
-    {"1080", when::protune_on, {"W", "M"}},
-    {"1080", when::protune_off, {"W", "M", "N"}},
-    {"960", when::any, {"W"}},
-    {"720", when::any, {"W"}},
-    {"WVGA", when::any, {"W"}},
-};
-
 // The White sets no field of view.
 const view_table kViews[] = {
-    {kHero3PlusBlack, kPlusBlackViews},
-    {kHero3Black, kBlackViews},
-    {kHero3PlusSilver, kPlusSilverViews},
-    {kHero3Silver, kSilverViews},
+    {kHero3PlusBlack, hero3_rows::kPlusBlackViews},
+    {kHero3Black, hero3_rows::kBlackViews},
+    {kHero3PlusSilver, hero3_rows::kPlusSilverViews},
+    {kHero3Silver, hero3_rows::kSilverViews},
 };
 
 // ---- reading the camera ------------------------------------------------------------
@@ -140,33 +97,12 @@ const QString kPal = QStringLiteral("PAL");
 
 bool holds(when w, const snapshot& s)
 {
-    switch (w) {
-        case when::any:
-            return true;
-        case when::protune_on:
-            return s.cam->getCurrentProtune() == QLatin1String("ON");
-        case when::protune_off:
-            return s.cam->getCurrentProtune() == QLatin1String("OFF");
-        case when::fast_rate:
-        case when::other_rate: {
-            const QString rate = s.cam->getCurrentVideoFps();
-            const bool fast = rate == QLatin1String("120") || rate == QLatin1String("100");
-            return fast == (w == when::fast_rate);
-        }
-    }
-    return false;
+    const QString protune = s.cam->getCurrentProtune();
+    return hero3_rows::holds(w, protune == QLatin1String("ON"), protune == QLatin1String("OFF"),
+                             s.cam->getCurrentVideoFps());
 }
 
-template <std::size_t N>
-QStringList texts(const char* const (&values)[N])
-{
-    QStringList out;
-    for (const char* value : values) {
-        if (value)
-            out << QLatin1String(value);
-    }
-    return out;
-}
+using hero3_rows::texts;
 
 // The line of `lines` for the camera's resolution and state, or null.
 template <class Line>

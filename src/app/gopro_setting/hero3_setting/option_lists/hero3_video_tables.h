@@ -7,6 +7,7 @@
 // them, the click.
 #pragma once
 
+#include "hero3_view_rows.h"
 #include "menu_table.h"
 
 #include <QStringList>
@@ -16,14 +17,8 @@ namespace hero3_video {
 using menu::shown_row;
 using menu::snapshot;
 
-// A condition a table line adds to its resolution.
-enum class when : std::uint8_t {
-    any,
-    protune_on,   // camera::getCurrentProtune() reads "ON"
-    protune_off,  // ... reads "OFF"
-    fast_rate,    // the frame rate is "120" or "100"
-    other_rate,   // any other frame rate
-};
+// A condition a table line adds to its resolution (Protune off: "OFF").
+using hero3_rows::when;
 
 // Resolutions in screen order; "WVGA" comes last, when `wvga` holds.
 struct resolution_list {
@@ -47,12 +42,9 @@ struct rate_table {
     bool marked;
 };
 
-// The fields of view at one resolution, in screen order.
-struct view_line {
-    const char* res;
-    when condition;
-    const char* rows[3];
-};
+// The fields of view at one resolution, in screen order (shared with
+// remote_ui_b).
+using hero3_rows::view_line;
 
 struct view_table {
     ModelSet models;
