@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <memory>
+
 using namespace hero4_shot_test;
 
 namespace {
@@ -71,6 +73,8 @@ private slots:
     void multiMenu();
     void lists_data();
     void lists();
+    void unreachableLists_data();
+    void unreachableLists();
 };
 
 void tst_hero4_shot_gallery::photoMenu_data()
@@ -206,6 +210,60 @@ void tst_hero4_shot_gallery::lists()
     } else {
         QVERIFY(!rowSelected(image, 0));
     }
+}
+
+// The spot-meter and Protune lists no menu creates (the menus switch those
+// settings with rows of their own), built as they stand.
+void tst_hero4_shot_gallery::unreachableLists_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("which");
+    for (const QString& m : kModels) {
+        for (int which = 0; which < 4; ++which)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m).arg(which))) << m << which;
+    }
+}
+
+void tst_hero4_shot_gallery::unreachableLists()
+{
+    QFETCH(QString, model);
+    QFETCH(int, which);
+    const cameraInfo r = record(model, QStringLiteral("Single"), QStringLiteral("Burst"));
+    std::unique_ptr<hero4_shot_list> list;
+    switch (which) {
+        case 0: {
+            auto* l = new settingSub_hero4_photoSub_spotmeter(nullptr);
+            l->getCameraInfo_photo_spotmeter(r);
+            list.reset(l);
+            break;
+        }
+        case 1: {
+            auto* l = new settingSub_hero4_photoSub_protune(nullptr);
+            l->getCameraInfo_photo_protune(r);
+            list.reset(l);
+            break;
+        }
+        case 2: {
+            auto* l = new settingSub_hero4_multiSub_spotmeter(nullptr);
+            l->getCameraInfo_multi_spotmeter(r);
+            list.reset(l);
+            break;
+        }
+        default: {
+            auto* l = new settingSub_hero4_multiSub_protune(nullptr);
+            l->getCameraInfo_multi_protune(r);
+            list.reset(l);
+            break;
+        }
+    }
+    QVERIFY(open(*list));
+    const QImage image =
+        save(list.get(),
+             QStringLiteral("%1-%2").arg(QLatin1String(list->metaObject()->className()), shortName(model)));
+    QVERIFY(titleDrawn(image));
+    const bool rows = model != QLatin1String("GOPRO4 SESSION");
+    QCOMPARE(list->listWidget()->count(), rows ? 2 : 0);
+    QCOMPARE(rowSelected(image, 0), rows);
 }
 
 HERO4_SHOT_TEST_MAIN(tst_hero4_shot_gallery)

@@ -1,10 +1,15 @@
 #include "hero4_shot_list.h"
 
+#include <QListWidget>
+
 hero4_shot_list::hero4_shot_list(camera* cam, QWidget* parent, const char* name, const QString& title,
                                  const char* icon)
     : hero4_option_list(cam, parent, name, title,
                         icon ? QStringLiteral(":/main/images/menu/") + QLatin1String(icon) : QString())
 {
+    // Rows are as wide as the list: a list longer than the screen scrolls
+    // up and down only.
+    listWidget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A list titled by its first fill shows no heading before it.
     if (!icon)
         setHeading(QString(), QString());

@@ -20,6 +20,7 @@ hero4_shot_menu::hero4_shot_menu(camera* cam, QWidget* parent, const char* name)
     : MenuDialog(parent), m_camera(cam), m_cover(this)
 {
     setObjectName(QLatin1String(name));
+    listWidget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_poweroff = m_cover.cover();
 }
 
