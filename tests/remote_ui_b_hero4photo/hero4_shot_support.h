@@ -6,6 +6,7 @@
 #include "camera.h"
 #include "camera_test_state.h"
 #include "hero4_shot_list.h"
+#include "hero4_shot_menu.h"
 #include "list_items_b.h"
 #include "main_records.h"
 #define CAMERA_TEST_ACCESS_GIVEN
@@ -106,6 +107,40 @@ inline bool open(QWidget& w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// The option list open on top of a menu, or null.
+inline hero4_shot_list* visibleList(const hero4_shot_menu& menu)
+{
+    for (int i = 0; i < menu.listCount(); ++i) {
+        if (menu.list(i)->isVisible())
+            return menu.list(i);
+    }
+    return nullptr;
+}
+
+using sent_t = QList<QPair<QString, QString>>;
+
+// A settings menu on a camera that is not connected, with what it sent to
+// the root.  `Signal` is the menu's setCameraSetting_photo or _multi.
+template <class Menu>
+struct bench {
+    template <class Signal>
+    bench(const QString& model, const live& l, Signal sendSignal)
+    {
+        ok = setLive(cam, model, l);
+        QObject::connect(&menu, sendSignal, &menu, [this](const QString& k, const QString& v) {
+            sent.append({k, v});
+        });
+    }
+    QStringList queue() { return A::queue(cam); }
+
+    TestRoot root;
+    camera cam;
+    QWidget host;
+    Menu menu{&cam, &host};
+    sent_t sent;
+    bool ok = false;
+};
+
 // The list shown on top, activated as the shell activates the deepest menu.
 inline void key(QWidget* to, char which)
 {
@@ -114,17 +149,8 @@ inline void key(QWidget* to, char which)
 
 }  // namespace hero4_shot_test
 
-// The test main with the pictures of the toolkit, the device menus and the
-// HERO4 menus.
-#define HERO4_SHOT_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char** argv)                                       \
-    {                                                                     \
-        QApplication app(argc, argv);                                     \
-        QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
-        QCoreApplication::setApplicationName(QStringLiteral("player"));   \
-        Q_INIT_RESOURCE(menu_toolkit_b);                                  \
-        Q_INIT_RESOURCE(menu_b);                                          \
-        Q_INIT_RESOURCE(hero4menu_b);                                     \
-        TestClass test;                                                   \
-        return QTest::qExec(&test, argc, argv);                           \
-    }
+// The pictures of the HERO4 menus, beside those MENU_B_TEST_MAIN registers.
+inline void registerHero4Pictures()
+{
+    Q_INIT_RESOURCE(hero4menu_b);
+}

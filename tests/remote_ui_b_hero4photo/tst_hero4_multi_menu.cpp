@@ -19,36 +19,13 @@ const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
 
-using sent_t = QList<QPair<QString, QString>>;
-
-struct Bench {
+struct Bench : bench<settingSub_hero4_multi> {
     explicit Bench(const QString& model, const live& l = live())
+        : bench<settingSub_hero4_multi>(model, l, &settingSub_hero4_multi::setCameraSetting_multi)
     {
-        ok = setLive(cam, model, l);
-        QObject::connect(&menu, &settingSub_hero4_multi::setCameraSetting_multi, &menu,
-                         [this](const QString& k, const QString& v) {
-                             sent.append({k, v});
-                         });
     }
     void push(const cameraInfo& r) { menu.getCameraInfo_multi(r); }
-    QStringList queue() { return A::queue(cam); }
-
-    TestRoot root;
-    camera cam;
-    QWidget host;
-    settingSub_hero4_multi menu{&cam, &host};
-    sent_t sent;
-    bool ok = false;
 };
-
-hero4_shot_list* visibleList(const hero4_shot_menu& menu)
-{
-    for (int i = 0; i < menu.listCount(); ++i) {
-        if (menu.list(i)->isVisible())
-            return menu.list(i);
-    }
-    return nullptr;
-}
 
 // Opens the list of menu row `row` as the user does.
 hero4_shot_list* openList(Bench& b, int row)
@@ -84,6 +61,7 @@ class tst_hero4_multi_menu : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerHero4Pictures(); }
     void rows_data();
     void rows();
     void switches_data();
@@ -635,5 +613,5 @@ void tst_hero4_multi_menu::creation()
     QCOMPARE(rowTexts(protune), (QStringList{"ON (on)", "OFF"}));
 }
 
-HERO4_SHOT_TEST_MAIN(tst_hero4_multi_menu)
+MENU_B_TEST_MAIN(tst_hero4_multi_menu)
 #include "tst_hero4_multi_menu.moc"

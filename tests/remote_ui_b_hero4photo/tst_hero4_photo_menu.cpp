@@ -18,36 +18,13 @@ const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
 
-using sent_t = QList<QPair<QString, QString>>;
-
-struct Bench {
+struct Bench : bench<settingSub_hero4_photo> {
     explicit Bench(const QString& model, const live& l = live())
+        : bench<settingSub_hero4_photo>(model, l, &settingSub_hero4_photo::setCameraSetting_photo)
     {
-        ok = setLive(cam, model, l);
-        QObject::connect(&menu, &settingSub_hero4_photo::setCameraSetting_photo, &menu,
-                         [this](const QString& k, const QString& v) {
-                             sent.append({k, v});
-                         });
     }
     void push(const cameraInfo& r) { menu.getCameraInfo_photo(r); }
-    QStringList queue() { return A::queue(cam); }
-
-    TestRoot root;
-    camera cam;
-    QWidget host;
-    settingSub_hero4_photo menu{&cam, &host};
-    sent_t sent;
-    bool ok = false;
 };
-
-hero4_shot_list* visibleList(const hero4_shot_menu& menu)
-{
-    for (int i = 0; i < menu.listCount(); ++i) {
-        if (menu.list(i)->isVisible())
-            return menu.list(i);
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -55,6 +32,7 @@ class tst_hero4_photo_menu : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerHero4Pictures(); }
     void rows_data();
     void rows();
     void unknownSubModeKeepsHeading();
@@ -605,5 +583,5 @@ void tst_hero4_photo_menu::creation()
     QCOMPARE(protune.listWidget()->count(), 0);
 }
 
-HERO4_SHOT_TEST_MAIN(tst_hero4_photo_menu)
+MENU_B_TEST_MAIN(tst_hero4_photo_menu)
 #include "tst_hero4_photo_menu.moc"

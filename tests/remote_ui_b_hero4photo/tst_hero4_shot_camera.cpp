@@ -8,6 +8,8 @@
 #include "camera_link_support.h"
 #include "hero4_shot_list.h"
 #include "list_items_b.h"
+#define CAMERA_TEST_ACCESS_GIVEN  // camera_link_support.h gives it
+#include "menu_b_support.h"
 #include "menu_list_widget_b.h"
 #include "setting_sub_hero4_multi.h"
 #include "setting_sub_hero4_photo.h"
@@ -99,21 +101,7 @@ QString rowText(MenuDialog& menu, int row)
     return label ? label->m_text->text() : QString();
 }
 
-// A key as the shell delivers it: to the focus widget of the window it
-// activated.
-void key(QWidget* to, char which)
-{
-    if (QApplication::activeWindow() != to->window()) {
-        QApplication::setActiveWindow(to->window());
-        if (!QTest::qWaitFor([to] { return QApplication::activeWindow() == to->window(); }, 2000))
-            qWarning("the window did not become active");
-    }
-    QWidget* target = to->focusWidget() ? to->focusWidget() : to;
-    QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
+using menu_b_test::key;
 
 }  // namespace
 

@@ -67,6 +67,7 @@ class tst_hero4_shot_gallery : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerHero4Pictures(); }
     void photoMenu_data();
     void photoMenu();
     void multiMenu_data();
@@ -266,5 +267,5 @@ void tst_hero4_shot_gallery::unreachableLists()
     QCOMPARE(rowSelected(image, 0), rows);
 }
 
-HERO4_SHOT_TEST_MAIN(tst_hero4_shot_gallery)
+MENU_B_TEST_MAIN(tst_hero4_shot_gallery)
 #include "tst_hero4_shot_gallery.moc"

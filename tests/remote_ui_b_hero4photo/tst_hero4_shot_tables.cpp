@@ -106,10 +106,8 @@ private slots:
     void marks();
     void nightLapseInterval_data();
     void nightLapseInterval();
-    void photoLayouts_data();
-    void photoLayouts();
-    void multiLayouts_data();
-    void multiLayouts();
+    void layouts_data();
+    void layouts();
     void keywords();
     void cameraTakesEveryValue_data();
     void cameraTakesEveryValue();
@@ -290,15 +288,10 @@ void tst_hero4_shot_tables::nightLapseInterval()
     QCOMPARE(markedRow(got, shutter), -1);
 }
 
-void tst_hero4_shot_tables::photoLayouts_data()
+// The photo menu's layouts (the "photo" column is set by the caller).
+static void addPhotoLayouts()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subMode");
-    QTest::addColumn<bool>("protune");
-    QTest::addColumn<QString>("icon");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("rows");
-
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name) << true; };
     const QString single = QStringLiteral(":/main/images/menu/kv_icon_hero4_photo1_single_set.png");
     const QString continuous = QStringLiteral(":/main/images/menu/kv_icon_hero4_photo2_continuous_set.png");
     const QString night = QStringLiteral(":/main/images/menu/kv_icon_hero4_photo3_night_set.png");
@@ -307,56 +300,34 @@ void tst_hero4_shot_tables::photoLayouts_data()
     for (const QString& m : {kBlack, kSilver}) {
         const QByteArray n = m.toLatin1();
         const QStringList s{"Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Single off") << m << "Single" << false << single << "Single setting" << s;
-        QTest::newRow(n + " Single on") << m << "Single" << true << single << "Single setting" << s + pro;
+        row(n + " Single off") << m << "Single" << false << single << "Single setting" << s;
+        row(n + " Single on") << m << "Single" << true << single << "Single setting" << s + pro;
         const QStringList c{"Interval : ", "Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Continuous off")
-            << m << "Continuous" << false << continuous << "Continuous setting" << c;
-        QTest::newRow(n + " Continuous on")
-            << m << "Continuous" << true << continuous << "Continuous setting" << c + pro;
+        row(n + " Continuous off") << m << "Continuous" << false << continuous << "Continuous setting" << c;
+        row(n + " Continuous on") << m << "Continuous" << true << continuous << "Continuous setting"
+                                  << c + pro;
         const QStringList ni{"Shutter : ", "Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Night off") << m << "Night" << false << night << "Night setting" << ni;
-        QTest::newRow(n + " Night on") << m << "Night" << true << night << "Night setting" << ni + pro;
-        QTest::newRow(n + " X") << m << "X" << true << ""
-                                << "" << QStringList();
-        QTest::newRow(n + " undefined") << m << "undefined" << false << ""
-                                        << "" << QStringList();
+        row(n + " Night off") << m << "Night" << false << night << "Night setting" << ni;
+        row(n + " Night on") << m << "Night" << true << night << "Night setting" << ni + pro;
+        row(n + " X") << m << "X" << true << ""
+                      << "" << QStringList();
+        row(n + " undefined") << m << "undefined" << false << ""
+                              << "" << QStringList();
     }
     for (const char* sub : {"Single", "Continuous", "Night", "X"}) {
         for (bool p : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("SESSION %1 %2").arg(sub).arg(p)))
+            row(qPrintable(QStringLiteral("SESSION %1 %2").arg(sub).arg(p)))
                 << kSession << sub << p << single << "Single setting"
                 << QStringList{"Megapixels : ", "Spot Meter"};
     }
-    QTest::newRow("HERO3") << "GOPRO3 BLACK"
-                           << "Single" << true << ""
-                           << "" << QStringList();
+    row("HERO3") << "GOPRO3 BLACK"
+                 << "Single" << true << ""
+                 << "" << QStringList();
 }
 
-void tst_hero4_shot_tables::photoLayouts()
+static void addMultiLayouts()
 {
-    QFETCH(QString, model);
-    QFETCH(QString, subMode);
-    QFETCH(bool, protune);
-    QFETCH(QString, icon);
-    QFETCH(QString, title);
-    QFETCH(QStringList, rows);
-    const layout l = photoLayout(model, subMode, protune);
-    QCOMPARE(l.known, !rows.isEmpty());
-    QCOMPARE(l.icon, icon);
-    QCOMPARE(l.title, title);
-    QCOMPARE(layoutTexts(l), rows);
-}
-
-void tst_hero4_shot_tables::multiLayouts_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("subMode");
-    QTest::addColumn<bool>("protune");
-    QTest::addColumn<QString>("icon");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("rows");
-
+    auto row = [](const char* name) -> QTestData& { return QTest::newRow(name) << false; };
     const QString burst = QStringLiteral(":/main/images/menu/kv_icon_hero4_multi1_burst_set.png");
     const QString timelapse = QStringLiteral(":/main/images/menu/kv_icon_hero4_multi2_timelapse_set.png");
     const QString nightlapse = QStringLiteral(":/main/images/menu/kv_icon_hero4_multi3_nightlapse_set.png");
@@ -365,47 +336,59 @@ void tst_hero4_shot_tables::multiLayouts_data()
     for (const QString& m : {kBlack, kSilver}) {
         const QByteArray n = m.toLatin1();
         const QStringList b{"Rate : ", "Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Burst off") << m << "Burst" << false << burst << "Burst setting" << b;
-        QTest::newRow(n + " Burst on") << m << "Burst" << true << burst << "Burst setting" << b + pro;
+        row(n + " Burst off") << m << "Burst" << false << burst << "Burst setting" << b;
+        row(n + " Burst on") << m << "Burst" << true << burst << "Burst setting" << b + pro;
         const QStringList t{"Interval : ", "Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Time Lapse off")
-            << m << "Time Lapse" << false << timelapse << "Time Lapse setting" << t;
-        QTest::newRow(n + " Time Lapse on")
-            << m << "Time Lapse" << true << timelapse << "Time Lapse setting" << t + pro;
+        row(n + " Time Lapse off") << m << "Time Lapse" << false << timelapse << "Time Lapse setting" << t;
+        row(n + " Time Lapse on") << m << "Time Lapse" << true << timelapse << "Time Lapse setting"
+                                  << t + pro;
         const QStringList nl{"Shutter : ", "Interval : ", "Megapixels : ", "Spot Meter", "Protune"};
-        QTest::newRow(n + " Night Lapse off")
-            << m << "Night Lapse" << false << nightlapse << "Night Lapse setting" << nl;
-        QTest::newRow(n + " Night Lapse on")
-            << m << "Night Lapse" << true << nightlapse << "Night Lapse setting" << nl + pro;
-        QTest::newRow(n + " X") << m << "X" << true << ""
-                                << "" << QStringList();
-        QTest::newRow(n + " undefined") << m << "undefined" << true << ""
-                                        << "" << QStringList();
+        row(n + " Night Lapse off") << m << "Night Lapse" << false << nightlapse << "Night Lapse setting"
+                                    << nl;
+        row(n + " Night Lapse on") << m << "Night Lapse" << true << nightlapse << "Night Lapse setting"
+                                   << nl + pro;
+        row(n + " X") << m << "X" << true << ""
+                      << "" << QStringList();
+        row(n + " undefined") << m << "undefined" << true << ""
+                              << "" << QStringList();
     }
     for (bool p : {false, true}) {
         const QByteArray n = p ? "on" : "off";
-        QTest::newRow("SESSION Burst " + n) << kSession << "Burst" << p << burst << "Burst setting"
-                                            << QStringList{"Rate : ", "Megapixels : ", "Spot Meter"};
-        QTest::newRow("SESSION Time Lapse " + n)
-            << kSession << "Time Lapse" << p << timelapse << "Timelapse setting"
-            << QStringList{"Interval : ", "Megapixels : ", "Spot Meter"};
-        QTest::newRow("SESSION Night Lapse " + n) << kSession << "Night Lapse" << p << ""
-                                                  << "" << QStringList();
+        row("SESSION Burst " + n) << kSession << "Burst" << p << burst << "Burst setting"
+                                  << QStringList{"Rate : ", "Megapixels : ", "Spot Meter"};
+        row("SESSION Time Lapse " + n) << kSession << "Time Lapse" << p << timelapse << "Timelapse setting"
+                                       << QStringList{"Interval : ", "Megapixels : ", "Spot Meter"};
+        row("SESSION Night Lapse " + n) << kSession << "Night Lapse" << p << ""
+                                        << "" << QStringList();
     }
-    QTest::newRow("HERO3") << "GOPRO3+BLACK"
-                           << "Burst" << true << ""
-                           << "" << QStringList();
+    row("HERO3") << "GOPRO3+BLACK"
+                 << "Burst" << true << ""
+                 << "" << QStringList();
 }
 
-void tst_hero4_shot_tables::multiLayouts()
+void tst_hero4_shot_tables::layouts_data()
 {
+    QTest::addColumn<bool>("photo");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("subMode");
+    QTest::addColumn<bool>("protune");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("rows");
+    addPhotoLayouts();
+    addMultiLayouts();
+}
+
+void tst_hero4_shot_tables::layouts()
+{
+    QFETCH(bool, photo);
     QFETCH(QString, model);
     QFETCH(QString, subMode);
     QFETCH(bool, protune);
     QFETCH(QString, icon);
     QFETCH(QString, title);
     QFETCH(QStringList, rows);
-    const layout l = multiLayout(model, subMode, protune);
+    const layout l = photo ? photoLayout(model, subMode, protune) : multiLayout(model, subMode, protune);
     QCOMPARE(l.known, !rows.isEmpty());
     QCOMPARE(l.icon, icon);
     QCOMPARE(l.title, title);
