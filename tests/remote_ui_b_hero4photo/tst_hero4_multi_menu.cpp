@@ -140,8 +140,11 @@ void tst_hero4_multi_menu::rows()
     l.multiProtune = protune;
     Bench b(model, l);
     QVERIFY(b.ok);
-    b.push(record(model, QStringLiteral("Single"), subMode));
+    cameraInfo pushed = record(model, QStringLiteral("Single"), subMode);
+    pushed.m_mode = QStringLiteral("MULTISHOT");
+    b.push(pushed);
     QCOMPARE(rowTexts(b.menu), rows);
+    QCOMPARE(b.menu.m_info.m_mode, QStringLiteral("MULTISHOT"));
     QCOMPARE(b.menu.title()->text(), title);
     QCOMPARE(b.menu.m_info.m_multiSpot, QString());
     QCOMPARE(b.menu.m_info.m_photoRes, QString());

@@ -104,12 +104,15 @@ void tst_hero4_photo_menu::rows()
     l.photoProtune = protune;
     Bench b(model, l);
     QVERIFY(b.ok);
-    b.push(record(model, subMode, QStringLiteral("Burst")));
+    cameraInfo pushed = record(model, subMode, QStringLiteral("Burst"));
+    pushed.m_mode = QStringLiteral("PHOTO");
+    b.push(pushed);
     QCOMPARE(rowTexts(b.menu), rows);
     QCOMPARE(b.menu.title()->text(), title);
     QVERIFY(!b.menu.icon()->pixmap(Qt::ReturnByValue).isNull());
     // The menu keeps only the photo fields of what it was pushed.
     QCOMPARE(b.menu.m_info.m_photoRes, record(model, subMode, "Burst").m_photoRes);
+    QCOMPARE(b.menu.m_info.m_mode, QStringLiteral("PHOTO"));
     QCOMPARE(b.menu.m_info.m_photoSpot, QString());
     QCOMPARE(b.menu.m_info.m_videoRes, QString());
     QCOMPARE(b.menu.m_info.m_multiBurst, QString());

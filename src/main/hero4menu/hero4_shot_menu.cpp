@@ -21,6 +21,14 @@ hero4_shot_menu::hero4_shot_menu(camera* cam, QWidget* parent, const char* name)
 {
     setObjectName(QLatin1String(name));
     listWidget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(menuList(), &MenuListWidget::listClicked, this, &hero4_shot_menu::listClicked);
+    connect(menuList(), &MenuListWidget::menuExited, this, &hero4_shot_menu::menuExited);
+    connect(cam, &camera::sig_start_record, this, &MenuDialog::slot_start_record);
+    connect(cam, &camera::sig_start_record, menuList(), &MenuListWidget::slot_start_record);
+    connect(cam, &camera::sig_stop_record, this, &MenuDialog::slot_stop_record);
+    connect(cam, &camera::sig_stop_record, menuList(), &MenuListWidget::slot_stop_record);
+    connect(menuList(), &MenuListWidget::sig_operation_stop_record, this,
+            &hero4_shot_menu::slot_operation_stop_record);
     m_poweroff = m_cover.cover();
 }
 
@@ -103,7 +111,7 @@ void hero4_shot_menu::rebuild()
     }
 }
 
-void hero4_shot_menu::clickRow(int row)
+void hero4_shot_menu::listClicked(int row)
 {
     qDebug().noquote() << objectName() + QStringLiteral("::listClicked row:") << row;
     if (row < 0 || row >= m_layout.rows.size())
@@ -145,6 +153,16 @@ void hero4_shot_menu::acceptList(int index)
     sendSetting(settingKey, settingValue);
 }
 
+void hero4_shot_menu::ombra_powersave()
+{
+    powersave(false);
+}
+
+void hero4_shot_menu::ombra_powersave_awake()
+{
+    powersave(true);
+}
+
 void hero4_shot_menu::powersave(bool awake)
 {
     const int index = visibleList();
@@ -156,7 +174,7 @@ void hero4_shot_menu::powersave(bool awake)
         m_cover.powersave();
 }
 
-void hero4_shot_menu::powerOff()
+void hero4_shot_menu::ombra_powerOff()
 {
     qDebug().noquote() << objectName() + QStringLiteral("::ombra_powerOff :");
     const int index = visibleList();
@@ -165,22 +183,22 @@ void hero4_shot_menu::powerOff()
     m_poweroff->poweroff_show();
     m_poweroff->show();
     m_poweroff->raise();
-    QTimer::singleShot(1000, this, [this] { gotoPowerdown(); });
+    QTimer::singleShot(1000, this, &hero4_shot_menu::slot_goto_powerdown);
 }
 
-void hero4_shot_menu::gotoPowerdown()
+void hero4_shot_menu::slot_goto_powerdown()
 {
     m_poweroff->black_show();
     power_off::sync_and_power_off(30000);
 }
 
-void hero4_shot_menu::stopRecord()
+void hero4_shot_menu::slot_operation_stop_record()
 {
     qDebug() << Q_FUNC_INFO;
     m_camera->setCmdQueueData(QStringLiteral("OPERATION,STOP"));
 }
 
-void hero4_shot_menu::exitMenu()
+void hero4_shot_menu::menuExited()
 {
     listWidget()->setCurrentRow(-1);
     accept();

@@ -48,6 +48,15 @@ public:
     camera* m_camera;
     poweroffWidget* m_poweroff;
 
+public slots:
+    void listClicked(int row);
+    void menuExited();
+    void ombra_powerOff();
+    void slot_goto_powerdown();
+    void ombra_powersave();
+    void ombra_powersave_awake();
+    void slot_operation_stop_record();
+
 protected:
     struct list_entry {
         hero4_shot::setting which;
@@ -69,21 +78,17 @@ protected:
     virtual QString liveSwitch(hero4_shot::setting s) const = 0;
     virtual void sendSetting(const QString& key, const QString& value) = 0;
 
-    // What the slots of the two menus do.
+    // Lays out and fills the rows for the menu's record.
     void rebuild();
-    void clickRow(int row);
+    // What the accept slot of list `index` does.
     void acceptList(int index);
-    void powersave(bool awake);
-    void powerOff();
-    void gotoPowerdown();
-    void stopRecord();
-    void exitMenu();
 
     void addListWidgetItem();
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void powersave(bool awake);
     // The first visible list in creation order, -1 when none.
     int visibleList() const;
     void relay(int index, bool awake);

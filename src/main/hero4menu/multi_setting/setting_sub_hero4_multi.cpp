@@ -2,21 +2,12 @@
 
 #include "camera.h"
 #include "hero4_multi_lists.h"
-#include "menu_list_widget_b.h"
 
 using hero4_shot::setting;
 
 settingSub_hero4_multi::settingSub_hero4_multi(camera* cam, QWidget* parent)
     : hero4_shot_menu(cam, parent, "settingSub_hero4_multi")
 {
-    connect(menuList(), &MenuListWidget::listClicked, this, &settingSub_hero4_multi::listClicked);
-    connect(menuList(), &MenuListWidget::menuExited, this, &settingSub_hero4_multi::menuExited);
-    connect(cam, &camera::sig_start_record, this, &MenuDialog::slot_start_record);
-    connect(cam, &camera::sig_start_record, menuList(), &MenuListWidget::slot_start_record);
-    connect(cam, &camera::sig_stop_record, this, &MenuDialog::slot_stop_record);
-    connect(cam, &camera::sig_stop_record, menuList(), &MenuListWidget::slot_stop_record);
-    connect(menuList(), &MenuListWidget::sig_operation_stop_record, this,
-            &settingSub_hero4_multi::slot_operation_stop_record);
     auto* l0 = new settingSub_hero4_multiSub_mode(this);
     connect(this, &settingSub_hero4_multi::multiSettingModeUpdated, l0,
             &settingSub_hero4_multiSub_mode::getCameraInfo_multi_mode);
@@ -81,7 +72,7 @@ void settingSub_hero4_multi::getCameraInfo_multi(cameraInfo info)
 {
     // Only the multi settings are kept: the lists see nothing else.
     m_info.m_cameraModel = info.m_cameraModel;
-    m_info.m_mode = info.m_headSpare;
+    m_info.m_mode = info.m_mode;
     m_info.m_multiWindow = info.m_multiWindow;
     m_info.m_multiSubMode = info.m_multiSubMode;
     m_info.m_multiRes = info.m_multiRes;
@@ -96,41 +87,6 @@ void settingSub_hero4_multi::getCameraInfo_multi(cameraInfo info)
     m_info.m_multiSharpness = info.m_multiSharpness;
     m_info.m_multiEv = info.m_multiEv;
     rebuild();
-}
-
-void settingSub_hero4_multi::listClicked(int row)
-{
-    clickRow(row);
-}
-
-void settingSub_hero4_multi::menuExited()
-{
-    exitMenu();
-}
-
-void settingSub_hero4_multi::ombra_powerOff()
-{
-    powerOff();
-}
-
-void settingSub_hero4_multi::slot_goto_powerdown()
-{
-    gotoPowerdown();
-}
-
-void settingSub_hero4_multi::ombra_powersave()
-{
-    powersave(false);
-}
-
-void settingSub_hero4_multi::ombra_powersave_awake()
-{
-    powersave(true);
-}
-
-void settingSub_hero4_multi::slot_operation_stop_record()
-{
-    stopRecord();
 }
 
 void settingSub_hero4_multi::modeAccept()

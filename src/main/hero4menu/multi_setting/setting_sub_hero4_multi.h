@@ -30,6 +30,8 @@ signals:
     void multiSettingProtuneISOUpdated(cameraInfo info);
     void multiSettingProtuneSharpnessUpdated(cameraInfo info);
     void multiSettingProtuneEVUpdated(cameraInfo info);
+    // Power save and wake for option list N (creation order), relayed by
+    // ombra_powersave() and ombra_powersave_awake() while it is open.
     void ombra_powersave0();
     void ombra_powersave1();
     void ombra_powersave2();
@@ -54,14 +56,10 @@ signals:
     void ombra_powersave_awake10();
 
 public slots:
+    // The root's record push.  listClicked, menuExited, ombra_powerOff,
+    // ombra_powersave, ombra_powersave_awake and the recording stop are
+    // hero4_shot_menu's.
     void getCameraInfo_multi(cameraInfo info);
-    void listClicked(int row);
-    void menuExited();
-    void ombra_powerOff();
-    void slot_goto_powerdown();
-    void ombra_powersave();
-    void ombra_powersave_awake();
-    void slot_operation_stop_record();
     void modeAccept();
     void resAccept();
     void timelapseAccept();

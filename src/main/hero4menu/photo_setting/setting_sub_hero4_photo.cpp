@@ -2,21 +2,12 @@
 
 #include "camera.h"
 #include "hero4_photo_lists.h"
-#include "menu_list_widget_b.h"
 
 using hero4_shot::setting;
 
 settingSub_hero4_photo::settingSub_hero4_photo(camera* cam, QWidget* parent)
     : hero4_shot_menu(cam, parent, "settingSub_hero4_photo")
 {
-    connect(menuList(), &MenuListWidget::listClicked, this, &settingSub_hero4_photo::listClicked);
-    connect(menuList(), &MenuListWidget::menuExited, this, &settingSub_hero4_photo::menuExited);
-    connect(cam, &camera::sig_start_record, this, &MenuDialog::slot_start_record);
-    connect(cam, &camera::sig_start_record, menuList(), &MenuListWidget::slot_start_record);
-    connect(cam, &camera::sig_stop_record, this, &MenuDialog::slot_stop_record);
-    connect(cam, &camera::sig_stop_record, menuList(), &MenuListWidget::slot_stop_record);
-    connect(menuList(), &MenuListWidget::sig_operation_stop_record, this,
-            &settingSub_hero4_photo::slot_operation_stop_record);
     auto* l0 = new settingSub_hero4_photoSub_mode(this);
     connect(this, &settingSub_hero4_photo::photoSettingModeUpdated, l0,
             &settingSub_hero4_photoSub_mode::getCameraInfo_photo_mode);
@@ -71,7 +62,7 @@ void settingSub_hero4_photo::getCameraInfo_photo(cameraInfo info)
 {
     // Only the photo settings are kept: the lists see nothing else.
     m_info.m_cameraModel = info.m_cameraModel;
-    m_info.m_mode = info.m_headSpare;
+    m_info.m_mode = info.m_mode;
     m_info.m_photoWindow = info.m_photoWindow;
     m_info.m_photoSubMode = info.m_photoSubMode;
     m_info.m_photoRes = info.m_photoRes;
@@ -84,41 +75,6 @@ void settingSub_hero4_photo::getCameraInfo_photo(cameraInfo info)
     m_info.m_photoSharpness = info.m_photoSharpness;
     m_info.m_photoEv = info.m_photoEv;
     rebuild();
-}
-
-void settingSub_hero4_photo::listClicked(int row)
-{
-    clickRow(row);
-}
-
-void settingSub_hero4_photo::menuExited()
-{
-    exitMenu();
-}
-
-void settingSub_hero4_photo::ombra_powerOff()
-{
-    powerOff();
-}
-
-void settingSub_hero4_photo::slot_goto_powerdown()
-{
-    gotoPowerdown();
-}
-
-void settingSub_hero4_photo::ombra_powersave()
-{
-    powersave(false);
-}
-
-void settingSub_hero4_photo::ombra_powersave_awake()
-{
-    powersave(true);
-}
-
-void settingSub_hero4_photo::slot_operation_stop_record()
-{
-    stopRecord();
 }
 
 void settingSub_hero4_photo::modeAccept()
