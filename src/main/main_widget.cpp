@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <type_traits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +84,7 @@ static void registerMenuPictures()
 {
     Q_INIT_RESOURCE(menu_toolkit_b);
     Q_INIT_RESOURCE(menu_b);
+    Q_INIT_RESOURCE(hero4menu_b);
 }
 
 MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidget)
@@ -176,14 +179,17 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
 
     m_settingTop = new settingTop(m_camera, this);
     m_settingTop_hero4 = new settingTop_hero4(m_camera, this);
-    for (settings_root_stub* root : {static_cast<settings_root_stub*>(m_settingTop),
-                                     static_cast<settings_root_stub*>(m_settingTop_hero4)}) {
-        connect(root, &settings_root_stub::subMenuClicked, this, &MainWidget::subMenuClicked);
-        connect(root, &settings_root_stub::setCameraSetting, this, &MainWidget::camProtocolCMD_send);
-        connect(root, &settings_root_stub::settingMenuExited, this, &MainWidget::settingMenuExited);
-        connect(this, &MainWidget::cameraInfoUpdated, root, &settings_root_stub::getCameraInfo);
+    // Both roots offer the same signals and slots.
+    auto wireRoot = [this](auto* root) {
+        using Root = std::remove_pointer_t<decltype(root)>;
+        connect(root, &Root::subMenuClicked, this, &MainWidget::subMenuClicked);
+        connect(root, &Root::setCameraSetting, this, &MainWidget::camProtocolCMD_send);
+        connect(root, &Root::settingMenuExited, this, &MainWidget::settingMenuExited);
+        connect(this, &MainWidget::cameraInfoUpdated, root, &Root::getCameraInfo);
         root->hide();
-    }
+    };
+    wireRoot(m_settingTop);
+    wireRoot(m_settingTop_hero4);
 
     m_keyPressed = false;
     m_longKey = -1;

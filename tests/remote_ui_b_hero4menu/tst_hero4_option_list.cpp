@@ -203,7 +203,7 @@ void tst_hero4_option_list::recordingStopsInsteadOfChoosing()
     QVERIFY(m_list->isVisible());
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(m_list->listWidget()->currentRow(), 0);
-    QCOMPARE(CameraTestAccess::queue(*m_camera), (QList<QString>{"OPERATION,STOP", "OPERATION,STOP"}));
+    QCOMPARE(CameraTestAccess::queue(*m_camera), (QStringList{"OPERATION,STOP", "OPERATION,STOP"}));
 
     emit m_camera->sig_stop_record();
     QVERIFY(!m_list->record_msg()->isVisible());

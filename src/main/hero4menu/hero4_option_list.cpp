@@ -14,6 +14,8 @@ hero4_option_list::hero4_option_list(camera* cam, QWidget* parent, const char* o
     : MenuDialog(parent), m_class_camera(cam), m_poweroff(nullptr), m_cover(this)
 {
     setObjectName(QLatin1String(objectName));
+    // Rows are as wide as the list: no sideways scrolling.
+    listWidget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (!icon.isEmpty() || !title.isEmpty())
         setHeading(icon, title);
     connect(menuList(), &MenuListWidget::listClicked, this, &hero4_option_list::listClicked);

@@ -30,6 +30,8 @@ class hero4_shot_menu : public MenuDialog {
     Q_OBJECT
 
 public:
+    using cameraInfo = ::cameraInfo;
+
     hero4_shot_menu(camera* cam, QWidget* parent, const char* name);
     ~hero4_shot_menu() override;
 
