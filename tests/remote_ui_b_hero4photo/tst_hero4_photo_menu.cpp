@@ -6,7 +6,9 @@
 #include "hero4_photo_lists.h"
 #include "hero4_shot_support.h"
 #include "menu_list_widget_b.h"
+#include "setting_sub_hero4_multi.h"
 #include "setting_sub_hero4_photo.h"
+#include "setting_top_hero4.h"
 
 #include <QSignalSpy>
 
@@ -49,6 +51,7 @@ private slots:
     void hidingHidesTheList();
     void recordingInAList();
     void creation();
+    void openedFromTheRoot();
 };
 
 void tst_hero4_photo_menu::rows_data()
@@ -584,6 +587,49 @@ void tst_hero4_photo_menu::creation()
     r.m_cameraModel = kSession;
     protune.getCameraInfo_photo_protune(r);
     QCOMPARE(protune.listWidget()->count(), 0);
+}
+
+// The settings root opens the photo and multi-shot menus from its rows 1 and
+// 2 and carries their choices on as its own setting.
+void tst_hero4_photo_menu::openedFromTheRoot()
+{
+    TestRoot board;
+    camera cam;
+    live l;
+    l.photoProtune = QStringLiteral("ON");
+    QVERIFY(setLive(cam, kSilver, l));
+    settingTop_hero4 root(&cam, nullptr);
+    QSignalSpy sent(&root, &settingTop_hero4::setCameraSetting);
+    root.getCameraInfo(record(kSilver, QStringLiteral("Continuous"), QStringLiteral("Time Lapse")));
+    QVERIFY(open(root));
+    root.listClicked(1);
+    auto* photo = qobject_cast<settingSub_hero4_photo*>(root.m_photo);
+    QVERIFY(photo && photo->isVisible());
+    QCOMPARE(rowTexts(*photo).first(), QStringLiteral("Interval : 5P / 1Sec"));
+    QCOMPARE(photo->listWidget()->count(), 9);
+    photo->activateWindow();
+    key(photo, 'S');
+    hero4_shot_list* list = visibleList(*photo);
+    QVERIFY(list);
+    key(list, 'M');
+    key(list, 'M');
+    key(list, 'S');
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.first().at(0).toString(), QStringLiteral("PHOTOSPS"));
+    QCOMPARE(sent.first().at(1).toString(), QStringLiteral("10P / 1Sec"));
+    // The root's next snapshot reaches the open menu.
+    cameraInfo changed = record(kSilver, QStringLiteral("Continuous"), QStringLiteral("Time Lapse"));
+    changed.m_photoContinuous = QStringLiteral("10P / 1Sec");
+    root.getCameraInfo(changed);
+    QCOMPARE(rowTexts(*photo).first(), QStringLiteral("Interval : 10P / 1Sec"));
+    QCOMPARE(photo->listWidget()->currentRow(), 0);
+    photo->hide();
+    root.listClicked(2);
+    auto* multi = qobject_cast<settingSub_hero4_multi*>(root.m_multi);
+    QVERIFY(multi && multi->isVisible());
+    QCOMPARE(rowTexts(*multi).first(), QStringLiteral("Interval : 2Sec"));
+    root.hide();
+    QVERIFY(!multi->isVisible());
 }
 
 MENU_B_TEST_MAIN(tst_hero4_photo_menu)
