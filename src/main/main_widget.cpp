@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <type_traits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +84,7 @@ static void registerMenuPictures()
 {
     Q_INIT_RESOURCE(menu_toolkit_b);
     Q_INIT_RESOURCE(menu_b);
+    Q_INIT_RESOURCE(hero4menu_b);
 }
 
 MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidget)
@@ -176,7 +179,8 @@ MainWidget::MainWidget(QWidget* parent) : BaseWidget(parent), ui(new Ui_MainWidg
 
     m_settingTop = new settingTop(m_camera, this);
     m_settingTop_hero4 = new settingTop_hero4(m_camera, this);
-    const auto wireRoot = [this](auto* root) {
+    // Both roots offer the same signals and slots.
+    auto wireRoot = [this](auto* root) {
         using Root = std::remove_pointer_t<decltype(root)>;
         connect(root, &Root::subMenuClicked, this, &MainWidget::subMenuClicked);
         connect(root, &Root::setCameraSetting, this, &MainWidget::camProtocolCMD_send);

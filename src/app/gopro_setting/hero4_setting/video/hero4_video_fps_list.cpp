@@ -15,7 +15,14 @@ namespace {
 
 hero4_rates::rate_list list_now(const camera& cam, sharing& share)
 {
-    return hero4_rates::frame_rates(hero4_rates::rate_key::of(cam, share));
+    hero4_rates::rate_key key;
+    key.model = cam.connectedModel();
+    key.video_sub_mode = cam.getCurrentVideoSubMode();
+    key.resolution = cam.getCurrentVideoRes();
+    key.format = cam.getCurrentCvbs();
+    key.new_firmware = share.is_new_gopro_hero4();
+    key.protune = cam.getCurrentVideoProtune();
+    return hero4_rates::frame_rates(key);
 }
 
 QStringList values_of(const QVector<menu::shown_row>& rows)

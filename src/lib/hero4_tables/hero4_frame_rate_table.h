@@ -4,7 +4,10 @@
 // frame-rate list shows and the rate a click on a row sends, so a rate's
 // place in a list means the same on both sides.
 //
-// Plain data and functions: tests drive them without a widget.
+// Plain data and functions: tests drive them without a widget or camera.
+// Both programs read the same lines; where the two programs' lists differ
+// (the HERO4 Black's 2.7K at PAL on the older firmware, the Session's
+// Protune), each program has lines of its own and reads only those.
 #pragma once
 
 #include "camera_models.h"
@@ -13,9 +16,6 @@
 #include <QStringList>
 
 #include <optional>
-
-class camera;
-class sharing;
 
 namespace hero4_rates {
 
@@ -32,9 +32,6 @@ struct rate_key {
     QString format;          // camera::getCurrentCvbs(): "NTSC" or "PAL"
     bool new_firmware = true;
     QString protune;  // camera::getCurrentVideoProtune()
-
-    // The camera's values of this moment.
-    static rate_key of(const camera& cam, sharing& share);
 };
 
 // One list: its rates, highest first, as shown and sent; empty when the
@@ -52,6 +49,7 @@ struct rate_list {
     QString rate_at(int row) const;
 };
 
-rate_list frame_rates(const rate_key& key);
+// The list of `program` (by default the program the caller is built into).
+rate_list frame_rates(const rate_key& key, Program program = kThisProgram);
 
 }  // namespace hero4_rates
