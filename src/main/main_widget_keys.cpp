@@ -104,7 +104,7 @@ void MainWidget::activateScreens()
     if (m_settingTop->isVisible())
         m_settingTop->activateWindow();
     if (m_settingTop_hero4->isVisible())
-        m_settingTop_hero4->activateWindow();
+        m_settingTop_hero4->topScreen()->activateWindow();
     if (m_kvSetting->isVisible()) {
         kvSetting_wifi* page = m_kvSetting->m_wifi;
         QWidget* top = m_kvSetting;

@@ -25,6 +25,29 @@ bool setTo(camera& c, int index, Getter getter, const QString& text)
     return false;
 }
 
+// A HERO4 in video mode, given as the camera's texts.
+struct video_state {
+    const char* model;
+    const char* subMode;
+    const char* res;
+    const char* fps;
+    const char* format;
+    const char* protune;
+};
+
+// Puts the status table into `s`; false when a text is none the camera shows.
+inline bool put(camera& c, const video_state& s)
+{
+    bool ok = menu_b_test::setCamera(c, QLatin1String(s.model), QStringLiteral("VIDEO"));
+    ok = ok && setTo(c, camera::TAP_VIDEO_SUBMODE, &camera::getCurrentVideoSubMode, QLatin1String(s.subMode));
+    ok = ok && setTo(c, camera::TAP_CURRENT_SUBMODE, &camera::getCurrentSubMode, QLatin1String(s.subMode));
+    ok = ok && setTo(c, camera::TAP_VIDEO_RESOLUTION, &camera::getCurrentVideoRes, QLatin1String(s.res));
+    ok = ok && setTo(c, camera::TAP_VIDEO_FPS, &camera::getCurrentVideoFps, QLatin1String(s.fps));
+    ok = ok && setTo(c, camera::TAP_VIDEO_FORMAT, &camera::getCurrentCvbs, QLatin1String(s.format));
+    ok = ok && setTo(c, camera::TAP_VIDEO_PROTUNE, &camera::getCurrentVideoProtune, QLatin1String(s.protune));
+    return ok;
+}
+
 // The snapshot the main window sends for the camera's state.
 inline cameraInfo snapshot(const camera& c)
 {

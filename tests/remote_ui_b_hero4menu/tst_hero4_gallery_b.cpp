@@ -72,24 +72,11 @@ bool drawn(const QImage& image, QWidget* menu, QWidget* part)
     return false;
 }
 
-struct video_state {
-    const char* model;
-    const char* subMode;
-    const char* res;
-    const char* fps;
-    const char* format;
-    const char* protune;
-};
-
-bool put(camera& c, const video_state& s)
+// The state of the gallery: spot meter on, ISO 1600, single photos and
+// multi-shot time lapse besides the video state.
+bool put(camera& c, const hero4menu_test::video_state& s)
 {
-    bool ok = menu_b_test::setCamera(c, QLatin1String(s.model), QStringLiteral("VIDEO"));
-    ok = ok && setTo(c, camera::TAP_VIDEO_SUBMODE, &camera::getCurrentVideoSubMode, QLatin1String(s.subMode));
-    ok = ok && setTo(c, camera::TAP_CURRENT_SUBMODE, &camera::getCurrentSubMode, QLatin1String(s.subMode));
-    ok = ok && setTo(c, camera::TAP_VIDEO_RESOLUTION, &camera::getCurrentVideoRes, QLatin1String(s.res));
-    ok = ok && setTo(c, camera::TAP_VIDEO_FPS, &camera::getCurrentVideoFps, QLatin1String(s.fps));
-    ok = ok && setTo(c, camera::TAP_VIDEO_FORMAT, &camera::getCurrentCvbs, QLatin1String(s.format));
-    ok = ok && setTo(c, camera::TAP_VIDEO_PROTUNE, &camera::getCurrentVideoProtune, QLatin1String(s.protune));
+    bool ok = hero4menu_test::put(c, s);
     ok = ok && setTo(c, camera::TAP_VIDEO_SPOTMETER, &camera::getCurrentVideoSpot, QStringLiteral("ON"));
     ok = ok && setTo(c, camera::TAP_VIDEO_PROTUNE_ISO, &camera::getCurrentVideoIso, QStringLiteral("1600"));
     ok = ok && setTo(c, camera::TAP_PHOTO_SUBMODE, &camera::getCurrentPhotoSubMode, QStringLiteral("Single"));

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+using hero4menu_test::put;
 using hero4menu_test::setTo;
 using hero4menu_test::snapshot;
 using menu_b_test::key;
@@ -26,28 +27,6 @@ using menu_b_test::key;
 namespace {
 
 using Sent = QPair<QString, QString>;
-
-// The camera in a HERO4 video state, given as the camera's texts.
-struct state {
-    const char* model;
-    const char* subMode;
-    const char* res;
-    const char* fps;
-    const char* format;
-    const char* protune;
-};
-
-bool put(camera& c, const state& s)
-{
-    bool ok = menu_b_test::setCamera(c, QLatin1String(s.model), QStringLiteral("VIDEO"));
-    ok = ok && setTo(c, camera::TAP_VIDEO_SUBMODE, &camera::getCurrentVideoSubMode, QLatin1String(s.subMode));
-    ok = ok && setTo(c, camera::TAP_CURRENT_SUBMODE, &camera::getCurrentSubMode, QLatin1String(s.subMode));
-    ok = ok && setTo(c, camera::TAP_VIDEO_RESOLUTION, &camera::getCurrentVideoRes, QLatin1String(s.res));
-    ok = ok && setTo(c, camera::TAP_VIDEO_FPS, &camera::getCurrentVideoFps, QLatin1String(s.fps));
-    ok = ok && setTo(c, camera::TAP_VIDEO_FORMAT, &camera::getCurrentCvbs, QLatin1String(s.format));
-    ok = ok && setTo(c, camera::TAP_VIDEO_PROTUNE, &camera::getCurrentVideoProtune, QLatin1String(s.protune));
-    return ok;
-}
 
 QString labelText(MenuDialog* menu, int row)
 {
@@ -678,7 +657,7 @@ void tst_hero4_video_menu::hidingHidesOpenList()
 void tst_hero4_video_menu::rootRows()
 {
     settingTop_hero4 root(m_camera.get(), nullptr);
-    QCOMPARE(root.objectName(), QStringLiteral("settingTop"));
+    QCOMPARE(root.objectName(), QStringLiteral("settingTop_hero4"));
     QVERIFY(put(*m_camera, {"GOPRO4 BLACK", "Looping", "1080", "30", "NTSC", "OFF"}));
     QVERIFY(setTo(*m_camera, camera::TAP_PHOTO_SUBMODE, &camera::getCurrentPhotoSubMode,
                   QStringLiteral("Night")));
@@ -732,10 +711,16 @@ void tst_hero4_video_menu::rootOpensAndRestoresRow()
     QCOMPARE(photo.count(), 2);
     QCOMPARE(root.listWidget()->currentRow(), 1);
     root.m_photo->hide();
+    QCOMPARE(root.topScreen(), &root);
     // The video menu gets the snapshot before it shows, with its rows.
     root.listClicked(0);
     QCOMPARE(video.count(), 1);
     QVERIFY(root.m_video->isVisible());
+    QCOMPARE(root.topScreen(), root.m_video);
+    root.m_video->listClicked(1);
+    QCOMPARE(root.topScreen(), root.m_video->m_settingSub_hero4_videoSub_fps);
+    root.m_video->m_settingSub_hero4_videoSub_fps->hide();
+    QCOMPARE(root.topScreen(), root.m_video);
     QCOMPARE(root.m_video->listWidget()->count(), 6);
     root.getCameraInfo(snapshot(*m_camera));
     QCOMPARE(video.count(), 2);

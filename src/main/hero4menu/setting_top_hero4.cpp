@@ -44,13 +44,13 @@ const root_row kRows[] = {
 // clang-format on
 
 // The keys of the settings of each mode, which make that mode's row the
-// one to return to.
+// one to return to.  The photo menu sends its continuous rate as "PHOTOSPS".
 const char* const kVideoKeys[] = {
     "VIDEORES",     "VIDEO_SUB", "VIDEOFPS",   "VIDEOFOV", "VIDEOINTERVAL",  "VIDEOLOWLIGHT", "VIDEOSPOT",
     "VIDEOPROTUNE", "VIDEOWB",   "VIDEOCOLOR", "VIDEOISO", "VIDEOSHARPNESS", "VIDEOEV"};
-const char* const kPhotoKeys[] = {"PHOTORES",  "PHOTO_SUB",      "PHOTOCONTINUOUS", "PHOTONIGHT",
-                                  "PHOTOSPOT", "PHOTOPROTUNE",   "PHOTOWB",         "PHOTOCOLOR",
-                                  "PHOTOISO",  "PHOTOSHARPNESS", "PHOTOEV"};
+const char* const kPhotoKeys[] = {"PHOTORES",   "PHOTO_SUB", "PHOTOCONTINUOUS", "PHOTOSPS",
+                                  "PHOTONIGHT", "PHOTOSPOT", "PHOTOPROTUNE",    "PHOTOWB",
+                                  "PHOTOCOLOR", "PHOTOISO",  "PHOTOSHARPNESS",  "PHOTOEV"};
 const char* const kMultiKeys[] = {"MULTIRES",      "MULTI_SUB",    "MULTITIMELAPSE", "MULTIBURST",
                                   "MULTIINTERVAL", "MULTISHUTTER", "MULTISPOT",      "MULTIPROTUNE",
                                   "MULTIWB",       "MULTICOLOR",   "MULTIISO",       "MULTISHARPNESS",
@@ -71,7 +71,9 @@ bool among(const QString& key, const char* const (&keys)[N])
 settingTop_hero4::settingTop_hero4(camera* camera, QWidget* parent)
     : MenuDialog(parent), m_camera(camera), m_cover(this)
 {
-    setObjectName(QStringLiteral("settingTop"));
+    // Not "settingTop": that is the HERO3 root's name, and the main window's
+    // screens are told apart by name.
+    setObjectName(QStringLiteral("settingTop_hero4"));
     listWidget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHeading(QStringLiteral(":/main/images/menu/kv_icon_settings.png"), tr("Settings"));
 
@@ -174,6 +176,23 @@ void settingTop_hero4::addListWidgetItem()
         }
         appendRow(
             new ListLabelItem(QLatin1String(found->text), QPixmap(QLatin1String(found->icon)), true, this));
+    }
+}
+
+QWidget* settingTop_hero4::topScreen()
+{
+    QWidget* top = this;
+    for (;;) {
+        QWidget* next = nullptr;
+        for (QDialog* screen : top->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (screen->isVisible()) {
+                next = screen;
+                break;
+            }
+        }
+        if (!next)
+            return top;
+        top = next;
     }
 }
 

@@ -29,6 +29,9 @@ public:
     ~settingTop_hero4() override;
 
     void addListWidgetItem();
+    // The most deeply opened screen of the tree: the open option list of
+    // the open menu, else the open menu, else the root.  The keys go there.
+    QWidget* topScreen();
 
     settingSub_hero4_video* m_video;
     settingSub_hero4_photo* m_photo;
