@@ -416,6 +416,7 @@ void tst_kv_thumbnail::noMediaAndNoCard()
     empty.open();
     QVERIFY(QTest::qWaitFor([&] { return empty.counter() == "0000 / 0000"; }, kWaitMs));
     QVERIFY(empty.label("pb_status_msg")->isVisible());
+    QVERIFY(empty->grab().save(galleryFile("thumbnail-no_media")));
     release(empty.page.get(), Qt::Key_M);
     release(empty.page.get(), Qt::Key_S);
     QSignalSpy close(empty.page.get(), &kv_thumbnail::sig_thumbnail_close);
@@ -431,6 +432,7 @@ void tst_kv_thumbnail::noMediaAndNoCard()
     QCOMPARE(page.counter(), QString("---- / ----"));
     QVERIFY(page.label("pb_status_msg")->isVisible());
     QCOMPARE(page->listWidget()->count(), 0);
+    QVERIFY(page->grab().save(galleryFile("thumbnail-no_card")));
     QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
     release(page.page.get(), Qt::Key_S);
     release(page.page.get(), Qt::Key_M);

@@ -2,7 +2,6 @@
 
 #include "camera_picture.h"
 #include "file_downloader.h"
-#include "platform.h"
 #include "thumbnaildata.h"
 #include "ui_kv_thumbnail.h"
 
@@ -13,8 +12,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 // The playback pictures are compiled into this library: they register with
 // the first page made.
@@ -27,29 +24,10 @@ namespace {
 
 const QString kPictures = QStringLiteral(":/playback/images/playback/");
 const QString kNoCount = QStringLiteral("---- / ----");
-const QString kMarkerFile = QStringLiteral("/tmp/kv_player_thumbnail");
 
 QPixmap picture(const char* name)
 {
     return QPixmap(kPictures + QLatin1String(name));
-}
-
-// The marker stands while a group is deleted; it is made without following
-// a link planted at its place.
-void createMarker()
-{
-    const QByteArray path = platform::nativePath(kMarkerFile);
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0)
-        qWarning() << "kv_thumbnail: cannot create" << kMarkerFile;
-    else
-        ::close(fd);
-}
-
-void removeMarker()
-{
-    ::unlink(platform::nativePath(kMarkerFile).constData());
 }
 
 using Download = void (File_Downloader::*)(QUrl);
@@ -715,7 +693,8 @@ void kv_thumbnail::slot_thumbnail_group_delete()
 {
     const int row = currentRow();
     bool done = row >= 0;
-    createMarker();
+    // The marker stands while the group goes.
+    thumbnaildata::createMarker();
     if (done) {
         const mediaEntry& entry = m_media.entry[row];
         for (int i = 0; i < entry.media_group_count; ++i) {
@@ -730,7 +709,7 @@ void kv_thumbnail::slot_thumbnail_group_delete()
             QThread::usleep(100);
         }
     }
-    removeMarker();
+    thumbnaildata::removeMarker();
     if (done) {
         reloadAfterDelete();
     } else {

@@ -68,6 +68,11 @@ public:
     int delFile(int model, QByteArray password, QString folder, QString file);
     int delSplit(int kind, QString folder, QString file);
 
+    // The empty marker file "/tmp/kv_player_thumbnail" that stands while
+    // remote_ui_b reads the media list or deletes a group of files.
+    static bool createMarker();
+    static void removeMarker();
+
     // The level shown, or nullptr.
     pageDoc* currentLevel() const;
     int depth() const { return m_depth; }
