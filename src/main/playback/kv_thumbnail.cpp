@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QTimer>
 
-
 // The playback pictures are compiled into this library: they register with
 // the first page made.
 static void registerPlaybackPictures()
@@ -319,12 +318,14 @@ void kv_thumbnail::slot_get_folders(int state, pageDoc* page)
 
 void kv_thumbnail::startCellDownload(int cell, const QUrl& url)
 {
-    (m_downloader->*kChannels[cell].download)(url);
+    const Channel& channel = kChannels[qBound(0, cell, kv_thumbnail::kCells - 1)];
+    (m_downloader->*channel.download)(url);
 }
 
 QByteArray kv_thumbnail::cellBytes(int cell) const
 {
-    return (m_downloader->*kChannels[cell].data)();
+    const Channel& channel = kChannels[qBound(0, cell, kv_thumbnail::kCells - 1)];
+    return (m_downloader->*channel.data)();
 }
 
 void kv_thumbnail::placeFocus()

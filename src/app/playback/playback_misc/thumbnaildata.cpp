@@ -12,10 +12,8 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
-#if defined(OMBRA_VARIANT_B)
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -24,10 +22,8 @@ const QString kVideoBase = QStringLiteral("http://10.5.5.9:8080/videos/DCIM/");
 const QString kMetadataBase = QStringLiteral("http://10.5.5.9:8080//gp/gpMediaMetadata?p=");
 constexpr quint16 kWebPort = 8080;
 
-#if defined(OMBRA_VARIANT_B)
-// Exists while the media list is being read.
+// remote_ui_b's marker: exists while the media list is being read.
 const QString kMarkerFile = QStringLiteral("/tmp/kv_player_thumbnail");
-#endif
 
 QString fileKind(const QString& file)
 {
@@ -175,7 +171,8 @@ bool thumbnaildata::createMarker()
     // Created without following a link, so a link planted at its place
     // changes nothing.
     const QByteArray marker = platform::nativePath(kMarkerFile);
-    const int fd = ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    const int fd =
+        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
         return false;
