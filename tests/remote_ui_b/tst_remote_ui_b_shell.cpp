@@ -948,13 +948,19 @@ void tst_remote_ui_b_shell::deletesPausePolling()
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "PLAYBACK"));
     shell.cam().timerRestart(0);
     QTRY_VERIFY_WITH_TIMEOUT(A::pollGate(shell.cam()), kWaitMs);
-    // The viewer hands a delete to the grid: polling pauses.
+    // The viewer hands a delete to the grid, which tells its start and end
+    // (with no cell shown it ends at once, and polling resumes).
     QSignalSpy deleteAsked(shell.window.get(), &MainWidget::sig_thumbnail_file_delete);
-    shell->m_powersaveTimer->start(1000);
+    QSignalSpy gridDeleteEnd(shell->m_kvThumbnail, &kv_thumbnail::sig_thumbnail_file_delete_end);
     shell->m_kvPlayback->show();
     emit shell->m_kvPlayback->sig_playback_file_delete();
     QCOMPARE(deleteAsked.count(), 1);
+    QCOMPARE(gridDeleteEnd.count(), 1);
     QVERIFY(shell->m_kvThumbnail->isVisible());
+    QVERIFY(shell->m_powersaveTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(A::pollGate(shell.cam()), kWaitMs);
+    // The viewer's own delete inside a group pauses polling until its end.
+    emit shell->m_kvPlayback->sig_playback_file_delete_start();
     QVERIFY(!shell->m_powersaveTimer->isActive());
     QVERIFY(!A::pollGate(shell.cam()));
     // Its end reloads the grid's page and polling resumes.
