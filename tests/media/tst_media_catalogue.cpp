@@ -1330,9 +1330,9 @@ void TestMediaCatalogue::deletions_data()
                "GET /gp/gpControl//command/storage/delete?p=100GOPRO/"
                "G0010002.JPG HTTP/1.0\r\n\r\n")
         << QStringList{"G0010002.JPG"} << QStringList{"G0010001.JPG", "G0010004.JPG"};
-    // The camera's refusal is not looked at: the request was delivered.
+    // The camera's 404 is a failure: only its 200 tells that a file went.
     QTest::newRow("HERO4 missing file") << kHero4 << "file"
-                                        << "GOPR0099.JPG" << 0 << 8080
+                                        << "GOPR0099.JPG" << -1 << 8080
                                         << QByteArray(
                                                "GET /gp/gpControl//command/storage/delete?p=100GOPRO/"
                                                "GOPR0099.JPG HTTP/1.0\r\n\r\n")

@@ -3,6 +3,7 @@
 // cells and their badges, select mode and deletion (the card changes and
 // the grid follows), and the camera's faults (slow, 404, cut JPEG, cut
 // list), after each of which the screen still answers its keys.
+#include "camera_picture.h"
 #include "msg_popup.h"
 #include "playback_test_support.h"
 
@@ -437,7 +438,7 @@ void tst_playback_thumbnail::hugePictureRefused()
     huge[sof + 7] = char(0x75);
     huge[sof + 8] = char(0x30);
     QVERIFY(playback::decode_camera_picture(huge).isNull());
-    QVERIFY(playback::decode_camera_picture(QByteArray(playback::kMaxPictureBytes + 1, 'x')).isNull());
+    QVERIFY(playback::decode_camera_picture(QByteArray(media::kMaxPictureBytes + 1, 'x')).isNull());
     QVERIFY(playback::decode_camera_picture(jpeg.left(jpeg.size() / 2)).isNull());
 }
 

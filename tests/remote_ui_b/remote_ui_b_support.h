@@ -85,6 +85,26 @@ inline QByteArray confWith(const QStringList& networks)
     return conf;
 }
 
+// The board of a remote whose station is joined to the camera's network:
+// the demo's wpa_cli and iwconfig stand-ins report it, the configuration
+// holds its key.
+inline void joinedBoard(const TestRoot& root, const QString& network, const QString& password)
+{
+    prepareBoard(root);
+    QByteArray conf = "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n\nnetwork={\n\tssid=\"" +
+                      network.toUtf8() + "\"\n\tpsk=\"" + password.toUtf8() + "\"\n}\n";
+    QVERIFY(root.writeFile("/etc/wpa_supplicant/wpa_supplicant.conf", conf));
+    for (const char* tool : {"wpa_cli", "iwconfig"}) {
+        QFile stand_in(QStringLiteral(REMOTE_UI_B_DEMO_TOOLS "/") + QLatin1String(tool));
+        QVERIFY(stand_in.open(QIODevice::ReadOnly));
+        // The stand-in reads the network's name from a file beside itself.
+        root.setToolResponder(tool, stand_in.readAll());
+    }
+    QFile name(QDir(root.toolsDir()).filePath("network"));
+    QVERIFY(name.open(QIODevice::WriteOnly));
+    name.write(network.toUtf8());
+}
+
 // A chooser nobody closes would hold its modal exec(), and the test, for
 // ever: one left on screen for kWaitMs fails the test and is rejected, so
 // the test ends at the check that waited for something else.

@@ -19,6 +19,7 @@
 #include "view_widget.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -370,8 +371,8 @@ void tst_remote_ui_b_shell::shutterByDisplayMode()
     if (opens == "kv_thumbnail") {
         QCOMPARE(shell->m_kvThumbnail->m_isHero4, 1);
         QCOMPARE(shell->m_kvThumbnail->m_fileCount, QString("---- / ----"));
-        QCOMPARE(shell->m_kvThumbnail->m_dataState, 1);
-        QCOMPARE(shell->m_kvThumbnail->m_batteryLevel, shell->m_kvBattery);
+        QVERIFY(shell->m_kvThumbnail->loadingTimer()->isActive());
+        QVERIFY(!shell->m_kvThumbnail->findChild<QLabel*>("bat_lv")->isHidden());
         QCOMPARE(shell->m_kvThumbnail->m_sdState, 1);
         QVERIFY(!shell->m_isThumbnailClosed);
     }
@@ -879,20 +880,18 @@ void tst_remote_ui_b_shell::playbackHandOffPhoto()
     kv_playback* viewer = shell->m_kvPlayback;
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->m_info.m_name, info.m_name);
-    QCOMPARE(viewer->m_downloadUrl, info.m_url);
-    QCOMPARE(viewer->m_fileName, info.m_name);
-    QCOMPARE(viewer->m_batteryLevel, 2);
-    QVERIFY(viewer->m_photoLayout);
-    QVERIFY(!viewer->m_groupLayout);
+    QCOMPARE(viewer->m_info.m_url, info.m_url);
+    QCOMPARE(viewer->findChild<QLabel*>("file_name")->text(), info.m_name);
+    QVERIFY(!viewer->findChild<QLabel*>("bat_lv")->isHidden());
+    QLabel* counter = viewer->findChild<QLabel*>("pb_play_time");
+    QVERIFY(counter->isHidden());
     QVERIFY(!viewer->m_slideShow);
     QCOMPARE(viewer->m_groupIndex, 0);
     // A group gets the group layout.
     viewer->hide();
     info.m_type = "burst";
-    viewer->m_photoLayout = false;
     shell->slot_thumbnail_select(info);
-    QVERIFY(viewer->m_groupLayout);
-    QVERIFY(!viewer->m_photoLayout);
+    QVERIFY(!counter->isHidden());
     // Closing the viewer brings the grid back.
     viewer->hide();
     shell->slot_playback_close();
@@ -949,19 +948,26 @@ void tst_remote_ui_b_shell::deletesPausePolling()
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "PLAYBACK"));
     shell.cam().timerRestart(0);
     QTRY_VERIFY_WITH_TIMEOUT(A::pollGate(shell.cam()), kWaitMs);
-    // The viewer hands a delete to the grid: polling pauses.
+    // The viewer hands a delete to the grid, which tells its start and end
+    // (with no cell shown it ends at once, and polling resumes).
     QSignalSpy deleteAsked(shell.window.get(), &MainWidget::sig_thumbnail_file_delete);
-    shell->m_powersaveTimer->start(1000);
+    QSignalSpy gridDeleteEnd(shell->m_kvThumbnail, &kv_thumbnail::sig_thumbnail_file_delete_end);
     shell->m_kvPlayback->show();
     emit shell->m_kvPlayback->sig_playback_file_delete();
     QCOMPARE(deleteAsked.count(), 1);
+    QCOMPARE(gridDeleteEnd.count(), 1);
     QVERIFY(shell->m_kvThumbnail->isVisible());
+    QVERIFY(shell->m_powersaveTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(A::pollGate(shell.cam()), kWaitMs);
+    // The viewer's own delete inside a group pauses polling until its end.
+    emit shell->m_kvPlayback->sig_playback_file_delete_start();
     QVERIFY(!shell->m_powersaveTimer->isActive());
     QVERIFY(!A::pollGate(shell.cam()));
     // Its end reloads the grid's page and polling resumes.
-    const int reloads = shell->m_kvThumbnail->m_reloads;
+    // (an empty grid reloads from the first page, cell 0)
+    shell->m_kvThumbnail->m_selectMode = 0;
     emit shell->m_kvPlayback->sig_playback_file_delete_end();
-    QCOMPARE(shell->m_kvThumbnail->m_reloads, reloads + 1);
+    QCOMPARE(shell->m_kvThumbnail->m_selectMode, 5);
     QVERIFY(shell->m_powersaveTimer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(A::pollGate(shell.cam()), kWaitMs);
     // The grid's own delete: paused from its start to its end.

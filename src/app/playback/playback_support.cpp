@@ -1,10 +1,9 @@
 #include "playback_support.h"
 
 #include "camera.h"
+#include "camera_picture.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -31,25 +30,7 @@ QString button_style(const QString& name, bool disable)
 
 QPixmap decode_camera_picture(const QByteArray& body)
 {
-    if (body.isEmpty() || body.size() > kMaxPictureBytes)
-        return QPixmap();
-    // A JPEG cut short still decodes, grey below the cut: only a whole one,
-    // from its start to its end-of-image marker, is taken.
-    if (body.startsWith("\xFF\xD8") && !body.endsWith("\xFF\xD9"))
-        return QPixmap();
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-        qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return QPixmap();
-    const QImage image = reader.read();
-    // The header may lie: the decoded picture must be what it declared.
-    if (image.isNull() || image.size() != size)
-        return QPixmap();
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(media::decodeCameraImage(body));
 }
 
 void send_key(QWidget* target, QEvent::Type type, int key)

@@ -20,16 +20,8 @@ QString button_picture(const QString& name, const QString& look);
 // pressed; with `disable` also the disabled picture.
 QString button_style(const QString& name, bool disable);
 
-// The largest picture taken from the camera: thumbnails and screen-nails are
-// far smaller; anything past these is refused before it is decoded.
-constexpr int kMaxPictureBytes = 4 * 1024 * 1024;
-constexpr int kMaxPictureSide = 4096;
-constexpr qint64 kMaxPicturePixels = 8 * 1024 * 1024;
-
-// Decodes a picture sent by the camera after checking its size in bytes and
-// the dimensions its header declares; a body past either bound, a JPEG
-// without its end-of-image marker, or one that does not decode, gives a
-// null picture.
+// A picture sent by the camera, decoded after its size checks
+// (media::decodeCameraImage); a null picture when it fails them.
 QPixmap decode_camera_picture(const QByteArray& body);
 
 // Sends a key press or release without modifiers and text to a widget at

@@ -12,10 +12,8 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
-#if defined(OMBRA_VARIANT_B)
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -24,10 +22,8 @@ const QString kVideoBase = QStringLiteral("http://10.5.5.9:8080/videos/DCIM/");
 const QString kMetadataBase = QStringLiteral("http://10.5.5.9:8080//gp/gpMediaMetadata?p=");
 constexpr quint16 kWebPort = 8080;
 
-#if defined(OMBRA_VARIANT_B)
-// Exists while the media list is being read.
+// remote_ui_b's marker: exists while the media list is being read.
 const QString kMarkerFile = QStringLiteral("/tmp/kv_player_thumbnail");
-#endif
 
 QString fileKind(const QString& file)
 {
@@ -142,15 +138,8 @@ QByteArray thumbnaildata::fetchList(const QString& path)
 {
     QByteArray reply;
 #if defined(OMBRA_VARIANT_B)
-    // The marker stands while the list is read.  It is created without
-    // following a link, so a link planted at its place changes nothing.
-    const QByteArray marker = platform::nativePath(kMarkerFile);
-    const int markerFd =
-        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (markerFd < 0)
-        qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
-    else
-        ::close(markerFd);
+    // The marker stands while the list is read.
+    const bool marked = createMarker();
 #endif
     const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
     if (!endpoint.allowed) {
@@ -171,10 +160,30 @@ QByteArray thumbnaildata::fetchList(const QString& path)
         }
     }
 #if defined(OMBRA_VARIANT_B)
-    if (markerFd >= 0)
-        ::unlink(marker.constData());
+    if (marked)
+        removeMarker();
 #endif
     return reply;
+}
+
+bool thumbnaildata::createMarker()
+{
+    // Created without following a link, so a link planted at its place
+    // changes nothing.
+    const QByteArray marker = platform::nativePath(kMarkerFile);
+    const int fd =
+        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+void thumbnaildata::removeMarker()
+{
+    ::unlink(platform::nativePath(kMarkerFile).constData());
 }
 
 QByteArray thumbnaildata::readList(QTcpSocket& socket)

@@ -68,6 +68,11 @@ public:
     int delFile(int model, QByteArray password, QString folder, QString file);
     int delSplit(int kind, QString folder, QString file);
 
+    // The empty marker file "/tmp/kv_player_thumbnail" that stands while
+    // remote_ui_b reads the media list or deletes a group of files.
+    static bool createMarker();
+    static void removeMarker();
+
     // The level shown, or nullptr.
     pageDoc* currentLevel() const;
     int depth() const { return m_depth; }
@@ -103,7 +108,8 @@ private:
     QByteArray fetchList(const QString& path);
     // Sends one raw HTTP/1.0 request line to port 8080 and reads until the
     // camera closes or stays silent.  -1 when no connection was made.
-    int sendRaw(const QByteArray& requestLine);
+    // `status`, when given, gets the reply's HTTP status (0 without one).
+    int sendRaw(const QByteArray& requestLine, int* status = nullptr);
     // The read of fetchList() on a connected socket.
     QByteArray readList(QTcpSocket& socket);
     int delFileHero3(const QByteArray& password, const QString& folder, const QString& file);

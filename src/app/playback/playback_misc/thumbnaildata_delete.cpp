@@ -24,6 +24,19 @@ constexpr quint16 kWebPort = 8080;
 // What a delete reply may hold before the rest is no longer read.
 constexpr qint64 kMaxDeleteReplyBytes = 64 * 1024;
 
+// "HTTP/1.x 200 OK": the status is read from the first line.
+constexpr int kStatusLineBytes = 64;
+
+int replyStatus(const QByteArray& head)
+{
+    const QList<QByteArray> words = head.left(head.indexOf('\n')).simplified().split(' ');
+    if (words.size() < 2 || !words.at(0).startsWith("HTTP/"))
+        return 0;
+    bool ok = false;
+    const int code = words.at(1).toInt(&ok);
+    return ok ? code : 0;
+}
+
 bool validTarget(const QString& folder, const QString& file)
 {
     if (media::isCameraFolderName(folder) && media::isCameraFileName(file))
@@ -57,7 +70,12 @@ int thumbnaildata::delFile(int model, QByteArray password, QString folder, QStri
 #if defined(OMBRA_VARIANT_B)
         qDebug() << "thumbnaildata::delFile : " << QString::fromLatin1(line);
 #endif
-        result = sendRaw(line);
+        // Only the camera's 200 tells that the file is gone: a 404 (no
+        // such file) or a busy camera's error leaves it on the card.
+        int status = 0;
+        result = sendRaw(line, &status);
+        if (result == 0 && status != 200)
+            result = -1;
     }
     logOutcome(result);
     return result;
@@ -140,8 +158,10 @@ int thumbnaildata::delSplit(int kind, QString folder, QString file)
     return sendRaw(line);
 }
 
-int thumbnaildata::sendRaw(const QByteArray& requestLine)
+int thumbnaildata::sendRaw(const QByteArray& requestLine, int* status)
 {
+    if (status)
+        *status = 0;
     const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
     if (!endpoint.allowed) {
         qWarning() << "thumbnaildata:" << endpoint.why;
@@ -152,14 +172,21 @@ int thumbnaildata::sendRaw(const QByteArray& requestLine)
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return -1;
     socket.write("GET " + requestLine + " HTTP/1.0\r\n\r\n");
-    // What the camera answers is not examined, only read away: until it
+    // The answer is read away, only its status line kept: until the camera
     // closes or goes silent, and never longer than the deadline, so that a
     // camera trickling bytes cannot hold the caller.
+    QByteArray head;  // the start of the reply, for its status line
     qint64 read = 0;
     const QDeadlineTimer deadline(kDeleteDeadlineMs);
     while (read <= kMaxDeleteReplyBytes && !deadline.hasExpired() &&
-           socket.waitForReadyRead(int(qMin<qint64>(kDeleteSilenceMs, deadline.remainingTime()))))
-        read += socket.read(kMaxDeleteReplyBytes + 1 - read).size();
+           socket.waitForReadyRead(int(qMin<qint64>(kDeleteSilenceMs, deadline.remainingTime())))) {
+        const QByteArray chunk = socket.read(kMaxDeleteReplyBytes + 1 - read);
+        if (head.size() < kStatusLineBytes)
+            head += chunk.left(kStatusLineBytes - head.size());
+        read += chunk.size();
+    }
     socket.abort();
+    if (status)
+        *status = replyStatus(head);
     return 0;
 }

@@ -1,0 +1,669 @@
+// The thumbnail page of remote_ui_b against the camera simulator: pages of
+// nine with groups and split recordings, the focus walk over cells and
+// arrows, opening a cell, deleting (single files, groups, the last file of
+// a page), the card going and coming back, and the simulator's media faults
+// (slow, missing and cut pictures) leaving the page usable.  The screen
+// gallery gets the page and the delete pop-up.
+#include "playback_b_support.h"
+
+#include <QListWidgetItem>
+
+using namespace playback_b_test;
+
+namespace {
+
+int indexOf(const Page& page, const QString& name)
+{
+    return page.names().indexOf(name);
+}
+
+// The focus on a cell, from where it is, by M presses.
+void walkTo(Page& page, int row)
+{
+    for (int i = 0; i < 20 && page.row() != row; ++i)
+        release(page.page.get(), Qt::Key_M);
+}
+
+}  // namespace
+
+class tst_kv_thumbnail : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesWithGroupsAndSplitVideos();
+    void focusWalkAndPaging();
+    void onePageWrapsWithoutArrows();
+    void openingCells();
+    void deleteSingleFiles_data();
+    void deleteSingleFiles();
+    void deleteOnlyFileOfLastPage();
+    void deleteGroup();
+    void deletePopupRefusals();
+    void hero4DeleteNeedsTheCameras200();
+    void emptyNameIsNeverSent();
+    void noMediaAndNoCard();
+    void mediaFaults_data();
+    void mediaFaults();
+    void stalledDownloadsRestartOnce();
+    void completionsAfterCloseDataAreDropped();
+    void recordingCover();
+    void gallery();
+};
+
+void tst_kv_thumbnail::pagesWithGroupsAndSplitVideos()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.card()->addSampleContent();
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+
+    QCOMPARE(page.counter(), QString("0001 / 0002"));
+    QCOMPARE(page->m_pageCount, 2);
+    QCOMPARE(page->m_media.media_count, 9);
+    QCOMPARE(page->listWidget()->count(), 9);
+    QVERIFY(page->isVisible());
+    QVERIFY(!page.label("loading")->isVisible());
+
+    // The burst of ten numbers with one missing counts nine, the time
+    // lapse twenty-five; both show their badge and number.
+    const int burst = indexOf(page, "G0010004.JPG");
+    const int lapse = indexOf(page, "G0020016.JPG");
+    QVERIFY(burst >= 0 && lapse >= 0);
+    QCOMPARE(page->m_media.entry[burst].media_type, QString("burst"));
+    QCOMPARE(page->m_media.entry[burst].media_group_count, 9);
+    QCOMPARE(page->m_media.entry[lapse].media_type, QString("timelapse"));
+    QVERIFY(page.label(qPrintable(QString("type%1").arg(burst + 1)))->isVisible());
+    QCOMPARE(page.label(qPrintable(QString("num%1").arg(burst + 1)))->text(), QString("9"));
+    QCOMPARE(page.label(qPrintable(QString("num%1").arg(lapse + 1)))->text(), QString("25"));
+
+    // The three chapters of the split recording are three video cells.
+    for (const char* chapter : {"GOPR0003.MP4", "GP010003.MP4", "GP020003.MP4"}) {
+        const int cell = indexOf(page, chapter);
+        QVERIFY2(cell >= 0, chapter);
+        QCOMPARE(page->m_media.entry[cell].media_split, 1);
+        QVERIFY(page.label(qPrintable(QString("type%1").arg(cell + 1)))->isVisible());
+        QVERIFY(!page.label(qPrintable(QString("num%1").arg(cell + 1)))->isVisible());
+        QCOMPARE(page->m_cellReady[cell], 1);
+    }
+    // A photo has no badge; the video without its companion is "invalid":
+    // its thumbnail came, but it keeps the placeholder and cannot open.
+    const int photo = indexOf(page, "GOPR0001.JPG");
+    QVERIFY(!page.label(qPrintable(QString("type%1").arg(photo + 1)))->isVisible());
+    QCOMPARE(page->m_cellReady[photo], 1);
+    const int invalid = indexOf(page, "GOPR0015.MP4");
+    QCOMPARE(page->m_media.entry[invalid].media_type, QString("invalid"));
+    QVERIFY(page->m_downloadOk[invalid]);
+    QCOMPARE(page->m_cellReady[invalid], 0);
+
+    // Every cell asked for its own thumbnail: metadata for the photos,
+    // ".THM" for the videos.
+    QVERIFY(!camera.targets(8080, "gpMediaMetadata?p=100GOPRO/GOPR0001.JPG").isEmpty());
+    QVERIFY(!camera.targets(8080, "/videos/DCIM/100GOPRO/GP010003.THM").isEmpty());
+}
+
+void tst_kv_thumbnail::focusWalkAndPaging()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 20);  // three pages: 9, 9, 2
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    QCOMPARE(page.counter(), QString("0001 / 0003"));
+    QCOMPARE(page.row(), 0);
+
+    // M walks the cells, then the next arrow, the previous arrow, cell 0.
+    for (int cell = 1; cell < 9; ++cell) {
+        release(page.page.get(), Qt::Key_M);
+        QCOMPARE(page.row(), cell);
+    }
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(page->m_nextFocused && !page->m_prevFocused);
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(page->m_prevFocused && !page->m_nextFocused);
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(!page->m_prevFocused && !page->m_nextFocused);
+    QCOMPARE(page.row(), 0);
+
+    // S on the next arrow turns the page; the arrow keeps the focus, so S
+    // again goes on, and from the last page round to the first.
+    walkTo(page, 8);
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(page->m_nextFocused);
+    const QStringList expected = {"0002 / 0003", "0003 / 0003", "0001 / 0003"};
+    for (const QString& counter : expected) {
+        const int before = page.pages;
+        release(page.page.get(), Qt::Key_S);
+        QVERIFY(page.waitPage(before));
+        QCOMPARE(page.counter(), counter);
+        QVERIFY(page->m_nextFocused);
+        QCOMPARE(page.row(), -1);
+    }
+    QCOMPARE(page.names().first(), QString("GOPR0001.JPG"));
+    // The previous arrow goes back round to the last page.
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(page->m_prevFocused);
+    const int before = page.pages;
+    release(page.page.get(), Qt::Key_S);
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.counter(), QString("0003 / 0003"));
+    QCOMPARE(page.names(), QStringList({"GOPR0019.JPG", "GOPR0020.JPG"}));
+}
+
+void tst_kv_thumbnail::onePageWrapsWithoutArrows()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    QCOMPARE(page.counter(), QString("0001 / 0001"));
+    for (int expected : {1, 2, 0, 1}) {
+        release(page.page.get(), Qt::Key_M);
+        QCOMPARE(page.row(), expected);
+        QVERIFY(!page->m_nextFocused && !page->m_prevFocused);
+    }
+}
+
+void tst_kv_thumbnail::openingCells()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.card()->addSampleContent();
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
+
+    // The invalid video does not open.
+    walkTo(page, indexOf(page, "GOPR0015.MP4"));
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(select.count(), 0);
+    QVERIFY(page->isVisible());
+
+    // The burst opens with its screen-nail URL, its members and its
+    // thumbnail; the page hides.
+    walkTo(page, indexOf(page, "G0010004.JPG"));
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(select.count(), 1);
+    const playbackInfo info = select.at(0).at(0).value<playbackInfo>();
+    QCOMPARE(info.m_type, QString("burst"));
+    QCOMPARE(info.m_url.toString(),
+             QString("http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/G0010004.JPG&t=scr"));
+    QCOMPARE(info.m_folder, kFolder);
+    QCOMPARE(info.m_groupCount, 9);
+    QCOMPARE(info.m_groupFiles.size(), 9);
+    QVERIFY(!info.m_groupFiles.contains("G0010007.JPG"));
+    QCOMPARE(info.m_isHero4, 1);
+    QCOMPARE(info.m_camPassword, kPassword);
+    QVERIFY(shows(info.m_thumbnail, MediaCard::thumbnailJpeg(kFolder, "G0010004.JPG")));
+    QVERIFY(!page->isVisible());
+
+    // Shown again, the page keeps its cells; a video opens with its
+    // low-resolution companion.
+    page->show();
+    QCOMPARE(page->listWidget()->count(), 9);
+    walkTo(page, indexOf(page, "GOPR0002.MP4"));
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(select.count(), 2);
+    QCOMPARE(select.at(1).at(0).value<playbackInfo>().m_url.toString(),
+             QString("http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0002.LRV"));
+}
+
+void tst_kv_thumbnail::deleteSingleFiles_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("HERO4, middle of the page")
+        << kHero4 << 4 << 4 << "/gp/gpControl//command/storage/delete?p=";
+    QTest::newRow("HERO4, last cell") << kHero4 << 6 << 5 << "/gp/gpControl//command/storage/delete?p=";
+    QTest::newRow("HERO3, first cell") << kHero3 << 0 << 0 << "/camera/DF?t=";
+}
+
+// The card loses the file; the page reloads where it was, the focus on the
+// file that took the deleted one's place (or the new last cell).
+void tst_kv_thumbnail::deleteSingleFiles()
+{
+    QFETCH(QString, model);
+    QFETCH(int, row);
+    QFETCH(int, focusAfter);
+    QFETCH(QString, request);
+    Camera camera(model);
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 7);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    walkTo(page, row);
+    const QString name = page.names().at(row);
+    QSignalSpy start(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_start);
+    QSignalSpy end(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_end);
+
+    const int before = page.pages;
+    page.confirmDelete();
+    QCOMPARE(start.count(), 1);
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!camera.card()->exists(kFolder, name));
+    const int port = model == kHero4 ? 8080 : 80;
+    QCOMPARE(camera.targets(port, request).size(), 1);
+    QVERIFY(camera.targets(port, request).first().endsWith("100GOPRO/" + name));
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.names().size(), 6);
+    QVERIFY(!page.names().contains(name));
+    QCOMPARE(page.row(), focusAfter);
+    QVERIFY(!page.label("delete_progress")->isVisible());
+}
+
+void tst_kv_thumbnail::deleteOnlyFileOfLastPage()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 10);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    release(page.page.get(), Qt::Key_M);
+    walkTo(page, 8);
+    release(page.page.get(), Qt::Key_M);
+    int before = page.pages;
+    release(page.page.get(), Qt::Key_S);
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.counter(), QString("0002 / 0002"));
+    release(page.page.get(), Qt::Key_M);  // next arrow to previous arrow
+    release(page.page.get(), Qt::Key_M);  // to cell 0
+    QCOMPARE(page.row(), 0);
+
+    before = page.pages;
+    page.confirmDelete();
+    QVERIFY(!camera.card()->exists(kFolder, "GOPR0010.JPG"));
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.counter(), QString("0001 / 0001"));
+    QCOMPARE(page.row(), 8);
+
+    // The only file of the only page: no media.
+    Camera single;
+    QVERIFY(single.started);
+    single.addPhotos(1, 1);
+    Page last(single);
+    QVERIFY(last.openAndWait());
+    before = last.pages;
+    last.confirmDelete();
+    QVERIFY(QTest::qWaitFor([&] { return last.counter() == "0000 / 0000"; }, kWaitMs));
+    QVERIFY(last.label("pb_status_msg")->isVisible());
+    QCOMPARE(last->listWidget()->count(), 0);
+    // D still closes.
+    QSignalSpy close(last.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(last.page.get(), Qt::Key_D);
+    QCOMPARE(close.count(), 1);
+}
+
+void tst_kv_thumbnail::deleteGroup()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 1);
+    const QStringList members = camera.card()->addGroup(kFolder, 2, 'b', 2, 6);
+    camera.addPhotos(7, 1);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "G0020002.JPG", "GOPR0007.JPG"}));
+    walkTo(page, 1);
+
+    // The marker stands while the group goes, file by file (looked at in
+    // the simulator's thread as each request comes).
+    QAtomicInt markerSeen = 0;
+    const TestRoot& root = camera.root;
+    QObject::connect(
+        camera.sim(), &CameraSimulator::requestReceived, page.page.get(),
+        [&markerSeen, &root](const ReceivedRequest& request) {
+            if (request.target.contains("storage/delete") && root.exists("/tmp/kv_player_thumbnail"))
+                markerSeen.fetchAndAddOrdered(1);
+        },
+        Qt::DirectConnection);
+    const int before = page.pages;
+    page.confirmDelete();
+    QCOMPARE(page->m_deleting, 1);
+    QVERIFY(page.label("delete_progress")->isVisible());
+    QVERIFY(page.waitPage(before));
+    for (const QString& member : members)
+        QVERIFY2(!camera.card()->exists(kFolder, member), qPrintable(member));
+    QCOMPARE(camera.targets(8080, "/command/storage/delete?p=100GOPRO/G002").size(), members.size());
+    QVERIFY(!camera.root.exists("/tmp/kv_player_thumbnail"));
+    QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "GOPR0007.JPG"}));
+    QCOMPARE(page.row(), 1);
+    QCOMPARE(int(markerSeen), members.size());
+}
+
+void tst_kv_thumbnail::deletePopupRefusals()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 12);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+
+    // Opens on no; S on no closes without a request; D is ignored meanwhile.
+    page->slot_thumbnail_longkey();
+    QCOMPARE(page->m_deletePopup, 1);
+    QCOMPARE(page->m_deleteYes, 0);
+    QVERIFY(page.label("delete_popup")->isVisible());
+    release(page.page.get(), Qt::Key_D);
+    QVERIFY(page->isVisible());
+    release(page.page.get(), Qt::Key_M);
+    QCOMPARE(page->m_deleteYes, 1);
+    release(page.page.get(), Qt::Key_M);
+    QCOMPARE(page->m_deleteYes, 0);
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(page->m_deletePopup, 0);
+    QVERIFY(!page.label("delete_popup")->isVisible());
+    QVERIFY(camera.targets(8080, "delete").isEmpty());
+
+    // Not with an arrow focused.
+    walkTo(page, 8);
+    release(page.page.get(), Qt::Key_M);
+    QVERIFY(page->m_nextFocused);
+    page->slot_thumbnail_longkey();
+    QCOMPARE(page->m_deletePopup, 0);
+}
+
+// A HERO4 deletion counts only when the camera answers 200: a file already
+// gone draws a 404, and the page reports the failure (and reloads).
+void tst_kv_thumbnail::hero4DeleteNeedsTheCameras200()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(camera.targets(8080, "storage/delete?p=100GOPRO/GOPR0001.JPG").size(), 2);
+    camera.sim()->injectFault(8080, Fault::make(Fault::Reply500, 1, "/gp/gpControl//command/storage/delete"));
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0002.JPG"), -1);
+    QVERIFY(camera.card()->exists(kFolder, "GOPR0002.JPG"));
+}
+
+// A missing name would address the whole folder: nothing is sent.
+void tst_kv_thumbnail::emptyNameIsNeverSent()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 2);
+    thumbnaildata catalogue;
+    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, QString()), -1);
+    QCOMPARE(catalogue.delFile(0, kPassword.toUtf8(), kFolder, QString()), -1);
+    QVERIFY(camera.targets(8080, "delete").isEmpty());
+    QVERIFY(camera.targets(80, "/camera/DF").isEmpty());
+
+    // A group whose list is shorter than its count: the deletes stop at
+    // the first missing name, and no folder-wide request goes out.
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    page->m_media.entry[0].media_group_count = 3;
+    page->m_media.entry[0].media_group_files = {"GOPR0001.JPG"};
+    const int before = page.pages;
+    page->slot_thumbnail_group_delete();
+    QVERIFY(page.waitPage(before));
+    const QStringList sent = camera.targets(8080, "delete");
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.first().endsWith("100GOPRO/GOPR0001.JPG"));
+}
+
+void tst_kv_thumbnail::noMediaAndNoCard()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    Page empty(camera);
+    QVERIFY(QTest::qWaitFor([&] { return empty.pages == 0; }, 0));
+    empty.open();
+    QVERIFY(QTest::qWaitFor([&] { return empty.counter() == "0000 / 0000"; }, kWaitMs));
+    QVERIFY(empty.label("pb_status_msg")->isVisible());
+    QVERIFY(empty->grab().save(galleryFile("thumbnail-no_media")));
+    release(empty.page.get(), Qt::Key_M);
+    release(empty.page.get(), Qt::Key_S);
+    QSignalSpy close(empty.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(empty.page.get(), Qt::Key_D);
+    QCOMPARE(close.count(), 1);
+
+    // The card goes while browsing, and comes back: the first page, cell 0.
+    camera.addPhotos(1, 12);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    walkTo(page, 3);
+    page->slot_sd_status_change(0);
+    QCOMPARE(page.counter(), QString("---- / ----"));
+    QVERIFY(page.label("pb_status_msg")->isVisible());
+    QCOMPARE(page->listWidget()->count(), 0);
+    QVERIFY(page->grab().save(galleryFile("thumbnail-no_card")));
+    QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
+    release(page.page.get(), Qt::Key_S);
+    release(page.page.get(), Qt::Key_M);
+    QCOMPARE(select.count(), 0);
+    const int before = page.pages;
+    page->slot_sd_status_change(1);
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.counter(), QString("0001 / 0002"));
+    QCOMPARE(page.row(), 0);
+    QVERIFY(!page.label("pb_status_msg")->isVisible());
+}
+
+void tst_kv_thumbnail::mediaFaults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("photoReady");
+    QTest::addColumn<bool>("videoReady");
+    QTest::newRow("404 thumbnails") << int(MediaFault::NotFound) << int(MediaFault::AnyRoute) << QString()
+                                    << false << true;
+    QTest::newRow("cut JPEG thumbnails")
+        << int(MediaFault::BrokenJpeg) << int(MediaFault::AnyRoute) << QString() << false << true;
+    QTest::newRow("no length") << int(MediaFault::NoLength) << int(MediaFault::AnyRoute) << QString() << true
+                               << true;
+    QTest::newRow("slow photo thumbnail")
+        << int(MediaFault::Slow) << int(MediaFault::Metadata) << QString("GOPR0001.JPG") << true << true;
+}
+
+// Whatever the camera does with the thumbnails, the page settles: failed
+// photos keep the placeholder and do not open, failed videos show theirs
+// and still open, and D closes.
+void tst_kv_thumbnail::mediaFaults()
+{
+    QFETCH(int, kind);
+    QFETCH(int, route);
+    QFETCH(QString, file);
+    QFETCH(bool, photoReady);
+    QFETCH(bool, videoReady);
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 1);
+    camera.card()->addVideo(kFolder, "GOPR0002.MP4");
+    MediaFault fault = MediaFault::make(MediaFault::Kind(kind), MediaFault::Route(route), file);
+    fault.delayMs = 1200;
+    if (route == MediaFault::AnyRoute) {
+        // Thumbnails only: the list itself stays whole.
+        for (auto r : {MediaFault::Metadata, MediaFault::Files}) {
+            fault.route = r;
+            camera.card()->injectFault(fault);
+        }
+    } else {
+        camera.card()->injectFault(fault);
+    }
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "GOPR0002.MP4"}));
+    QCOMPARE(page->m_cellReady[0], photoReady ? 1 : 0);
+    QCOMPARE(page->m_cellReady[1], videoReady ? 1 : 0);
+    QVERIFY(page.label("type2")->isVisible());
+
+    QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(select.count(), photoReady ? 1 : 0);
+    if (!photoReady) {
+        release(page.page.get(), Qt::Key_M);
+        release(page.page.get(), Qt::Key_S);
+        QCOMPARE(select.count(), 1);
+        QCOMPARE(select.at(0).at(0).value<playbackInfo>().m_type, QString("video"));
+        page->show();
+    } else {
+        page->show();
+    }
+    QSignalSpy close(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(close.count(), 1);
+    QVERIFY(!page->isVisible());
+}
+
+// A page whose thumbnails have not all come 3000 ms after it arrived is cut
+// short: the waiting cells fail, and once per showing the first page is
+// loaded again.  The check is run at once here instead of after 3000 ms.
+void tst_kv_thumbnail::stalledDownloadsRestartOnce()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "GOPR0002.JPG");
+    slow.delayMs = 1500;
+    camera.card()->injectFault(slow);
+    Page page(camera);
+    const int before = page.pages;
+    page.open();
+    QVERIFY(QTest::qWaitFor([&] { return page.pages > before && page->m_downloadedCount >= 1; }, kWaitMs));
+    QVERIFY(page->m_loading == 1 || page.idle());
+    QCOMPARE(page->checkTimer()->interval(), 3000);
+    QVERIFY(page->checkTimer()->isSingleShot());
+    if (page->m_loading == 1) {
+        // Keys wait for the page.
+        QSignalSpy close(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+        release(page.page.get(), Qt::Key_D);
+        QCOMPARE(close.count(), 0);
+        const int reloads = page.pages;
+        page->slot_download_complete_check();
+        QCOMPARE(page->m_cellReady[1], 0);
+        QCOMPARE(page->m_loading, 0);
+        QCOMPARE(page->m_restartArmed, 0);
+        QCOMPARE(page->m_selectMode, 5);
+        QVERIFY(QTest::qWaitFor([&] { return page.pages > reloads; }, kWaitMs));
+    }
+    // A second stall in the same showing leaves the cells as they are.
+    const int after = page.pages;
+    page->slot_download_complete_check();
+    page->slot_file_download_restart();
+    QTest::qWait(1500);
+    QCOMPARE(page.pages, after);
+    QVERIFY(QTest::qWaitFor([&] { return page.idle(); }, kWaitMs));
+    QSignalSpy close(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(close.count(), 1);
+}
+
+// closeData() while thumbnails load: the grid is gone, and what comes late
+// touches nothing and counts for nothing.
+void tst_kv_thumbnail::completionsAfterCloseDataAreDropped()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 4);
+    MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "GOPR0004.JPG");
+    slow.delayMs = 800;
+    camera.card()->injectFault(slow);
+    Page page(camera);
+    QSignalSpy hide(page.page.get(), &kv_thumbnail::sig_thumbnail_hide);
+    const int before = page.pages;
+    page.open();
+    QVERIFY(QTest::qWaitFor([&] { return page.pages > before; }, kWaitMs));
+    page->closeData();
+    QCOMPARE(hide.count(), 1);
+    QCOMPARE(page->listWidget()->count(), 0);
+    QCOMPARE(page->m_downloadedCount, -1);
+    QCOMPARE(page.counter(), QString("---- / ----"));
+    // A completion the downloader had queued still arrives.
+    page->slot_file_downloaded_complete4(true);
+    page->slot_file_downloaded_complete1(false);
+    QTest::qWait(1200);
+    QCOMPARE(page->m_downloadedCount, -1);
+    QCOMPARE(page->listWidget()->count(), 0);
+    QVERIFY(!page.label("type1")->isVisible());
+
+    // The next opening starts from the first page again.
+    page->hide();
+    QVERIFY(page.openAndWait());
+    QCOMPARE(page.names().size(), 4);
+}
+
+void tst_kv_thumbnail::recordingCover()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    page->slot_thumbnail_longkey();
+    page->slot_thumbnail_start_record();
+    QCOMPARE(page->m_deletePopup, 0);
+    QVERIFY(page.label("pb_cam_record")->isVisible());
+    QSignalSpy stop(page.page.get(), &kv_thumbnail::sig_playback_thumnail_recording_stop);
+    QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
+    release(page.page.get(), Qt::Key_M);
+    release(page.page.get(), Qt::Key_D);
+    release(page.page.get(), Qt::Key_S);
+    QCOMPARE(stop.count(), 1);
+    QCOMPARE(select.count(), 0);
+    QVERIFY(page->isVisible());
+    walkTo(page, 0);
+    const int before = page.pages;
+    page->slot_thumbnail_stop_record();
+    QVERIFY(!page.label("pb_cam_record")->isVisible());
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.row(), 0);
+}
+
+// The page with a burst, a time lapse, split chapters and an invalid video;
+// then the delete pop-up over it.
+void tst_kv_thumbnail::gallery()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.card()->addSampleContent();
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    walkTo(page, 5);
+    QTest::qWait(100);
+    const QImage shot = page->grab().toImage();
+    QVERIFY(shot.save(galleryFile("thumbnail-page")));
+    QCOMPARE(shot.size(), QSize(320, 240));
+    // The focused cell (row 1, column 2) has the blue frame around its
+    // thumbnail, the others none; the next arrow is dark; a thumbnail fills
+    // the first cell.
+    QListWidget* grid = page->listWidget();
+    auto beside = [&](int row) {
+        const QRect cell = grid->visualItemRect(grid->item(row));
+        return shot.pixelColor(grid->mapTo(page.page.get(), QPoint(cell.left() + 2, cell.center().y())));
+    };
+    const QColor frame = beside(5);
+    QVERIFY2(frame.blue() > 150 && frame.red() < 60, qPrintable(frame.name()));
+    QCOMPARE(beside(4), QColor(Qt::black));
+    const QColor arrow = shot.pixelColor(306, 107);
+    QVERIFY2(arrow.blue() < 100, qPrintable(arrow.name()));
+    QVERIFY(shot.pixelColor(26 + 44, 5 + 34) != QColor(Qt::black));
+
+    page->slot_thumbnail_longkey();
+    release(page.page.get(), Qt::Key_M);
+    QTest::qWait(50);
+    const QImage popup = page->grab().toImage();
+    QVERIFY(popup.save(galleryFile("thumbnail-delete")));
+    // The yes button (left) is highlighted red.
+    const QColor yes = popup.pixelColor(45 + 30, 57 + 74);
+    QVERIFY2(yes.red() > 180 && yes.green() < 100, qPrintable(yes.name()));
+
+    // Deleting: the progress box over the page while the group goes.
+    page->m_deleting = 1;
+    page->set_delete_popup(0, 0);
+    page.label("delete_progress")->show();
+    QTest::qWait(50);
+    const QImage deleting = page->grab().toImage();
+    QVERIFY(deleting.save(galleryFile("thumbnail-deleting")));
+    const QColor bar = deleting.pixelColor(45 + 40, 57 + 73);
+    QVERIFY2(bar.red() > 180, qPrintable(bar.name()));
+}
+
+QTEST_MAIN(tst_kv_thumbnail)
+#include "tst_kv_thumbnail.moc"
