@@ -41,13 +41,6 @@ namespace {
 
 constexpr int kLiveWaitMs = 60000;  // a bound: making the stream and starting it
 
-// Screens that are still stand-ins while their own work is under way.  The
-// list must shrink to empty: once a screen is built, its name goes.
-const QSet<QString> kStillPlaceholders = {
-    "status overlay", "clock",           "power menu",           "HERO3 settings",
-    "HERO4 settings", "power-off cover", "connection animation",
-};
-
 // Every screen the tour must reach, by the name it reports.
 const QStringList kAllScreens = {
     "live picture",      "status overlay",  "clock",
@@ -411,16 +404,9 @@ void tst_remote_ui_b_tour::everyScreenReached()
         if (!allReached().contains(screen))
             missing << screen;
     QVERIFY2(missing.isEmpty(), qPrintable("not reached: " + missing.join(", ")));
-    QStringList stand_ins;
-    for (const QString& screen : allPlaceholders())
-        if (!kStillPlaceholders.contains(screen))
-            stand_ins << screen;
+    QStringList stand_ins = allPlaceholders().values();
     stand_ins.sort();
     QVERIFY2(stand_ins.isEmpty(), qPrintable("stand-ins reached: " + stand_ins.join(", ")));
-    // A listed screen that is built now: its name goes from the list.
-    for (const QString& screen : kStillPlaceholders)
-        if (!allPlaceholders().contains(screen))
-            qWarning("\"%s\" is built now: take it off the list of stand-ins", qPrintable(screen));
 }
 
 QTEST_MAIN(tst_remote_ui_b_tour)
