@@ -178,7 +178,9 @@ struct Tour {
         sim.reset();
     }
 
-    bool start(const QString& cameraModel, const QByteArray& video)
+    // protune: the camera starts with Protune on, so that its settings
+    // offer the Protune rows and lists as well.
+    bool start(const QString& cameraModel, const QByteArray& video, bool protune)
     {
         model = cameraModel;
         prefix = QStringLiteral("tour-") +
@@ -194,6 +196,16 @@ struct Tour {
         if (!sim->start(&error)) {
             qWarning() << "simulator:" << error;
             return false;
+        }
+        if (protune) {
+            camera_sim::CameraState* state = sim->simulator()->state();
+            if (sim->simulator()->model().family == camera_sim::Family::Hero4) {
+                // Video, photo and multi-shot Protune.
+                for (const char* key : {"10", "21", "34"})
+                    state->setSetting(key, 1);
+            } else {
+                state->setSetting("PT", 1);
+            }
         }
         sim->simulator()->mediaCard()->addSampleContent();
         sim->simulator()->mediaCard()->setVideoBody(video);
@@ -455,7 +467,7 @@ void tst_remote_ui_a_tour::tour()
     QFETCH(QString, model);
     QFETCH(QString, part);
     Tour t;
-    QVERIFY(t.start(model, readAll(m_media.clip)));
+    QVERIFY(t.start(model, readAll(m_media.clip), part == QLatin1String("camera")));
     main_widget& w = *t.w;
 
     // Start-up: the start picture, the connection screen, then the live
