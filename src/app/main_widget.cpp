@@ -2,6 +2,7 @@
 
 #include "app_log.h"
 #include "camera.h"
+#include "desktop_focus.h"
 #include "desktop_input.h"
 #include "gopro_mode_widget.h"
 #include "ombra_mode_widget.h"
@@ -135,6 +136,8 @@ main_widget::main_widget(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
         connect(m_desktop_input, &desktop_input::longkey_event, this, &main_widget::slot_gpio_longkey_event);
         connect(m_desktop_input, &desktop_input::touch_event, this, &main_widget::slot_touch_event);
         qApp->installEventFilter(m_desktop_input);
+        m_desktop_focus = new desktop_focus(this);
+        qApp->installEventFilter(m_desktop_focus);
     }
 }
 
@@ -143,6 +146,8 @@ main_widget::~main_widget()
     APP_LOG << "~main_widget";
     if (m_desktop_input)
         qApp->removeEventFilter(m_desktop_input);
+    if (m_desktop_focus)
+        qApp->removeEventFilter(m_desktop_focus);
     delete m_preview;
     m_preview = nullptr;
     delete m_sharing;

@@ -30,6 +30,7 @@ class sunxi_ts;
 class wifi;
 class camera;
 class preview_widget;
+class desktop_focus;
 class desktop_input;
 class Ui_main_widget;
 
@@ -60,6 +61,9 @@ public:
     Ui_main_widget* ui = nullptr;
     // The desktop's stand-in for keys and touch panel; only with a sysroot.
     desktop_input* m_desktop_input = nullptr;
+    // The desktop's stand-in for the board's window stack, which gives the
+    // focus to the top window when the focused one goes; only with a sysroot.
+    desktop_focus* m_desktop_focus = nullptr;
 
 signals:
     void sig_mode_long_pressed();

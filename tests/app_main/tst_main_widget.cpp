@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
@@ -241,6 +242,7 @@ private slots:
     void wifiLinkLed();
     void chargeMode();
     void takesFocusWhenShown();
+    void focusGoesToTopWindowWhenOneCloses();
     void driverReportsReachScreens();
     void desktopKeysActAsHardwareKeys();
     void desktopMouseActsAsTouchPanel();
@@ -597,6 +599,32 @@ void tst_main_widget::takesFocusWhenShown()
     QCOMPARE(recorder.seen[0].key, int(Qt::Key_A));
     QCOMPARE(modeLong.count(), 1);
     QVERIFY(!log.messages().join('\n').contains(QLatin1String("focusWindow() is null")));
+}
+
+// A screen that had the focus closes: as on the board, the window on top of
+// those still shown takes the focus, and the keys reach it.
+void tst_main_widget::focusGoesToTopWindowWhenOneCloses()
+{
+    Board board;
+    main_widget& w = board.make();
+    QVERIFY(board.showFocused());
+    QDialog lower(&w);
+    QDialog upper(&w);
+    for (QDialog* screen : {&lower, &upper}) {
+        screen->setGeometry(0, 0, 720, 480);
+        screen->show();
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen, kWaitMs));
+    }
+    Recorder recorder;
+    recorder.watch(&lower);
+
+    upper.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), lower.windowHandle(), kWaitMs);
+    emit w.m_gpio->gpio_key_event(2, '1');
+    QCOMPARE(recorder.types(), QList<int>{QEvent::KeyPress});
+    lower.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), w.windowHandle(), kWaitMs);
 }
 
 // Driver reports reach the screen the rules name: the video renderer, a

@@ -9,6 +9,7 @@
 #include "live_streams.h"
 #include "preview_test_support.h"
 #include "preview_widget.h"
+#include "stream_control_service.h"
 #include "wifi.h"
 
 #include <QFile>
@@ -19,7 +20,9 @@
 namespace preview_live {
 
 inline constexpr int kWaitMs = 30000;  // a bound on waiting, never a measured time
-inline const QString kPassword = QStringLiteral("live pw");
+// The camera's password, which is also its network's key: a key the
+// supplicant takes (8 to 63 printable characters).
+inline const QString kPassword = QStringLiteral("live pw 42");
 inline const QByteArray kNetwork = "CAM-LIVE";
 
 // The fake wpa_cli: associated with the camera's network while the file
@@ -47,7 +50,11 @@ esac
 struct Live {
     TestRoot root;
     quint16 streamPort = freeUdpPort();
-    std::unique_ptr<camera_sim::CameraSimulator> sim;
+    // The camera in a thread of its own, as a real camera answers while the
+    // remote waits on a request in its GUI thread (the live stream's start
+    // and stop are such requests).
+    std::unique_ptr<camera_sim::SimulatorThread> simThread;
+    camera_sim::CameraSimulator* sim = nullptr;
     std::unique_ptr<sharing> s;
     std::unique_ptr<preview_widget> p;
     QList<qint64> painted;
@@ -59,17 +66,24 @@ struct Live {
         options.password = kPassword;
         options.liveStreams = true;
         options.streamPort = streamPort;
-        sim = std::make_unique<camera_sim::CameraSimulator>(options);
+        simThread = std::make_unique<camera_sim::SimulatorThread>(options);
         QString error;
-        if (!sim->start(&error)) {
+        if (!simThread->start(&error)) {
             qWarning() << "simulator:" << error;
             return false;
         }
         QHash<quint16, quint16> ports;
+        sim = simThread->simulator();
         const QMap<int, quint16> map = sim->ports();
         for (auto it = map.cbegin(); it != map.cend(); ++it)
             ports.insert(quint16(it.key()), it.value());
         TestRoot::pointCamera(ports, {{8554, streamPort}});
+        // The supplicant's configuration holds the network that wpa_cli
+        // lists as the current one, as on the board: a rejoin after a lost
+        // link joins it as a known network.
+        root.writeFile("/etc/wpa_supplicant/wpa_supplicant.conf",
+                       "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n\nnetwork={\n\tssid=\"" +
+                           kNetwork + "\"\n\tpsk=\"" + kPassword.toUtf8() + "\"\n\tkey_mgmt=WPA-PSK\n}\n");
         root.setToolResponder("wpa_cli", kWpaCli);
         setAssociated(true);
 
@@ -89,7 +103,7 @@ struct Live {
     {
         p.reset();
         s.reset();
-        sim.reset();
+        simThread.reset();
     }
 
     void setAssociated(bool on)
@@ -127,7 +141,7 @@ struct Live {
     }
     bool hero4() const { return sim->model().family == camera_sim::Family::Hero4; }
     // A HERO4 sends its stream while the remote has it started.
-    bool sending() const { return sim->liveStreams()->isSending(); }
+    bool sending() const { return sim->streamControl()->isStreaming(); }
     // The remote's start or stop reaches the camera over the network.
     bool sendingBecomes(bool on)
     {

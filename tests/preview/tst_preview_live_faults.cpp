@@ -138,15 +138,11 @@ void tst_preview_live_faults::cardRemoved()
 }
 
 // The Wi-Fi link lost: the picture stops and the preview asks for the
-// current network, rejoins it with its connection screen, and once the
-// link is back the camera is found again and the picture returns.
+// current network, rejoins it with its connection screen (as the known
+// network it is, with the supplicant's own entry), and once the link is
+// back the camera is found again and the picture returns.
 void tst_preview_live_faults::wifiLostAndRejoined()
 {
-    // Known fault, open: after the network is lost and joined again the live
-    // picture does not always come back (the HERO4 stream restart can time
-    // out), so this case fails at random until that is mended.
-    if (qEnvironmentVariableIsEmpty("OMBRA_KNOWN_FAULTS"))
-        QSKIP("the live picture does not always come back after a rejoin (known fault, open)");
     Live live;
     QVERIFY(live.startPainting("GOPRO4 BLACK"));
     preview_widget& p = *live.p;
@@ -169,6 +165,8 @@ void tst_preview_live_faults::wifiLostAndRejoined()
     QVERIFY(live.picturesPainted());
     QVERIFY(QTest::qWaitFor([&] { return p.m_connection_ani_widget->isHidden(); }, kWaitMs));
     QVERIFY(!live.s->connection_screen_shown);
+    QVERIFY(live.wpaCalled("select_network"));
+    QVERIFY(!live.wpaCalled("set_network"));
     w.StopAPCheck();
 }
 
