@@ -62,8 +62,10 @@ public:
         m_keyed = true;
         noteEscapedByte(raw);
         const QString decoded = peerjson::text(raw);
-        if (m_open.size() == 1)
+        if (m_open.size() == 1) {
             m_key = decoded;
+            keyWithNul = keyWithNul || decoded.contains(QChar(0));
+        }
         // A key with escapes compares with ASCII texts as its decoded text,
         // any other character as the byte 0xFF.
         if (peerjson::escaped(raw)) {
@@ -113,6 +115,10 @@ public:
     // text then holds characters that are not there; no reader looks for
     // such a text, so only Qt's taking it is compared.
     bool escapedByte = false;
+    // A key of the top object holds a NUL character.  Qt's object compares
+    // such keys only up to the NUL (two keys that differ after it count as
+    // one), so again only Qt's taking the text is compared.
+    bool keyWithNul = false;
     QVector<Item> elements;       // of a top array
     QMap<QString, Item> members;  // of a top object, the last value of each key
 
@@ -238,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(qtTaken == (error.error == QJsonParseError::NoError));
     if (qtTaken) {
         check(qtSeen.done());
-        check(qtSeen.escapedByte || sameAsQt(qtSeen, doc));
+        check(qtSeen.escapedByte || qtSeen.keyWithNul || sameAsQt(qtSeen, doc));
     }
 
     Checker declining(text, kQtDepth, declineFrom);
