@@ -3,6 +3,7 @@
 // state into <build>/gallery/remote_ui_b/<screen>-<model>[-<state>].png, and
 // checked to show what it should: the icon drawn, the rows of the table,
 // row 0 highlighted in the selection blue and the current value's radio on.
+#include "gallery_grab.h"
 #include "hero3menu_support.h"
 
 #include "kv_setting_activation.h"
@@ -18,18 +19,10 @@ const QColor kBlue(8, 123, 198);
 
 QImage save(QWidget* what, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, kGallery, name);
 }
 
-bool near(QRgb a, QColor b, int tolerance = 30)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
 
 // The selected row of a menu list is blue (a point between the row's text
 // and its switch, arrow or radio button).

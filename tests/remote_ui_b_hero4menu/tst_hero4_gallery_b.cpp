@@ -4,6 +4,7 @@
 // <build>/gallery/remote_ui_b/<screen>-<state>.png and checked to show what
 // it should (the highlight on the first row, a row per option, the marked
 // row's radio, the title-bar picture).
+#include "gallery_grab.h"
 #include "hero4_video_lists.h"
 #include "hero4menu_support.h"
 #include "list_items_b.h"
@@ -29,18 +30,10 @@ const QColor kBlue(8, 123, 198);
 
 QImage save(QWidget* what, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, kGallery, name);
 }
 
-bool near(QRgb a, QColor b, int tolerance = 30)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
 
 // The current row of a menu list is blue: a good part of the band of
 // the list at the row's height (row 0 at the list's top) is.

@@ -4,6 +4,7 @@
 // <build>/gallery/remote_ui_b/<screen>-<model>[-<state>].png, and checked to
 // show what it should (the title, the highlight on the first row of a list
 // that has rows, black where a list is empty).
+#include "gallery_grab.h"
 #include "hero4_multi_lists.h"
 #include "hero4_photo_lists.h"
 #include "hero4_shot_support.h"
@@ -23,18 +24,10 @@ const QColor kBlue(8, 123, 198);
 
 QImage save(QWidget* what, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, kGallery, name);
 }
 
-bool near(QRgb a, QColor b, int tolerance = 30)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
 
 // The selected row of a menu list is blue (a point at the row's right).
 bool rowSelected(const QImage& image, int row)

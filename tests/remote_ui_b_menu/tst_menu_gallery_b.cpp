@@ -2,6 +2,7 @@
 // screen in its representative states, saved as one PNG per screen and
 // state into <build>/gallery/remote_ui_b/<screen>[-<state>].png, and checked
 // to show what it should (a row's text, a colour where a picture must be).
+#include "gallery_grab.h"
 #include "kv_setting.h"
 #include "kv_setting_brt.h"
 #include "kv_setting_timer.h"
@@ -32,18 +33,10 @@ const QColor kGreyedKey(0x4a, 0x4a, 0x4c);
 
 QImage save(QWidget* what, const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(kGallery);
-    image.save(kGallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, kGallery, name);
 }
 
-bool near(QRgb a, QColor b, int tolerance = 30)
-{
-    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
-           qAbs(qBlue(a) - b.blue()) <= tolerance;
-}
+using gallery::near;
 
 // The selected row of a menu list is blue (a point at the row's left).
 bool rowSelected(const QImage& image, int row)

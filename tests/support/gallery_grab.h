@@ -1,0 +1,30 @@
+// The screen galleries: a screen saved as it is painted now, and the colour
+// checks that tell what the picture shows.
+#pragma once
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+namespace gallery {
+
+// Saves `what` into <folder>/<name>.png and returns the picture saved.
+inline QImage save(QWidget* what, const QString& folder, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QImage image = what->grab().toImage();
+    QDir().mkpath(folder);
+    image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return image;
+}
+
+// Whether a pixel is the colour `b`, give or take `tolerance` in each channel.
+inline bool near(QRgb a, QColor b, int tolerance = 30)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
+           qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+}  // namespace gallery
