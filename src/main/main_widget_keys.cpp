@@ -16,6 +16,7 @@
 #include "setting_top_hero4.h"
 #include "sunxi_gpio.h"
 #include "system_info.h"
+#include "top_screen.h"
 #include "view_widget.h"
 #include "virtual_keyboard.h"
 #include "wifi.h"
@@ -101,10 +102,11 @@ void MainWidget::activateScreens()
                                                    : static_cast<QWidget*>(m_selectNetwork);
         top->activateWindow();
     }
+    // A settings root keeps the keys on the menu or list open over it.
     if (m_settingTop->isVisible())
-        m_settingTop->activateWindow();
+        topScreenOf(m_settingTop)->activateWindow();
     if (m_settingTop_hero4->isVisible())
-        m_settingTop_hero4->topScreen()->activateWindow();
+        topScreenOf(m_settingTop_hero4)->activateWindow();
     if (m_kvSetting->isVisible()) {
         kvSetting_wifi* page = m_kvSetting->m_wifi;
         QWidget* top = m_kvSetting;

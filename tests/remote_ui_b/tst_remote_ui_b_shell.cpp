@@ -15,6 +15,7 @@
 #include "select_network.h"
 #include "setting_top.h"
 #include "setting_top_hero4.h"
+#include "settingsub_video.h"
 #include "sunxi_gpio.h"
 #include "view_widget.h"
 
@@ -69,6 +70,7 @@ private slots:
     void backlightAtStart_data();
     void backlightAtStart();
     void keysReachTheWindowInFront();
+    void keysStayOnTheOpenSettingsMenu();
     void releaseWakesFromPowerSave();
     void shutterByDisplayMode_data();
     void shutterByDisplayMode();
@@ -269,6 +271,25 @@ void tst_remote_ui_b_shell::keysReachTheWindowInFront()
     shell->gpio_key_event(2, '0');
     QCOMPARE(closed.count(), 1);
     QVERIFY(shell->m_isThumbnailClosed);
+}
+
+// A settings root keeps the keys on the menu opened over it: each key
+// re-activates the screen in front, and that is the open menu, not the root.
+void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu()
+{
+    Shell shell;
+    QVERIFY(shell.showActive());
+    QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
+    shell->m_settingTop->show();
+    QWidget* menu = shell->m_settingTop->m_settingSub_video;
+    menu->show();
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 5000));
+    for (int i = 0; i < 2; ++i) {
+        shell->gpio_key_event(1, '1');
+        QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+        QTest::qWait(100);  // the activation the key asked for settles
+    }
 }
 
 void tst_remote_ui_b_shell::releaseWakesFromPowerSave()

@@ -7,6 +7,7 @@
 #include "photo_setting/setting_sub_hero4_photo.h"
 #include "power_off.h"
 #include "setting_sub_hero4_activation.h"
+#include "top_screen.h"
 #include "video_setting/setting_sub_hero4_video.h"
 
 #include <QDebug>
@@ -181,19 +182,7 @@ void settingTop_hero4::addListWidgetItem()
 
 QWidget* settingTop_hero4::topScreen()
 {
-    QWidget* top = this;
-    for (;;) {
-        QWidget* next = nullptr;
-        for (QDialog* screen : top->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (screen->isVisible()) {
-                next = screen;
-                break;
-            }
-        }
-        if (!next)
-            return top;
-        top = next;
-    }
+    return topScreenOf(this);
 }
 
 void settingTop_hero4::listClicked(int row)
