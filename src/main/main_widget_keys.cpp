@@ -108,16 +108,12 @@ void MainWidget::activateScreens()
     if (m_settingTop_hero4->isVisible())
         topScreenOf(m_settingTop_hero4)->activateWindow();
     if (m_kvSetting->isVisible()) {
-        kvSetting_wifi* page = m_kvSetting->m_wifi;
-        QWidget* top = m_kvSetting;
-        if (m_powerOffMenu->isVisible())
-            top = m_powerOffMenu;
-        else if (page->m_keyboard->isVisible())
-            top = page->m_keyboard;
-        else if (page->isVisible())
-            top = page;
-        else if (m_kvSetting->m_systemInfo->isVisible())
-            top = m_kvSetting->m_systemInfo;
+        // The information screen is a plain window; every other menu of the
+        // device settings is a dialog in their tree (a list, the network
+        // page and its keyboard).
+        QWidget* top = m_powerOffMenu->isVisible()              ? static_cast<QWidget*>(m_powerOffMenu)
+                       : m_kvSetting->m_systemInfo->isVisible() ? m_kvSetting->m_systemInfo
+                                                                : topScreenOf(m_kvSetting);
         top->activateWindow();
     }
     for (QWidget* screen : {static_cast<QWidget*>(m_kvThumbnail), static_cast<QWidget*>(m_kvPlayback)}) {

@@ -7,6 +7,8 @@
 #include "clock_widget.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
+#include "kv_setting_brt.h"
+#include "kv_setting_timer.h"
 #include "kv_thumbnail.h"
 #include "osd_widget.h"
 #include "power_off_menu.h"
@@ -70,6 +72,7 @@ private slots:
     void backlightAtStart_data();
     void backlightAtStart();
     void keysReachTheWindowInFront();
+    void keysStayOnTheOpenSettingsMenu_data();
     void keysStayOnTheOpenSettingsMenu();
     void releaseWakesFromPowerSave();
     void shutterByDisplayMode_data();
@@ -273,15 +276,28 @@ void tst_remote_ui_b_shell::keysReachTheWindowInFront()
     QVERIFY(shell->m_isThumbnailClosed);
 }
 
-// A settings root keeps the keys on the menu opened over it: each key
-// re-activates the screen in front, and that is the open menu, not the root.
+// A settings tree keeps the keys on the menu opened over it: each key
+// re-activates the screen in front, and that is the open menu or list, not
+// the root beneath it.
+void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("HERO3 video menu") << 0;
+    QTest::newRow("device settings: brightness") << 1;
+    QTest::newRow("device settings: self-timer") << 2;
+}
+
 void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu()
 {
+    QFETCH(int, which);
     Shell shell;
     QVERIFY(shell.showActive());
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
-    shell->m_settingTop->show();
-    QWidget* menu = shell->m_settingTop->m_settingSub_video;
+    QWidget* root = which == 0 ? static_cast<QWidget*>(shell->m_settingTop) : shell->m_kvSetting;
+    QWidget* menu = which == 0   ? static_cast<QWidget*>(shell->m_settingTop->m_settingSub_video)
+                    : which == 1 ? static_cast<QWidget*>(shell->m_kvSetting->m_brt)
+                                 : static_cast<QWidget*>(shell->m_kvSetting->m_timer);
+    root->show();
     menu->show();
     menu->activateWindow();
     QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 5000));
