@@ -150,20 +150,29 @@ private:
 // A short press of key 0, 1 or 2 (S, M, D) through the board's key path,
 // which hands it to the focus window: `front` is made that window first,
 // as the display does with the screen on top.
-void press(MainWidget& w, int key, QWidget* front = nullptr)
+// The keys go to the focus window, as the drivers' reports do: the screen
+// meant to get them is brought in front first.
+void bringInFront(MainWidget& w, QWidget* front)
 {
     QWidget* window = front ? front->window() : &w;
     window->activateWindow();
     if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 3000))
         qWarning() << "the key goes to another window than" << window->objectName();
+}
+
+void press(MainWidget& w, int key, QWidget* front = nullptr)
+{
+    bringInFront(w, front);
     w.gpio_key_event(key, '1');
     w.gpio_key_event(key, '0');
     QTest::qWait(30);
 }
 
 // A long press: the key goes down, the long-press notice, no release.
-void longPress(MainWidget& w, int key)
+void longPress(MainWidget& w, int key, QWidget* front = nullptr)
 {
+    if (front)
+        bringInFront(w, front);
     w.gpio_key_event(key, '1');
     w.gpio_longkey_event(key);
     w.gpio_key_event(key, '0');
@@ -337,7 +346,7 @@ void tst_remote_ui_b_tour::deviceSettings(MainWidget& w, Tour& tour)
             QWidget* open = front();
             // A keyboard is left with a long S, a menu with D.
             if (open == settings->m_wifi->m_keyboard)
-                longPress(w, 0);
+                longPress(w, 0, open);
             else
                 press(w, 2, open);
             if (!QTest::qWaitFor([&] { return !open->isVisible(); }, 2000))
