@@ -20,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -85,6 +86,44 @@ double bareRound(quint16 port, const QStringList& names)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Runs the event loop until `done` holds.  It is looked at whenever
+// `lookNow` is called (after each thumbnail the grid has taken) and every
+// 5 ms besides.  The loop sleeps in the kernel between events, as the
+// program's own loop does; QTest::qWaitFor would sleep 10 ms after each batch
+// of events and charge those sleeps to the page.
+class Waiter {
+public:
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+    {
+        if (done())
+            return true;
+        QEventLoop loop;
+        m_loop = &loop;
+        m_done = done;
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [this] { lookNow(); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+        look.start();
+        giveUp.start(timeoutMs);
+        loop.exec();
+        m_loop = nullptr;
+        return done();
+    }
+
+    void lookNow()
+    {
+        if (m_loop && m_done())
+            m_loop->quit();
+    }
+
+private:
+    QEventLoop* m_loop = nullptr;
+    std::function<bool()> m_done;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,6 +179,7 @@ int main(int argc, char** argv)
     QElapsedTimer roundTimer;
     std::vector<double> transfers;
     double lastTransfer = 0;
+    Waiter waiter;
     QObject::connect(share.thumbnail_data, &thumbnaildata::sig_get_folders,
                      [&] { lists.push_back(roundTimer.nsecsElapsed() / 1e6); });
     for (auto signal :
@@ -147,16 +187,23 @@ int main(int argc, char** argv)
           &File_Downloader::sig_file_download_complete3, &File_Downloader::sig_file_download_complete4,
           &File_Downloader::sig_file_download_complete5, &File_Downloader::sig_file_download_complete6})
         QObject::connect(share.file_downloader, signal,
-                         [&] { lastTransfer = roundTimer.nsecsElapsed() / 1e6; });
+                         [&] {
+                             lastTransfer = roundTimer.nsecsElapsed() / 1e6;
+                             // Connected after the grid: it has taken the
+                             // thumbnail by now.
+                             waiter.lookNow();
+                         });
     for (int round = 0; round < rounds + 1; ++round) {
         QElapsedTimer timer;
         timer.start();
         roundTimer.start();
         share.thumbnail_data->slot_to_get_data(1);
-        const bool done = QTest::qWaitFor(
+        const bool done = waiter.waitUntil(
             [&] { return grid.list_widget()->count() == 6 && !grid.loading() && !grid.download_checking(); },
             10000);
-        grid.repaint();
+        // What the last thumbnails changed is painted now; what was painted
+        // as the page came in stays.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (!done) {
             std::fprintf(stderr, "bench_playback_page: the page did not complete\n");
@@ -180,7 +227,7 @@ int main(int argc, char** argv)
     std::printf("page of 6 thumbnails, request to painted: %.2f ms (median of %d)\n", o, rounds);
     std::printf("bare client, list then 6 thumbnails in parallel: %.2f ms (median of %d)\n", b, rounds);
     std::printf("of which the media list read to the page handed over: %.2f ms\n", median(lists));
-    std::printf("and to the last thumbnail transfer ended: %.2f ms\n", median(transfers));
+    std::printf("and to the last thumbnail taken by the grid: %.2f ms\n", median(transfers));
     if (bareFailures > 0) {
         std::fprintf(stderr, "bench_playback_page: the bare client got %d bad replies\n", bareFailures);
         return 1;

@@ -39,6 +39,7 @@ class tst_playback_thumbnail : public QObject {
 private slots:
     void pagingThroughTheCard();
     void entriesAndBadges();
+    void cellsStartAfreshOnEachPage();
     void selectAndDelete();
     void selectModeBar();
     void deleteKind_data();
@@ -134,6 +135,57 @@ void tst_playback_thumbnail::entriesAndBadges()
     QCOMPARE(bursts, 1);
     QCOMPARE(lapses, 1);
     QVERIFY(splits >= 1);
+}
+
+// The cells of a page serve the next page: nothing of the last page stays in
+// them, neither its pictures nor a badge, count or check mark, and a
+// thumbnail that does not come leaves the placeholder, not the picture that
+// was there before.
+void tst_playback_thumbnail::cellsStartAfreshOnEachPage()
+{
+    Rig rig;
+    QVERIFY(rig.started);
+    fill_card(rig);
+    QVERIFY(rig.open_grid());
+    rig.button("ctrl_next")->click();
+    QVERIFY(rig.wait_idle());
+    const QStringList second = rig.names();
+    QCOMPARE(second.size(), 6);
+    const int failing = 2;
+    rig.card()->injectFault(MediaFault::make(MediaFault::NotFound, MediaFault::Metadata, second[failing]));
+    rig.button("ctrl_prev")->click();
+    QVERIFY(rig.wait_idle());
+    QVERIFY(rig.names() != second);
+    for (int i = 0; i < 6; ++i) {
+        cell(rig, i)->set_file_type(list_thumbnail_item::TYPE_BURST, 9);
+        cell(rig, i)->set_check_state(true);
+    }
+    QVector<QImage> before;
+    for (int i = 0; i < 6; ++i)
+        before << cell(rig, i)->findChild<QLabel*>(QStringLiteral("thumbnail"))->pixmap(Qt::ReturnByValue).toImage();
+
+    rig.button("ctrl_next")->click();
+    QVERIFY(rig.wait_idle());
+    QCOMPARE(rig.names(), second);
+    const media_info& media = rig.share()->current_media_page.mediaInfo;
+    for (int i = 0; i < 6; ++i) {
+        list_thumbnail_item* item = cell(rig, i);
+        const QString type = media.entry[i].media_type;
+        const QImage shown = item->findChild<QLabel*>(QStringLiteral("thumbnail"))->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY2(shown != before[i], qPrintable(second[i]));
+        QVERIFY2(item->findChild<QLabel*>(QStringLiteral("check"))->isHidden(), qPrintable(second[i]));
+        const bool group = type == QLatin1String("burst") || type == QLatin1String("timelapse");
+        QCOMPARE(item->findChild<QLabel*>(QStringLiteral("group_num"))->isHidden(), !group);
+        if (i == failing) {
+            QVERIFY(!media.loaded[i]);
+            QCOMPARE(shown, rig.grid->m_not_loaded.toImage());
+        } else {
+            QVERIFY(media.loaded[i]);
+            QCOMPARE(shown, rig.grid->m_thumbnail[i].scaled(220, 152).toImage());
+            QCOMPARE(item->findChild<QLabel*>(QStringLiteral("file_type"))->isHidden(),
+                     type == QLatin1String("photo"));
+        }
+    }
 }
 
 void tst_playback_thumbnail::selectModeBar()

@@ -105,6 +105,7 @@ private slots:
     void radioAndToggle();
     void indicatorsIgnoreTouch();
     void thumbnailNew();
+    void thumbnailReset();
     void thumbnailBadges_data();
     void thumbnailBadges();
     void thumbnailCheck();
@@ -526,6 +527,33 @@ void tst_menu_toolkit::thumbnailNew()
                         ":/playback/resource/playback/thumbnail_not_loaded.png"));
     for (const char* name : {"file_type", "group_num", "check"})
         QVERIFY2(cell.findChild<QLabel*>(name)->isHidden(), name);
+}
+
+// A cell used again for another file is as a new one: the picture given,
+// no badge, count or check mark.
+void tst_menu_toolkit::thumbnailReset()
+{
+    Bench bench;
+    list_thumbnail_item cell(QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png"), &bench.host);
+    cell.show();
+    QPixmap picture(160, 120);
+    picture.fill(Qt::red);
+    cell.set_thumbnail_image(picture);
+    cell.set_file_type(list_thumbnail_item::TYPE_TIMELAPSE, 4);
+    cell.set_check_state(true);
+    QCOMPARE(cell.findChild<QLabel*>("thumbnail")->pixmap(Qt::ReturnByValue).size(), QSize(220, 152));
+    cell.reset(QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png"));
+    QVERIFY(samePicture(cell.findChild<QLabel*>("thumbnail"),
+                        ":/playback/resource/playback/thumbnail_not_loaded.png"));
+    for (const char* name : {"file_type", "group_num", "check"})
+        QVERIFY2(cell.findChild<QLabel*>(name)->isHidden(), name);
+    // Whatever its size, the picture fills the cell's picture area.
+    const QImage painted = cell.findChild<QLabel*>("thumbnail")->grab().toImage();
+    QCOMPARE(painted.size(), QSize(220, 152));
+    QCOMPARE(painted.pixelColor(219, 151), QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png")
+                                               .toImage()
+                                               .scaled(220, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                               .pixelColor(219, 151));
 }
 
 void tst_menu_toolkit::thumbnailBadges_data()

@@ -175,6 +175,9 @@ void CameraReply::onConnected()
     head += "\r\nConnection: close\r\n\r\n";
     m_idle.start(m_inactivityMs);
     m_socket->write(head);
+    // Sent now rather than at the event loop's next pass: the camera starts
+    // on the reply that much earlier.
+    m_socket->flush();
 }
 
 void CameraReply::onReadyRead()

@@ -66,6 +66,16 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     m_recording_msg = new recording_msg(this);
     m_recording_msg->hide();
 
+    // The placeholder is drawn a little wider than a cell's picture, and a
+    // cell's label scales what it shows, smoothly, the first time it paints:
+    // scaled once here, the six new cells of every page show it as it is.
+    m_not_loaded = QPixmap(kNotLoaded).scaled(list_thumbnail_item::kPictureWidth,
+                                              list_thumbnail_item::kPictureHeight, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation);
+
+    for (int i = 0; i < kLoadingFrames; ++i)
+        m_loading_frames[i] = QPixmap(QString::fromLatin1(kLoadingFrame).arg(i + 1));
+
     m_loading_timer->setInterval(kLoadingTickMs);
     m_download_check_timer->setInterval(kDownloadCheckMs);
     m_download_check_timer->setSingleShot(true);
@@ -229,7 +239,7 @@ void playback_thumbnail::close_active_window()
 void playback_thumbnail::start_loading_ani_timer()
 {
     m_ani_count = 0;
-    ui->loading_ani->setPixmap(QPixmap(QString::fromLatin1(kLoadingFrame).arg(1)));
+    ui->loading_ani->setPixmap(m_loading_frames[0]);
     ui->loading_ani->show();
     m_loading_timer->start();
     emit sig_start_loading_timer();
@@ -246,7 +256,7 @@ void playback_thumbnail::slot_loading_timer()
 {
     ++m_ani_count;
     ui->loading_ani->show();
-    ui->loading_ani->setPixmap(QPixmap(QString::fromLatin1(kLoadingFrame).arg(m_ani_count % 5 + 1)));
+    ui->loading_ani->setPixmap(m_loading_frames[m_ani_count % kLoadingFrames]);
 }
 
 // ---- pages -----------------------------------------------------------------
@@ -291,12 +301,38 @@ void playback_thumbnail::slot_page_wait_timeout()
 void playback_thumbnail::empty_grid()
 {
     ui->list_widget->clear();
+    forget_cells();
+}
+
+void playback_thumbnail::forget_cells()
+{
     ui->list_widget->setCurrentRow(-1);
+    ui->list_widget->clearSelection();
     // A page rebuilt: what was openable or marked belonged to the old cells.
     for (int i = 0; i < kCells; ++i) {
         m_openable[i] = false;
         m_check[i] = false;
     }
+}
+
+void playback_thumbnail::set_cells(int count)
+{
+    // The cells of the last page are used again, each as a new one shows:
+    // making, styling and dropping six widgets took most of the time from
+    // a page's arrival to its thumbnails on the screen.
+    QListWidget* grid = ui->list_widget;
+    while (grid->count() > count)
+        delete grid->takeItem(grid->count() - 1);
+    for (int i = 0; i < grid->count(); ++i) {
+        if (list_thumbnail_item* item = cell(i))
+            item->reset(m_not_loaded);
+    }
+    while (grid->count() < count) {
+        auto* item = new QListWidgetItem(grid);
+        item->setSizeHint(QSize(thumbnail_list_widget::kCellWidth, thumbnail_list_widget::kCellHeight));
+        grid->setItemWidget(item, new list_thumbnail_item(m_not_loaded));
+    }
+    grid->scrollToTop();
 }
 
 void playback_thumbnail::set_counter_page()
@@ -333,13 +369,19 @@ void playback_thumbnail::slot_get_folders(int, pageDoc* page)
     for (bool& loaded : shared.mediaInfo.loaded)
         loaded = false;
     m_downloader->download_1to9_new_page();
+    // The thumbnails are asked for first: the camera sends them while the
+    // screen is set for the page, and a completion reaches its cell only
+    // through the event loop, once the cells are ready.
+    const int count = shared.total_page < 1 ? 0 : qBound(0, shared.mediaInfo.media_count, kCells);
+    for (int i = 0; i < count; ++i)
+        download_thumbnail_image(i);
     stop_loading_ani_timer();
     if (m_download_check_timer->isActive()) {
         m_download_check_timer->stop();
         emit sig_stop_download_check_timer();
     }
     m_done_count = 0;
-    empty_grid();
+    forget_cells();
     ui->list_widget->clearFocus();
 
     if (shared.total_page < 1) {
@@ -363,13 +405,7 @@ void playback_thumbnail::slot_get_folders(int, pageDoc* page)
         set_page_buttons_enabled(false);
         ui->page_count->setText(QStringLiteral("0\nFiles"));
     }
-    const int count = qBound(0, shared.mediaInfo.media_count, kCells);
-    for (int i = 0; i < count; ++i) {
-        auto* item = new QListWidgetItem(ui->list_widget);
-        item->setSizeHint(QSize(thumbnail_list_widget::kCellWidth, thumbnail_list_widget::kCellHeight));
-        ui->list_widget->setItemWidget(item, new list_thumbnail_item(QPixmap(kNotLoaded)));
-        download_thumbnail_image(i);
-    }
+    set_cells(count);
     // A page without entries has nothing to wait for.
     if (count == 0)
         check_download_complete();

@@ -67,6 +67,12 @@ public:
     bool m_check[kCells] = {};
     bool m_openable[kCells] = {};
     QPixmap m_thumbnail[kCells];
+    // The not-loaded placeholder at the cell's picture size (see the
+    // constructor).
+    QPixmap m_not_loaded;
+    // The loading animation's pictures, read once.
+    static constexpr int kLoadingFrames = 5;
+    QPixmap m_loading_frames[kLoadingFrames];
     int m_done_count = 0;
     bool m_restart_pending = false;
     int m_sd_status = 0;
@@ -135,6 +141,10 @@ protected:
 private:
     void thumbnail_done(int row, bool result);
     void empty_grid();
+    // No current row, nothing openable or marked; the cells stay.
+    void forget_cells();
+    // `count` cells, each showing the placeholder with no badge or mark.
+    void set_cells(int count);
     void set_counter_page();
     void set_select_mode_bar();
     void set_browse_buttons();

@@ -30,7 +30,21 @@ list_thumbnail_item::list_thumbnail_item(const QPixmap& pixmap, QWidget* parent)
     for (QWidget* layer : {static_cast<QWidget*>(ui->file_type), static_cast<QWidget*>(ui->group_num),
                            static_cast<QWidget*>(ui->check)})
         layer->setAttribute(Qt::WA_TranslucentBackground);
+    reset(pixmap);
+}
+
+void list_thumbnail_item::show_picture(const QPixmap& pixmap)
+{
+    // A label that scales its contents copies and converts each new picture
+    // twice before it paints it, even one of its own size: it scales only a
+    // picture of another size.
+    ui->thumbnail->setScaledContents(pixmap.size() != ui->thumbnail->size());
     ui->thumbnail->setPixmap(pixmap);
+}
+
+void list_thumbnail_item::reset(const QPixmap& pixmap)
+{
+    show_picture(pixmap);
     ui->file_type->hide();
     ui->group_num->hide();
     ui->check->hide();
@@ -43,7 +57,7 @@ list_thumbnail_item::~list_thumbnail_item()
 
 void list_thumbnail_item::set_thumbnail_image(const QPixmap& pixmap)
 {
-    ui->thumbnail->setPixmap(pixmap.scaled(220, 152));
+    show_picture(pixmap.scaled(kPictureWidth, kPictureHeight));
 }
 
 void list_thumbnail_item::set_file_type(int type, int count)

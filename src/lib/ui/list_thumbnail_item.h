@@ -24,9 +24,16 @@ public:
         TYPE_NOT_SUPPORTED = 5,
     };
 
+    // The size the cell shows its picture at; a picture of another size is
+    // scaled to it.
+    static constexpr int kPictureWidth = 220;
+    static constexpr int kPictureHeight = 152;
+
     list_thumbnail_item(const QPixmap& pixmap, QWidget* parent = nullptr);
     ~list_thumbnail_item() override;
 
+    // Shows `pixmap` with no badge, count or check mark, as a new cell does.
+    void reset(const QPixmap& pixmap);
     void set_thumbnail_image(const QPixmap& pixmap);
     // The badge and count of the type; any other type changes nothing.
     void set_file_type(int type, int count);
@@ -36,5 +43,8 @@ public:
     bool get_check_state() const;
 
 private:
+    // Shows `pixmap`, scaled to the picture size if it has another size.
+    void show_picture(const QPixmap& pixmap);
+
     Ui::list_thumbnail_item* ui;
 };
