@@ -179,6 +179,12 @@ void tst_playback_thumbnail::cellsStartAfreshOnEachPage()
         if (i == failing) {
             QVERIFY(!media.loaded[i]);
             QCOMPARE(shown, rig.grid->m_not_loaded.toImage());
+            // Painted as the placeholder is, over the whole picture area.
+            const QImage painted = item->findChild<QLabel*>(QStringLiteral("thumbnail"))
+                                       ->grab()
+                                       .toImage()
+                                       .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(painted, rig.grid->m_not_loaded.toImage().convertToFormat(QImage::Format_RGB32));
         } else {
             QVERIFY(media.loaded[i]);
             QCOMPARE(shown, rig.grid->m_thumbnail[i].scaled(220, 152).toImage());

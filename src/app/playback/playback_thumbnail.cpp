@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QListWidgetItem>
+#include <QPainter>
 #include <QTimer>
 
 using namespace playback;
@@ -69,9 +70,18 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     // The placeholder is drawn a little wider than a cell's picture, and a
     // cell's label scales what it shows, smoothly, the first time it paints:
     // scaled once here, the six new cells of every page show it as it is.
-    m_not_loaded = QPixmap(kNotLoaded).scaled(list_thumbnail_item::kPictureWidth,
-                                              list_thumbnail_item::kPictureHeight, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation);
+    // Laid on the screen's black, as a cell shows it, it has no transparency
+    // left, and nothing beneath a cell's picture needs painting.
+    QImage notLoaded(list_thumbnail_item::kPictureWidth, list_thumbnail_item::kPictureHeight,
+                     QImage::Format_RGB32);
+    notLoaded.fill(Qt::black);
+    {
+        QPainter painter(&notLoaded);
+        painter.drawPixmap(0, 0,
+                           QPixmap(kNotLoaded).scaled(notLoaded.size(), Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation));
+    }
+    m_not_loaded = QPixmap::fromImage(notLoaded);
 
     for (int i = 0; i < kLoadingFrames; ++i)
         m_loading_frames[i] = QPixmap(QString::fromLatin1(kLoadingFrame).arg(i + 1));

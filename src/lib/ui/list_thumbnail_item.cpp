@@ -39,6 +39,9 @@ void list_thumbnail_item::show_picture(const QPixmap& pixmap)
     // twice before it paints it, even one of its own size: it scales only a
     // picture of another size.
     ui->thumbnail->setScaledContents(pixmap.size() != ui->thumbnail->size());
+    // A picture without transparency covers the whole label: what lies
+    // beneath it (the screen's background, the list's item) is not painted.
+    ui->thumbnail->setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && !pixmap.hasAlphaChannel());
     ui->thumbnail->setPixmap(pixmap);
 }
 
