@@ -3,8 +3,6 @@
 #include "camera.h"
 
 #include <QDebug>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QTimer>
 
@@ -51,11 +49,6 @@ void osd2Widget::slot_highLight_tag_widget_off()
 void osd2Widget::drawFrame()
 {
     QtAV::GLWidgetRenderer::drawFrame();
-    // The picture's upload leaves the unpack alignment at 1; the painter's
-    // glyph cache uploads its glyphs with the default of 4, and draws them
-    // garbled otherwise.
-    if (QOpenGLContext* context = QOpenGLContext::currentContext())
-        context->functions()->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (m_osdInfo.is_playback && m_player)
         m_player->getCurrPlayTime(&m_currentTime, &m_totalTime);
     QPainter painter(this);

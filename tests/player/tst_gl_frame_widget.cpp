@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
 #include <QSignalSpy>
@@ -31,12 +32,15 @@ class OverpaintingRenderer : public GLFrameWidget {
 public:
     using GLFrameWidget::GLFrameWidget;
     int painted = 0;
+    // The unpack alignment the picture's upload left for the display.
+    GLint unpackAlignment = 0;
 
 protected:
     void drawFrame() override
     {
         GLFrameWidget::drawFrame();
         ++painted;
+        context()->contextHandle()->functions()->glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
         QPainter painter(this);
         painter.setTransform(overlayTransform());
         painter.fillRect(QRect(10, 10, 20, 20), Qt::green);
@@ -180,6 +184,8 @@ void tst_gl_frame_widget::paintsThePictureThenTheDisplay()
     QVERIFY2(!near(screen.pixel(opposite), 0, 255, 0), qPrintable(describe(screen.pixel(opposite))));
     QCOMPARE(renderer.overlayTransform().map(QPointF(20, 20)), QPointF(square));
     QCOMPARE(renderer.overlayTransform().inverted().map(QPointF(square)), QPointF(20, 20));
+    // The painter finds the unpack alignment it uploads its glyphs with.
+    QCOMPARE(renderer.unpackAlignment, 4);
     // The picture fills the whole widget.
     QVERIFY(!near(screen.pixel(2, 2), 0, 0, 0));
     QVERIFY(!near(screen.pixel(317, 237), 0, 0, 0));

@@ -204,6 +204,10 @@ void GLFrameWidget::drawFrame()
         }
     }
     m_frameUploaded = true;
+    // Back to the default the painter's glyph cache uploads its glyphs with:
+    // left at 1, the texts a subclass paints over the picture come out
+    // sheared.
+    f.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 
     gl.program.bind();
     gl.program.setUniformValue(gl.scaleYLocation, GLfloat(width) / GLfloat(gl.textureWidth[0]), 1.0f);
