@@ -8,6 +8,7 @@
 #include "password_label.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -47,6 +48,7 @@ private slots:
     void popupDismissedThenBackLeaves();
     void frameWithoutRows();
     void rowWidgets();
+    void longRowTextFits();
     void focusedRadioRowTurnsOnS();
     void rebuiltRowsAreNew();
     void passwordLabel();
@@ -262,6 +264,34 @@ void tst_menu_toolkit_b::rowWidgets()
     QCOMPARE(menu.listWidget()->count(), 3);
     QCOMPARE(menu.rowWidget(2), toggle);
     QCOMPARE(menu.rowWidget(3), nullptr);
+}
+
+// A row's text wider than its place once the row is laid out is drawn
+// smaller, not cut; a text that fits keeps the rows' one style.
+void tst_menu_toolkit_b::longRowTextFits()
+{
+    MenuDialog menu;
+    QPixmap icon(36, 36);
+    icon.fill(Qt::red);
+    auto* longRow = new ListLabelItem(QStringLiteral("Video+Timelapse Setting"), icon, true, &menu);
+    auto* shortRow = new ListLabelItem(QStringLiteral("Single setting"), icon, true, &menu);
+    auto* radio = new ListRadioItem(QStringLiteral("Video+Timelapse Setting Video+Timelapse"), &menu);
+    menu.appendRow(longRow);
+    menu.appendRow(shortRow);
+    menu.appendRow(radio);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    for (ListLabelItem* row : {longRow, shortRow}) {
+        QLabel* label = row->m_text;
+        QVERIFY2(label->contentsRect().width() > 0, qPrintable(label->text()));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
+    QVERIFY(longRow->m_text->font().pointSize() < 12);
+    QVERIFY(longRow->m_text->styleSheet().contains("bold"));
+    QCOMPARE(shortRow->m_text->font().pointSize(), 12);
+    // No smaller than the rows' smallest share of their size.
+    QVERIFY(radio->m_text->font().pointSize() >= 12 * 14 / 25);
 }
 
 void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()

@@ -1,8 +1,10 @@
 #include "list_row.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 
 const char* const list_row::kLabelStyle = "background: transparent; color: rgb(26, 26, 26); font: bold 25pt;";
 
@@ -18,28 +20,53 @@ void list_row::set_label(QLabel* label, const QString& text, const char* style)
     // as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    fit_label(label);
+    // A label placed by a layout has its width only once the row is laid
+    // out: the text is fitted again whenever the label's size changes.
+    if (m_fitted != label) {
+        if (m_fitted)
+            m_fitted->removeEventFilter(this);
+        m_fitted = label;
+        label->installEventFilter(this);
+    }
+    m_fitted_style = QLatin1String(style);
+    fit_label(label, m_fitted_style);
 }
 
-void list_row::fit_label(QLabel* label)
+bool list_row::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_fitted && event->type() == QEvent::Resize && !m_fitting) {
+        m_fitting = true;
+        fit_label(m_fitted, m_fitted_style);
+        m_fitting = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void list_row::fit_label(QLabel* label, const QString& style)
 {
     // A text wider than its label ("System Information" beside an icon, a
     // long network name) is drawn a little smaller rather than cut off; the
     // rows that fit keep their program's one style.
-    label->ensurePolished();
-    QFont font = label->font();
+    static const QRegularExpression kSize(QStringLiteral("(\\d+)pt"));
+    const QRegularExpressionMatch size = kSize.match(style);
+    QString fitted = style;
     const int room = label->contentsRect().width();
-    const int full = font.pointSize();
-    if (full <= 0 || room <= 0 || QFontMetrics(font).horizontalAdvance(label->text()) <= room)
-        return;
-    int size = full;
-    while (size > kSmallestPointSize) {
-        font.setPointSize(--size);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room)
-            break;
+    if (size.hasMatch() && room > 0) {
+        label->ensurePolished();
+        QFont font = label->font();
+        const int full = size.captured(1).toInt();
+        font.setPointSize(full);
+        // remote_ui_a's 25 pt rows go down to kSmallestPointSize; a smaller
+        // style in the same proportion.
+        const int smallest = qMax(1, full * kSmallestPointSize / kFullPointSize);
+        int chosen = full;
+        while (chosen > smallest && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+            font.setPointSize(--chosen);
+        if (chosen != full)
+            fitted.replace(size.capturedStart(0), size.capturedLength(0), QStringLiteral("%1pt").arg(chosen));
     }
-    label->setStyleSheet(
-        label->styleSheet().replace(QStringLiteral("%1pt").arg(full), QStringLiteral("%1pt").arg(size)));
+    if (label->styleSheet() != fitted)
+        label->setStyleSheet(fitted);
 }
 
 void list_row::mousePressEvent(QMouseEvent* event)

@@ -14,21 +14,32 @@ class list_row : public QWidget {
 public:
     // The text style of every row label.
     static const char* const kLabelStyle;
-    // The smallest size a text too wide for its row is drawn at.
+    // The smallest size a text too wide for its row is drawn at, in rows of
+    // remote_ui_a's size (kFullPointSize); rows of another size go down in
+    // the same proportion.
     static constexpr int kSmallestPointSize = 14;
+    static constexpr int kFullPointSize = 25;
 
 protected:
     explicit list_row(QWidget* parent);
 
     // Gives the row's text label its style and text; the style is
-    // remote_ui_a's unless another is given.
-    static void set_label(QLabel* label, const QString& text, const char* style = kLabelStyle);
-    // Draws the label's text smaller, down to kSmallestPointSize, when it is
-    // wider than the label.
-    static void fit_label(QLabel* label);
+    // remote_ui_a's unless another is given.  The text is fitted to the
+    // label now and whenever the label's size changes.
+    void set_label(QLabel* label, const QString& text, const char* style = kLabelStyle);
+    // Gives the label `style`, with its text drawn smaller (down to the
+    // smallest size) when it is wider than the label.
+    static void fit_label(QLabel* label, const QString& style);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* m_fitted = nullptr;
+    QString m_fitted_style;
+    bool m_fitting = false;
 };
