@@ -337,7 +337,10 @@ private slots:
         }
         board.setUsb("1\n");
         QCOMPARE(runUpdate(board), 12);
-        QVERIFY(board.decipheredLog().isEmpty());
+        // Deciphered with the default phrase it is not the log.  (A wrong
+        // key is refused by the padding check only about 255 times in 256;
+        // otherwise it yields noise, never the log's text.)
+        QVERIFY(!board.decipheredLog().contains("USB is connected"));
         QVERIFY(board.decipheredLog("another-phrase").contains("[NG] USB is connected..."));
         for (const QStringList& call : board.calls())
             QVERIFY(!call.join(' ').contains("phrase"));
