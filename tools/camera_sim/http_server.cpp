@@ -195,6 +195,10 @@ private:
 
         bool keep = false;
         m_socket->write(replyBytes(request, malformed, malformedStatus, &keep));
+        // On its way at once, as a camera's web server sends a reply it has:
+        // left to the event loop, it would wait until the requests that
+        // arrived with it were answered too.
+        m_socket->flush();
         if (!keep)
             closeAfterWrite();
     }
