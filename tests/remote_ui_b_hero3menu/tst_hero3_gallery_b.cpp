@@ -28,7 +28,7 @@ using gallery::near;
 // and its switch, arrow or radio button).
 bool rowSelected(const QImage& image, int row)
 {
-    return near(image.pixel(214, 52 + row * 36 + 18), kBlue);
+    return near(image.pixel(214, 52 + row * 36 + 18), kBlue, 30);
 }
 
 // Something other than black inside the title-bar icon.

@@ -46,7 +46,7 @@ bool rowSelected(const QImage& image, MenuDialog* menu, int row)
     for (int y = y0; y < y0 + 28; y += 3) {
         for (int x = top.x() + 2; x < top.x() + list->width() - 20; x += 3) {
             ++all;
-            blue += near(image.pixel(x, y), kBlue);
+            blue += near(image.pixel(x, y), kBlue, 30);
         }
     }
     return blue * 3 > all;

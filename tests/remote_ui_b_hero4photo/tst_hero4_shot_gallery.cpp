@@ -32,7 +32,7 @@ using gallery::near;
 // The selected row of a menu list is blue (a point at the row's right).
 bool rowSelected(const QImage& image, int row)
 {
-    return near(image.pixel(265, 52 + row * 36 + 18), kBlue);
+    return near(image.pixel(265, 52 + row * 36 + 18), kBlue, 30);
 }
 
 QString shortName(const QString& model)

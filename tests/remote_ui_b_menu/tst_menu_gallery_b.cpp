@@ -41,7 +41,7 @@ using gallery::near;
 // The selected row of a menu list is blue (a point at the row's left).
 bool rowSelected(const QImage& image, int row)
 {
-    return near(image.pixel(265, 52 + row * 36 + 18), kBlue);
+    return near(image.pixel(265, 52 + row * 36 + 18), kBlue, 30);
 }
 
 // The middle of a key's face, in dialog coordinates.
@@ -109,13 +109,13 @@ void tst_menu_gallery_b::deviceSettings()
 
     root.listClicked(3);
     image = save(&root, "kvSetting-system_information");
-    QVERIFY(near(image.pixel(5, 200), Qt::black));
+    QVERIFY(near(image.pixel(5, 200), Qt::black, 30));
     QCOMPARE(root.m_systemInfo->macText(), QStringLiteral("MAC addr [d4:d9:19:12:34:56]"));
     root.m_systemInfo->hide();
 
     root.slot_start_record();
     image = save(&root, "kvSetting-recording");
-    QVERIFY(near(image.pixel(12, 52 + 18), Qt::black));
+    QVERIFY(near(image.pixel(12, 52 + 18), Qt::black, 30));
 }
 
 void tst_menu_gallery_b::optionLists()
@@ -156,7 +156,7 @@ void tst_menu_gallery_b::cameraNetworks()
     chooser.m_connectFail = 11;
     chooser.show();
     image = save(&chooser, "selectNetwork-wrong_password");
-    QVERIFY(near(image.pixel(160, 90), Qt::white));
+    QVERIFY(near(image.pixel(160, 90), Qt::white, 30));
     chooser.hide();
     chooser.getWifiInfo(0, records.data());
     chooser.m_connectFail = 0;
@@ -186,7 +186,7 @@ void tst_menu_gallery_b::cameraNetworks()
     menu.slot_change_ssid_pw();
     image = save(&menu, "kvSetting_wifi-network_changed");
     QVERIFY(menu.change_ssid_pw()->isVisible());
-    QVERIFY(near(image.pixel(160, 90), Qt::white));
+    QVERIFY(near(image.pixel(160, 90), Qt::white, 30));
 }
 
 void tst_menu_gallery_b::keyboard_data()
@@ -244,20 +244,20 @@ void tst_menu_gallery_b::keyboard()
     vk.keyButton("qButton")->setFocus();
     const QImage image = save(&vk, "VirtualKeyboard-" + state);
     // The focused key is blue, the other offered keys light grey.
-    QVERIFY(near(keyFace(image, vk, "qButton"), kBlue));
-    QVERIFY(near(keyFace(image, vk, "wButton"), kKey));
+    QVERIFY(near(keyFace(image, vk, "qButton"), kBlue, 30));
+    QVERIFY(near(keyFace(image, vk, "wButton"), kKey, 30));
     if (mode == 0) {
-        QVERIFY(near(keyFace(image, vk, "aButton"), kGreyedKey));
-        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey));
+        QVERIFY(near(keyFace(image, vk, "aButton"), kGreyedKey, 30));
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey, 30));
     } else if (mode == 3) {
-        QVERIFY(near(keyFace(image, vk, "spaceButton"), kKey));
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kKey, 30));
     } else {
-        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey));
+        QVERIFY(near(keyFace(image, vk, "spaceButton"), kGreyedKey, 30));
         if (num)
-            QVERIFY(near(keyFace(image, vk, "sButton"), kGreyedKey));
+            QVERIFY(near(keyFace(image, vk, "sButton"), kGreyedKey, 30));
     }
     const bool enter = !typed.isEmpty() && typed.length() >= (mode == 0 ? 4 : 8);
-    QVERIFY(near(keyFace(image, vk, "enterButton"), enter ? kKey : kGreyedKey));
+    QVERIFY(near(keyFace(image, vk, "enterButton"), enter ? kKey : kGreyedKey, 30));
 }
 
 MENU_B_TEST_MAIN(tst_menu_gallery_b)

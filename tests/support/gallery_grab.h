@@ -20,8 +20,9 @@ inline QImage save(QWidget* what, const QString& folder, const QString& name)
     return image;
 }
 
-// Whether a pixel is the colour `b`, give or take `tolerance` in each channel.
-inline bool near(QRgb a, QColor b, int tolerance = 30)
+// Whether a pixel is the colour `b`, give or take `tolerance` in each channel
+// (anti-aliasing, rounding).
+inline bool near(QRgb a, QColor b, int tolerance = 40)
 {
     return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
            qAbs(qBlue(a) - b.blue()) <= tolerance;

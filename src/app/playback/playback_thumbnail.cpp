@@ -67,11 +67,10 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     m_recording_msg = new recording_msg(this);
     m_recording_msg->hide();
 
-    // The placeholder is drawn a little wider than a cell's picture, and a
-    // cell's label scales what it shows, smoothly, the first time it paints:
-    // scaled once here, the six new cells of every page show it as it is.
-    // Laid on the screen's black, as a cell shows it, it has no transparency
-    // left, and nothing beneath a cell's picture needs painting.
+    // The placeholder is drawn a little wider than a cell's picture: scaled
+    // once here, the cells of every page show it as it is.  Laid on the
+    // screen's black, as a cell shows it, it has no transparency left, and
+    // nothing beneath a cell's picture needs painting.
     QImage notLoaded(list_thumbnail_item::kPictureWidth, list_thumbnail_item::kPictureHeight,
                      QImage::Format_RGB32);
     notLoaded.fill(Qt::black);
