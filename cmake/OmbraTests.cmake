@@ -1,15 +1,19 @@
-# ombra_add_test(<name> SOURCES ... LIBS ... [LABELS ...])
+# ombra_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n])
 # A Qt Test executable registered with CTest.  A test that needs a display
-# (an X server, OpenGL, window focus) carries the label "display"; every
-# other test also runs in the board's build (scripts/test cross), as an
-# armhf program under the emulator with Qt's display-free platform.  Tests
-# that start one of our own programs put the emulator command named by
-# OMBRA_EMULATOR (empty on a native build; words separated by spaces) in
-# front of it.  Tests must not depend on the
-# user's environment: the platform variables are cleared, and each test sets
-# its own sysroot through tests/support.  A test that forgets to still lands
-# in a harmless folder of the build tree, with an empty tools folder, so it
-# can neither touch the host's board paths nor run a real tool.
+# (an X server, OpenGL, window focus) carries the label "display".  A test
+# of code whose behaviour can depend on the processor (byte and register
+# layouts, word sizes, char signedness, the FFmpeg and JSON parsers' own
+# code per architecture, TLS, processes and sockets under the emulator)
+# carries the label "board": the board's build (scripts/test cross) builds
+# those tests for armhf and runs them under the emulator with Qt's
+# display-free platform, and builds no other test.  Tests that start one of
+# our own programs put the emulator command named by OMBRA_EMULATOR (empty
+# on a native build; words separated by spaces) in front of it.  Tests must
+# not depend on the user's environment: the platform variables are cleared,
+# and each test sets its own sysroot through tests/support.  A test that
+# forgets to still lands in a harmless folder of the build tree, with an
+# empty tools folder, so it can neither touch the host's board paths nor
+# run a real tool.
 set(OMBRA_TEST_FALLBACK_ROOT ${CMAKE_BINARY_DIR}/test-fallback/sysroot)
 set(OMBRA_TEST_NO_TOOLS ${CMAKE_BINARY_DIR}/test-fallback/no-tools)
 file(MAKE_DIRECTORY ${OMBRA_TEST_FALLBACK_ROOT} ${OMBRA_TEST_NO_TOOLS})
@@ -19,7 +23,7 @@ set(OMBRA_TEST_EMULATOR "")
 set(OMBRA_TEST_EMULATOR_COMMAND "")
 if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
   add_library(ombra_emulator_shim SHARED ${PROJECT_SOURCE_DIR}/tests/support/emulator_shim.cpp)
-  set_target_properties(ombra_emulator_shim PROPERTIES OMBRA_NO_PCH ON
+  set_target_properties(ombra_emulator_shim PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-fallback)
   target_link_libraries(ombra_emulator_shim PRIVATE ${CMAKE_DL_LIBS})
   set(OMBRA_TEST_EMULATOR_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -27,12 +31,9 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
   list(JOIN OMBRA_TEST_EMULATOR_COMMAND " " OMBRA_TEST_EMULATOR)
 endif()
 function(ombra_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  # Every test links the same Qt modules, so that they can share one
-  # precompiled header (cmake/OmbraPch.cmake).
   target_link_libraries(${name} PRIVATE test_support Qt5::Test Qt5::Widgets Qt5::Network ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES OMBRA_TEST ON)
   if(OMBRA_TEST_EMULATOR_COMMAND)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${OMBRA_TEST_EMULATOR_COMMAND}")
     add_dependencies(${name} ombra_emulator_shim)
@@ -51,13 +52,41 @@ function(ombra_add_test name)
   if(OMBRA_TEST_EMULATOR_COMMAND)
     math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
   endif()
-  if("display" IN_LIST ARG_LABELS)
-    ombra_display_test(${name})
-  endif()
+  # Qt Test's own watchdog ends a test function after five minutes, timed
+  # from the start of a function it saw begin: on a loaded machine its
+  # thread can miss the end of one function and the start of the next, and
+  # it then ends a test whose functions each took seconds.  CTest's time-out
+  # bounds the whole program; the watchdog is set beyond it.
+  math(EXPR watchdog_ms "(${ARG_TIMEOUT} + 60) * 1000")
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
-    ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR}")
+    ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR};QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
+  # The slowest tests start first, so that a run on few cores does not end
+  # waiting for one long test begun last.
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
+  if("display" IN_LIST ARG_LABELS)
+    ombra_display_test(${name})
+  endif()
+  if("board" IN_LIST ARG_LABELS)
+    ombra_board_test(${name})
+  endif()
+endfunction()
+
+# ombra_board_test(<name>...)
+# Gives tests the label "board": the board's build builds and runs them.
+function(ombra_board_test)
+  foreach(name ${ARGN})
+    get_test_property(${name} LABELS labels)
+    if(NOT "board" IN_LIST labels)
+      set_property(TEST ${name} APPEND PROPERTY LABELS board)
+    endif()
+    if(CMAKE_CROSSCOMPILING)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL OFF)
+    endif()
+  endforeach()
 endfunction()
 
 # ombra_widget_test_platform(<name>)
@@ -70,13 +99,9 @@ endfunction()
 
 # ombra_display_test(<name>...)
 # Marks tests that need a display (an X server, OpenGL, window focus) with
-# the label "display".  The board's build does not run them, so it does not
-# build them either.
+# the label "display".  Such a test can never carry the label "board".
 function(ombra_display_test)
   foreach(name ${ARGN})
     set_property(TEST ${name} APPEND PROPERTY LABELS display)
-    if(CMAKE_CROSSCOMPILING)
-      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
-    endif()
   endforeach()
 endfunction()

@@ -8,6 +8,7 @@
 #include "test_root.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QtTest>

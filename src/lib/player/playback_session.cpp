@@ -10,6 +10,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QDebug>
+
 #include <pthread.h>
 
 #include <chrono>
