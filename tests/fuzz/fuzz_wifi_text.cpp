@@ -66,7 +66,16 @@ void checkKey(const QString& key)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    // All of it, NUL bytes too.
+    const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     const QStringList lines = wifi_text::outputLines(bytes);
+    // One line for each line of bytes: no byte ends the output early.
+    if (lines.size() != bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1))
+        __builtin_trap();
+    for (const QString& line : lines) {
+        if (line.contains(QChar(0)))
+            __builtin_trap();
+    }
 
     // Scan script: one access point a line.
     static const QStringList prefixes = {"D4:D9:19", "D8:96:85", "F4:DD:9E",
@@ -103,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The configuration file.
-    const QList<wifi_text::ConfNetwork> networks = wifi_text::parseConf(QString::fromUtf8(bytes));
+    const QList<wifi_text::ConfNetwork> networks = wifi_text::parseConf(text);
     for (const wifi_text::ConfNetwork& network : networks) {
         if (!wifi_text::confHasNetwork(networks, network.ssid))
             __builtin_trap();
@@ -112,7 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The whole text as a name or a key typed by the user.
-    const QString text = QString::fromUtf8(bytes);
     checkName(text);
     checkKey(text);
     for (const QString& shown : wifi_text::loggable(lines))

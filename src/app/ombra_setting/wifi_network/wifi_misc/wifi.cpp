@@ -362,7 +362,9 @@ bool wifi::readConf(QString* text) const
     QFile file(platform::path(m_confPath));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    *text = QString::fromUtf8(file.readAll());
+    // All of it: a stray NUL byte must not end the text early.
+    const QByteArray data = file.readAll();
+    *text = QString::fromUtf8(data.constData(), data.size());
     return true;
 }
 

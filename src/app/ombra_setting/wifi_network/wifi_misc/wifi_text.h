@@ -13,6 +13,8 @@ namespace wifi_text {
 
 // The lines of a tool's output as a line reader sees them: the line ends are
 // dropped ("\n" and "\r\n"), and a last line end does not start another line.
+// A NUL byte reads as the four characters \x00 and ends neither its line nor
+// the output.
 QStringList outputLines(const QByteArray& output);
 
 // One line of the scan script, cut at double quotes (empty parts kept):
