@@ -1,8 +1,9 @@
 // The Wi-Fi manager's readers of tool output and of the wpa_supplicant
 // configuration: the scan script's lines, the configuration file, the
-// network list and status report of wpa_cli, and the link quality of
-// iwconfig; with the checks and forms of what goes back to wpa_cli and to
-// the log.  The same bytes go through every reader.
+// network list and status report of wpa_cli, its replies in interactive
+// mode, and the link quality of iwconfig; with the checks and forms of what
+// goes back to wpa_cli and to the log.  The same bytes go through every
+// reader.
 #include "wifi_text.h"
 
 #include <QByteArray>
@@ -59,6 +60,11 @@ void checkKey(const QString& key)
     const QStringList shown = wifi_text::loggable({"set_network", "0", "psk", argument});
     if (shown.value(3) != "<hidden>")
         __builtin_trap();
+    // On wpa_cli's standard input the key is one command: it cannot end its
+    // line and start another.
+    const QByteArray input = wifi_text::interactiveInput({{"set_network", "0", "psk", argument}});
+    if (input.count('\n') != 2 || input.contains('\r') || input.contains('\0') || !input.endsWith("\nquit\n"))
+        __builtin_trap();
 }
 
 }  // namespace
@@ -74,6 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     for (const QString& line : lines) {
         if (line.contains(QChar(0)))
+            __builtin_trap();
+    }
+
+    // wpa_cli's replies in interactive mode.
+    for (const QString& reply : wifi_text::interactiveReplies(bytes)) {
+        if (reply != "OK" && reply != "FAIL")
             __builtin_trap();
     }
 

@@ -15,9 +15,10 @@ using wifi_internal::kWpaCli;
 
 namespace wifi_internal {
 
-void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot)
+void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot,
+                const QByteArray& input)
 {
-    QProcess* process = wifi_sequence::startProcess(owner, program, arguments);
+    QProcess* process = wifi_sequence::startProcess(owner, program, arguments, input);
     QObject::connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), owner, slot);
     QObject::connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), process, SLOT(deleteLater()));
 }

@@ -310,6 +310,27 @@ QString pskArgument(const QString& key)
     return '"' + key + '"';
 }
 
+QByteArray interactiveInput(const QList<QStringList>& commands)
+{
+    QByteArray input;
+    for (const QStringList& words : commands)
+        input += words.join(' ').toLatin1() + '\n';
+    return input + "quit\n";
+}
+
+QStringList interactiveReplies(const QByteArray& output)
+{
+    static const QRegularExpression lineEnds("[\r\n]");
+    static const QRegularExpression prompt("^[> ]+");
+    QStringList replies;
+    for (QString line : QString::fromLatin1(output.constData(), output.size()).split(lineEnds)) {
+        line = line.remove(prompt).trimmed();
+        if (line == "OK" || line == "FAIL")
+            replies << line;
+    }
+    return replies;
+}
+
 QString printable(const QString& text)
 {
     QString out;

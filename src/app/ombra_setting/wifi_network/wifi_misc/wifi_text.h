@@ -117,6 +117,23 @@ QString ssidArgument(const QString& ssid);
 // double quotes, a raw key as its 64 digits.
 QString pskArgument(const QString& key);
 
+// ---- wpa_cli's interactive mode ------------------------------------------------
+//
+// Started without a command, wpa_cli reads its commands from its standard
+// input: a key handed over that way never shows in the process list, as its
+// command line does.
+
+// The standard input that has wpa_cli run the given commands (their words
+// joined by blanks, each command on a line of its own) and then end with
+// "quit".  The words must be printable ASCII, as the name and key forms
+// above are: a line end would start another command.
+QByteArray interactiveInput(const QList<QStringList>& commands);
+// The replies in what wpa_cli printed in interactive mode, in order: the
+// lines (cut at "\n" and "\r") that read "OK" or "FAIL" once a leading
+// prompt ("> ") is cut off.  Its other lines (greeting, prompts, events, any
+// echo of the commands) are no reply.
+QStringList interactiveReplies(const QByteArray& output);
+
 // ---- log lines ---------------------------------------------------------------
 
 // Outside text fit for one log line: control characters and line or
