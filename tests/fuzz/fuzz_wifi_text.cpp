@@ -1,8 +1,9 @@
 // The Wi-Fi manager's readers of tool output and of the wpa_supplicant
 // configuration: the scan script's lines, the configuration file, the
-// network list and status report of wpa_cli, and the link quality of
-// iwconfig; with the checks and forms of what goes back to wpa_cli and to
-// the log.  The same bytes go through every reader.
+// network list and status report of wpa_cli, its replies in interactive
+// mode, and the link quality of iwconfig; with the checks and forms of what
+// goes back to wpa_cli and to the log.  The same bytes go through every
+// reader.
 #include "wifi_text.h"
 
 #include <QByteArray>
@@ -59,6 +60,11 @@ void checkKey(const QString& key)
     const QStringList shown = wifi_text::loggable({"set_network", "0", "psk", argument});
     if (shown.value(3) != "<hidden>")
         __builtin_trap();
+    // On wpa_cli's standard input the key is one command: it cannot end its
+    // line and start another.
+    const QByteArray input = wifi_text::interactiveInput({{"set_network", "0", "psk", argument}});
+    if (input.count('\n') != 2 || input.contains('\r') || input.contains('\0') || !input.endsWith("\nquit\n"))
+        __builtin_trap();
 }
 
 }  // namespace
@@ -66,7 +72,22 @@ void checkKey(const QString& key)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    // All of it, NUL bytes too.
+    const QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     const QStringList lines = wifi_text::outputLines(bytes);
+    // One line for each line of bytes: no byte ends the output early.
+    if (lines.size() != bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1))
+        __builtin_trap();
+    for (const QString& line : lines) {
+        if (line.contains(QChar(0)))
+            __builtin_trap();
+    }
+
+    // wpa_cli's replies in interactive mode.
+    for (const QString& reply : wifi_text::interactiveReplies(bytes)) {
+        if (reply != "OK" && reply != "FAIL")
+            __builtin_trap();
+    }
 
     // Scan script: one access point a line.
     static const QStringList prefixes = {"D4:D9:19", "D8:96:85", "F4:DD:9E",
@@ -103,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The configuration file.
-    const QList<wifi_text::ConfNetwork> networks = wifi_text::parseConf(QString::fromUtf8(bytes));
+    const QList<wifi_text::ConfNetwork> networks = wifi_text::parseConf(text);
     for (const wifi_text::ConfNetwork& network : networks) {
         if (!wifi_text::confHasNetwork(networks, network.ssid))
             __builtin_trap();
@@ -112,7 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // The whole text as a name or a key typed by the user.
-    const QString text = QString::fromUtf8(bytes);
     checkName(text);
     checkKey(text);
     for (const QString& shown : wifi_text::loggable(lines))

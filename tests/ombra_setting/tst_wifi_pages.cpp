@@ -58,6 +58,9 @@ public:
                 "args=(\"$@\"); prefix=\"Selected interface 'wlan0'\"$'\\n'\n"
                 "if [ \"${args[0]}\" = -i ]; then args=(\"${args[@]:2}\"); prefix=''; fi\n"
                 "case \"${args[0]}\" in\n"
+                // No command: commands (the key's) come on standard input.
+                "  '') while IFS= read -r l && [ \"$l\" != quit ]; do printf '%s\\n' \"$l\" >> \"$d/input\"; "
+                "echo OK; done ;;\n"
                 "  add_network) printf '%s3\\n' \"$prefix\" ;;\n"
                 "  reassociate) [ -f \"$d/link_on_join\" ] && echo COMPLETED > \"$d/state\"; "
                 "printf '%sOK\\n' \"$prefix\" ;;\n"
@@ -97,6 +100,12 @@ public:
             QStringLiteral("network id / ssid / bssid / flags\n%1\t%2\tany\t\n").arg(id).arg(ssid).toUtf8());
     }
     QList<QStringList> wpa() const { return root.toolCalls(QStringLiteral("wpa_cli")); }
+    // A command wpa_cli read on its standard input.
+    bool wpaTyped(const QString& command) const
+    {
+        QFile file(root.toolsDir() + QLatin1String("/input"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains(command.toUtf8());
+    }
     bool wpaCalled(const QStringList& arguments) const
     {
         for (const QStringList& call : wpa()) {
@@ -735,7 +744,7 @@ void tst_wifi_pages::joinNewNetwork()
     QVERIFY(board.share->network_joined);
     // The name reached wpa_cli as one argument, in the supplicant's own form.
     QVERIFY(board.wpaCalled({"set_network", "3", "ssid", wifi_text::ssidArgument(ssid)}));
-    QVERIFY(board.wpaCalled({"set_network", "3", "psk", "\"20481632\""}));
+    QVERIFY(board.wpaTyped(QStringLiteral("set_network 3 psk \"20481632\"")));
     QVERIFY(!board.root.toolCalls(QStringLiteral("udhcpc")).isEmpty());
     QCOMPARE(flow.screen()->m_result, int(connection_ani_widget::RESULT_FAILED));
 
@@ -803,7 +812,7 @@ void tst_wifi_pages::joinReachesSimulatedCamera()
     QTRY_VERIFY_WITH_TIMEOUT(flow.screen()->isHidden(), kJoinMs);
     QCOMPARE(flow.screen()->m_result, int(connection_ani_widget::RESULT_CAMERA_ON));
     QVERIFY(board.share->network_joined);
-    QVERIFY(board.wpaCalled({"set_network", "3", "psk", wifi_text::pskArgument(key)}));
+    QVERIFY(board.wpaTyped("set_network 3 psk " + wifi_text::pskArgument(key)));
     QCOMPARE(cam.getCurrentModel(), model);
     QVERIFY(cam.getCurrentMode() != QLatin1String("X"));
     manager->StopAPCheck();

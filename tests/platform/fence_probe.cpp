@@ -1,11 +1,20 @@
 // A program linked as every test program is, with nothing of its own to set
 // up a board: tst_test_fence runs it without CTest's environment and reads
-// what it saw, one "name=value" line each.
+// what it saw, one "name=value" line each.  Its argument says how it ends
+// then: "kill" (killed by a signal), "exec" (replaced by another program,
+// which ends with 0 when the sysroot is still there), "drop" (as root: after
+// giving up its privileges); none: an ordinary end.
 #include "platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+
+#include <csignal>
+#include <cstring>
+
+#include <grp.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +27,24 @@ QString emptyFolder(const QByteArray& path)
     if (path.isEmpty() || !dir.exists())
         return "missing";
     return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty() ? "empty" : "used";
+}
+
+int endAs(const char* how)
+{
+    if (std::strcmp(how, "kill") == 0)
+        ::kill(::getpid(), SIGKILL);
+    if (std::strcmp(how, "exec") == 0) {
+        const QByteArray sysroot = qgetenv("OMBRA_SYSROOT");
+        ::execl("/usr/bin/test", "test", "-d", sysroot.constData(), static_cast<char*>(nullptr));
+        return 3;
+    }
+    if (std::strcmp(how, "drop") == 0) {
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+            ::setresuid(nobody, nobody, nobody) != 0)
+            return 4;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -38,5 +65,6 @@ int main(int argc, char** argv)
     out << "camera=" << (camera.allowed ? camera.host + ':' + QString::number(camera.port) : "refused")
         << '\n';
     out << "sync_started=" << (platform::runTool("sync", {}, 5000).started ? "yes" : "no") << '\n';
-    return 0;
+    out.flush();
+    return endAs(argc > 1 ? argv[1] : "");
 }

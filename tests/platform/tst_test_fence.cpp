@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kVariables[] = {"OMBRA_SYSROOT", "OMBRA_TOOLS", "OMBRA_CAMERA_HOST", "OMBRA_CAMERA_PORTS",
@@ -43,6 +45,8 @@ class tst_test_fence : public QObject {
 private slots:
     void programRunByHand_data();
     void programRunByHand();
+    void leavesNothingHoweverItEnds_data();
+    void leavesNothingHoweverItEnds();
 };
 
 void tst_test_fence::programRunByHand_data()
@@ -134,6 +138,45 @@ void tst_test_fence::programRunByHand()
     QCOMPARE(left, QStringList());
     if (!givenRoot.isEmpty())
         QVERIFY(QFileInfo::exists(givenRoot));
+}
+
+void tst_test_fence::leavesNothingHoweverItEnds_data()
+{
+    QTest::addColumn<QString>("end");  // fence_probe's argument
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("killed") << "kill" << true << 0;
+    // The program that took its place still found the folders (exit 0).
+    QTest::newRow("replaced by another program") << "exec" << false << 0;
+    // Made as root; the unprivileged program can no longer remove them.
+    QTest::newRow("privileges given up") << "drop" << false << 0;
+}
+
+void tst_test_fence::leavesNothingHoweverItEnds()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, crashed);
+    QFETCH(int, exitCode);
+    if (end == "drop" && ::geteuid() != 0)
+        QSKIP("only a program run as root can give up its privileges");
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString tmpPath = QDir(tmp.path()).canonicalPath();
+    QProcessEnvironment env = bareEnvironment();
+    env.insert("TMPDIR", tmpPath);
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    setOwnProgram(probe, QStringLiteral(FENCE_PROBE), {end});
+    probe.start();
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitStatus(), crashed ? QProcess::CrashExit : QProcess::NormalExit);
+    if (!crashed)
+        QCOMPARE(probe.exitCode(), exitCode);
+    const QString seenRoot = readReport(probe.readAllStandardOutput()).value("sysroot");
+    QVERIFY2(seenRoot.startsWith(tmpPath + "/ombra-test-fence-"), qPrintable(seenRoot));
+    // Gone soon after the program's end, and nothing else left.
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(tmpPath).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                             waitBound(20000));
 }
 
 QTEST_GUILESS_MAIN(tst_test_fence)

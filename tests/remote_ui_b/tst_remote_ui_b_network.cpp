@@ -159,7 +159,10 @@ void tst_remote_ui_b_network::newNetworkWithTypedKey()
     chooseAndJoin(shell, "Cam-New", "secret12");
     const QList<QStringList> calls = shell.root.toolCalls("wpa_cli");
     QVERIFY(calls.contains(QStringList{"-i", "wlan0", "add_network"}));
-    QVERIFY(calls.contains(QStringList{"-i", "wlan0", "set_network", "3", "psk", "\"secret12\""}));
+    // The key goes to wpa_cli's standard input (tests/wifi's fake records it).
+    QFile input(shell.root.toolsDir() + "/input.log");
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    QVERIFY(input.readAll().split('\n').contains("set_network 3 psk \"secret12\""));
     QVERIFY(calls.contains(QStringList{"-i", "wlan0", "save"}));
     QVERIFY(shell.root.exists("/root/ssid_alive"));
     QCOMPARE(shell->m_selectNetwork->m_isNewSsid, 1);

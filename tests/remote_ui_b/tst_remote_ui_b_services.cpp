@@ -498,10 +498,10 @@ void tst_remote_ui_b_services::defaultPasswordOfAPairingNetwork()
     QVERIFY(!asked);
     QCOMPARE(chooser->m_password, used);
     QVERIFY(QTest::qWaitFor([&] { return joined.count() > 0; }, kWaitMs));
-    bool given = false;
-    for (const QStringList& call : shell.root.toolCalls("wpa_cli"))
-        given = given || call.contains("\"" + used + "\"");
-    QVERIFY(given);
+    // The key goes to wpa_cli's standard input (tests/wifi's fake records it).
+    QFile input(shell.root.toolsDir() + QStringLiteral("/input.log"));
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    QVERIFY(input.readAll().split('\n').contains("set_network 3 psk \"" + used.toUtf8() + '"'));
     QVERIFY(!log.messages().join('\n').contains(used));
     QSettings().remove(QStringLiteral("/kv_player/camera_default_password"));
 }

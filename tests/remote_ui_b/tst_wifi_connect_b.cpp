@@ -66,12 +66,13 @@ void tst_wifi_connect_b::newNetworkSequence()
         call("killall", {"-9", "udhcpc"}),
         wpa({"disconnect"}),
         wpa({"add_network"}),
-        // Name and key reach wpa_cli as single arguments in double quotes.
+        // The name reaches wpa_cli as a single argument in double quotes,
+        // the key on its standard input.
         wpa({"set_network", "3", "ssid", "\"Cam-New\""}),
         wpa({"set_network", "3", "key_mgmt", "WPA-PSK"}),
         wpa({"set_network", "3", "proto", "RSN"}),
         wpa({"set_network", "3", "pairwise", "CCMP"}),
-        wpa({"set_network", "3", "psk", "\"secret12\""}),
+        wpa({}),
         wpa({"select_network", "3"}),
         wpa({"enable_network", "3"}),
         wpa({"reassociate"}),
@@ -84,6 +85,7 @@ void tst_wifi_connect_b::newNetworkSequence()
         call("udhcpc", {"-i", "wlan0", "-T", "1", "-t", "5", "-n"}),
     };
     QCOMPARE(m_root->toolCalls(), expected);
+    QCOMPARE(wpaInput(), (QStringList{"set_network 3 psk \"secret12\"", "quit"}));
     QVERIFY(m_root->exists(kMarker));
     QCOMPARE(m_wifi->m_selectNetwork, &m_chooser);
     QCOMPARE(m_wifi->m_wpaId, 3);
@@ -252,7 +254,7 @@ void tst_wifi_connect_b::keysNeverLogged()
     const int code = join("Cam-New", key);
     qInstallMessageHandler(previous);
     QCOMPARE(code, 0);
-    QVERIFY(m_root->toolCalls().contains(wpa({"set_network", "3", "psk", '"' + key + '"'})));
+    QCOMPARE(wpaInput().value(0), "set_network 3 psk \"" + key + '"');
     QVERIFY(!g_messages.isEmpty());
     for (const QString& message : qAsConst(g_messages))
         QVERIFY2(!message.contains(key), qPrintable(message));

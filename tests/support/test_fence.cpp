@@ -8,11 +8,22 @@
 // is unset or empty, both are pointed at fresh temporary folders (an empty
 // sysroot and an empty tools folder, so every tool fails as a missing one),
 // the camera host at 127.0.0.1 and the port maps are cleared: the same
-// ground CTest gives every test.  The folders are removed when the program
-// ends.  A program that cannot make them stops at once.
+// ground CTest gives every test.  A program that cannot make them stops at
+// once.
+//
+// The folders go when the program ends, however it ends.  An ordinary end
+// removes them at once.  A crash, a kill, or an end after the program gave
+// up its privileges (it may no longer remove what it made as root) leaves
+// that to a sweeper: a process of its own that waits on a pipe whose write
+// end only this program holds, and removes the folders when the last holder
+// is gone.  The end survives exec (a test that starts itself again as
+// another user still uses the folders) and is passed on to the program's
+// children, so the folders stay as long as anything started from here runs.
 //
 // Only the C library is used here: Qt is not to be relied on this early.
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +31,7 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +59,71 @@ void removeFence()
         return;
     std::error_code ignored;
     std::filesystem::remove_all(g_fenceDir, ignored);
+}
+
+// Closes every descriptor from `from` on.
+void closeFrom(int from)
+{
+    if (::close_range(unsigned(from), ~0U, 0) == 0)
+        return;
+    const long limit = sysconf(_SC_OPEN_MAX);
+    for (long fd = from; fd < (limit > 0 && limit < 65536 ? limit : 65536); ++fd)
+        close(int(fd));
+}
+
+[[noreturn]] void sweep(int readEnd)
+{
+    // Its own session: a Ctrl+C or a hang-up meant for the program's
+    // process group does not end the sweeper before its work.
+    setsid();
+    for (const int sig : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE})
+        signal(sig, SIG_IGN);
+    // Nothing of the program's stays open here (a caller waiting for the
+    // end of the program's output must not wait for the sweeper too), and
+    // no folder is kept busy.
+    if (readEnd != 3) {
+        dup2(readEnd, 3);
+        readEnd = 3;
+    }
+    const int null = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd < 3; ++fd)
+        dup2(null >= 0 ? null : readEnd, fd);
+    closeFrom(4);
+    if (chdir("/") != 0) {
+        // Then the folder it started in stays busy; the sweep works all the same.
+    }
+    // Nothing is ever written: the read ends when the last write end is gone.
+    for (;;) {
+        char byte;
+        const ssize_t n = read(readEnd, &byte, 1);
+        if (n == 0 || (n < 0 && errno != EINTR))
+            break;
+    }
+    removeFence();
+    _exit(0);
+}
+
+// Starts the sweeper; 0 or the error that kept it from starting (then only
+// an ordinary end removes the folders).
+int startSweeper()
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return errno;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[1]);
+        sweep(ends[0]);
+    }
+    const int error = errno;
+    close(ends[0]);
+    if (pid < 0) {
+        close(ends[1]);
+        return error;
+    }
+    // ends[1] stays open, also across exec, until this program and all it
+    // started have ended.
+    return 0;
 }
 
 __attribute__((constructor(101))) void raiseFence()
@@ -77,6 +154,9 @@ __attribute__((constructor(101))) void raiseFence()
         removeFence();
         giveUp("cannot set the platform variables");
     }
+    if (const int error = startSweeper())
+        std::fprintf(stderr, "test fence: no sweeper (%s); a crash would leave %s behind\n",
+                     std::strerror(error), g_fenceDir);
     std::atexit(removeFence);
     std::fprintf(stderr, "test fence: no temporary board given; using %s\n", g_fenceDir);
 }

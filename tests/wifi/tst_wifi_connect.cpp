@@ -1,6 +1,7 @@
 // Joining networks in remote_ui_a: the calls made and the failures on the
 // way, against a scripted fake wpa_cli.
 #include "wifi_board.h"
+#include "wifi_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ private slots:
     void driverReloadFailureEndsSilently_data();
     void driverReloadFailureEndsSilently();
     void keysNeverLogged();
+    void keyOnlyOnStandardInput_data();
+    void keyOnlyOnStandardInput();
 };
 
 // ---- the connect road --------------------------------------------------------
@@ -109,17 +112,25 @@ void tst_wifi_connect::argumentSequence()
     expected << QStringList{"rmmod", "esp8089"};
     expected << QStringList{"insmod", m_root->path("/lib/modules/3.0.8/esp8089.ko")};
     if (!remembered) {
-        // Name and key reach wpa_cli as single arguments.
+        // The name reaches wpa_cli as a single argument; the key on its
+        // standard input, as one command.
         expected << wpa({"set_network", id, "ssid", ssidArgument})
                  << wpa({"set_network", id, "key_mgmt", "WPA-PSK"})
                  << wpa({"set_network", id, "proto", "RSN"}) << wpa({"set_network", id, "pairwise", "CCMP"})
-                 << wpa({"set_network", id, "psk", pskArgument});
+                 << wpa({});
     }
     expected << wpa({"select_network", id}) << wpa({"enable_network", id}) << wpa({"reassociate"})
              << wpa({"status"}) << wpa({"save"}) << QStringList{"sync"} << QStringList{"sync"}
              << QStringList{"killall", "-SIGUSR2", "udhcpc"} << QStringList{"killall", "-9", "udhcpc"}
              << QStringList{"udhcpc", "-i", "wlan0", "-T", "1", "-t", "5", "-n"};
     QCOMPARE(m_root->toolCalls(), expected);
+    const QStringList input =
+        remembered ? QStringList() : QStringList{"set_network " + id + " psk " + pskArgument, "quit"};
+    QCOMPARE(wpaInput(), input);
+    for (const QStringList& call : m_root->toolCalls()) {
+        for (const QString& argument : call)
+            QVERIFY2(password.isEmpty() || !argument.contains(password), qPrintable(call.join(' ')));
+    }
     QVERIFY(m_root->exists("/root/ssid_alive"));
     QVERIFY(!QFileInfo::exists(QDir(m_root->toolsDir()).filePath("pwned")));
     QVERIFY(!m_root->exists("/pwned"));
@@ -240,6 +251,14 @@ void tst_wifi_connect::failures_data()
     QTest::newRow("remembered network not listed")
         << true << "reply.list" << QByteArray(kListHead) + "0\tGP10\tany\t" << 100 << 0
         << QStringList{"select_network", "remove", "save"};
+    // The key goes in interactive mode, where a refusal shows in the reply
+    // only, and a tool that never reads its input is ended.
+    QTest::newRow("key refused") << false << "fail.set_network.psk" << QByteArray() << 12 << 1
+                                 << QStringList{"select_network", "enable_network", "reassociate"};
+    QTest::newRow("key step waits for ever")
+        << false << "hang.fifo" << QByteArray() << 12 << 1 << QStringList{"select_network", "reassociate"};
+    QTest::newRow("key step crashes") << false << "crash.set_network.psk" << QByteArray() << 300 << 0
+                                      << QStringList{"select_network", "save"};
 }
 
 void tst_wifi_connect::failures()
@@ -302,10 +321,44 @@ void tst_wifi_connect::keysNeverLogged()
     qInstallMessageHandler(previous);
     QCOMPARE(connected, 0);
     QCOMPARE(chained, 0);
-    QVERIFY(m_root->toolCalls().contains(wpa({"set_network", "3", "psk", '"' + key + '"'})));
+    QCOMPARE(wpaInput().filter(key).size(), 2);
     QVERIFY(!g_messages.isEmpty());
     for (const QString& message : qAsConst(g_messages))
         QVERIFY2(!message.contains(key), qPrintable(message));
+}
+
+// A command line can be read by every process on the board (ps): the key
+// goes to wpa_cli's standard input, on the connect road and in the step
+// chain alike, and never into an argument.
+void tst_wifi_connect::keyOnlyOnStandardInput_data()
+{
+    QTest::addColumn<bool>("chain");
+    QTest::addColumn<QString>("key");
+    // Every form of key on the connect road: argumentSequence.
+    QTest::newRow("connect road") << false << "TopSecret-Key-42";
+    QTest::newRow("step chain, blanks and quotes") << true << "a \"b\"  c' > d";
+}
+
+void tst_wifi_connect::keyOnlyOnStandardInput()
+{
+    QFETCH(bool, chain);
+    QFETCH(QString, key);
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = key;
+    if (chain)
+        m_wifi->setWifiAP();
+    else
+        m_wifi->connectWifi(10);
+    QCOMPARE(outcome(), 0);
+    const QList<QStringList> calls = m_root->toolCalls();
+    for (const QStringList& call : calls) {
+        for (const QString& argument : call)
+            QVERIFY2(!argument.contains(key), qPrintable(call.join(' ')));
+    }
+    // One run without a command, which read the key's command and ended.
+    const QStringList interactive = chain ? QStringList{"wpa_cli"} : wpa({});
+    QCOMPARE(calls.count(interactive), 1);
+    QCOMPARE(wpaInput(), (QStringList{"set_network 3 psk " + wifi_text::pskArgument(key), "quit"}));
 }
 
 QTEST_GUILESS_MAIN(tst_wifi_connect)

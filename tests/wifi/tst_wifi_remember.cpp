@@ -171,7 +171,7 @@ void tst_wifi_remember::stepChain()
         {"wpa_cli", "set_network", "5", "key_mgmt", "WPA-PSK"},
         {"wpa_cli", "set_network", "5", "proto", "RSN"},
         {"wpa_cli", "set_network", "5", "pairwise", "CCMP"},
-        {"wpa_cli", "set_network", "5", "psk", "\"k'e\"y`id`\""},
+        {"wpa_cli"},  // the key on its standard input
         {"wpa_cli", "enable_network", "5"},
         {"wpa_cli", "save"},
         {"sync"},
@@ -179,6 +179,7 @@ void tst_wifi_remember::stepChain()
         {"udhcpc", "-i", "wlan0", "-T", "1", "-t", "15", "-n"},
     };
     QCOMPARE(m_root->toolCalls(), expected);
+    QCOMPARE(wpaInput(), (QStringList{"set_network 5 psk \"k'e\"y`id`\"", "quit"}));
     QCOMPARE(m_wifi->m_wpaId, 5);
     QVERIFY(m_root->exists("/root/ssid_alive"));
 }
@@ -199,6 +200,8 @@ void tst_wifi_remember::stepChainFailures_data()
     QTest::newRow("pairwise") << "fail.set_network.pairwise" << QByteArray() << 106 << 6;
     QTest::newRow("psk") << "fail.set_network.psk" << QByteArray() << 107 << 7;
     QTest::newRow("psk refused in the reply") << "reply.set_network.psk" << QByteArray("FAIL") << 107 << 7;
+    QTest::newRow("psk tool waits for ever") << "hang.fifo" << QByteArray() << 107 << 7;
+    QTest::newRow("psk tool crashes") << "crash.set_network.psk" << QByteArray() << 300 << 7;
     QTest::newRow("enable_network") << "fail.enable_network" << QByteArray() << 108 << 8;
     QTest::newRow("save") << "fail.save" << QByteArray() << 109 << 9;
     QTest::newRow("crash") << "crash.set_network.proto" << QByteArray() << 300 << 5;

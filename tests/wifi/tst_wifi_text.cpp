@@ -38,6 +38,9 @@ void tst_wifi_text::outputLines_data()
     QTest::newRow("two empty lines") << QByteArray("\n\n") << QStringList{"", ""};
     QTest::newRow("no last line end") << QByteArray("a\nb") << QStringList{"a", "b"};
     QTest::newRow("crlf") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    // A NUL byte ends neither its line nor the output.
+    QTest::newRow("NUL byte") << QByteArray("a\0b\r\n\0\nc\xc3\xa9\n", 11)
+                              << QStringList{"a\\x00b", "\\x00", QString::fromUtf8("c\xc3\xa9")};
 }
 
 void tst_wifi_text::outputLines()

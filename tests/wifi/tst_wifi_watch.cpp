@@ -146,6 +146,11 @@ void tst_wifi_watch::testerScan_data()
                                        << "F4:DD:9E:00:00:09|ombrak-test-9|5|2";
     QTest::newRow("signal 0 gives 0") << QByteArray("\nD8:96:85:00:00:05\"0\"x\"ombrak-test-5\"\n") << 5
                                       << "D8:96:85:00:00:05|ombrak-test-5|0|2";
+    // A NUL byte in one name hides neither that line's end nor the lines
+    // after it.
+    QTest::newRow("NUL byte in a name") << QByteArray("any heading\nD4:D9:19:00:00:01\"42\"x\"ombrak") +
+                                               '\0' + "-test-1\"\nD4:D9:19:00:00:03\"42\"x\"ombrak-test-3\"\n"
+                                        << 3 << "D4:D9:19:00:00:03|ombrak-test-3|4|2";
     QTest::newRow("ombrak-test-10 ignored")
         << QByteArray("\nD4:D9:19:00:00:0A\"42\"x\"ombrak-test-10\"\n") << -1 << QString();
     QTest::newRow("sixth prefix not accepted")
@@ -248,6 +253,14 @@ void tst_wifi_watch::scanParsing_data()
                                << QStringList{"D4:D9:19:AA:BB:CC|GP1|6|2"};
     QTest::newRow("signal 0") << QByteArray("\n\nD4:D9:19:AA:BB:CC\"0\"x\"GP1\"\n") << true << 1
                               << QStringList{"D4:D9:19:AA:BB:CC|GP1|0|2"};
+    // A NUL byte in one name: every other network is still listed.
+    QTest::newRow("NUL byte in a name")
+        << QByteArray("\n\nD8:96:85:00:00:01\"70\"x\"before\"\nD4:D9:19:00:00:02\"42\"x\"GP") + '\0' +
+               "1\"\nF4:DD:9E:00:00:03\"70\"x\"after\"\nDA:96:85:00:00:04\"70\"x\"last\"\n"
+        << true << 4
+        << QStringList{"D8:96:85:00:00:01|before|5|2",
+                       QString("D4:D9:19:00:00:02|GP\\x001|%1|2").arg(BY_VARIANT(3, 4)),
+                       "F4:DD:9E:00:00:03|after|5|2", "DA:96:85:00:00:04|last|5|2"};
     QTest::newRow("line without name part")
         << QByteArray("\n\nD4:D9:19:AA:BB:CC\"42\n") << true << 1
         << QStringList{QString("D4:D9:19:AA:BB:CC||%1|2").arg(BY_VARIANT(3, 4))};
@@ -599,6 +612,19 @@ const QByteArray kConf =
     "network={\n"
     "\tssid=\"GP1-other\"\n"
     "\tpsk=\"GP12\"\n"
+    "}\n"
+    // A saved name holding a NUL byte is not the shorter name before it.
+    "network={\n"
+    "\tssid=47500041\n"
+    "\tpsk=\"nul-named\"\n"
+    "}\n"
+    // A stray NUL byte hides none of the networks after it.
+    "# stray byte: " +
+    QByteArray(1, '\0') +
+    "\n"
+    "network={\n"
+    "\tssid=\"AfterNul\"\n"
+    "\tpsk=\"after-nul\"\n"
     "}\n";
 
 }  // namespace
@@ -619,6 +645,10 @@ void tst_wifi_watch::passwordBySsid_data()
     QTest::newRow("quotes and shell text") << "Cam \"quoted\" $(x); 'y'"
                                            << "p\"w;$(id)'";
     QTest::newRow("hexadecimal name") << QString::fromUtf8("Kamera\xe2\x82\xac") << "hex-named";
+    QTest::newRow("hexadecimal name with a NUL byte") << QString("GP") + QChar(0) + "A"
+                                                      << "nul-named";
+    QTest::newRow("after a NUL byte") << "AfterNul"
+                                      << "after-nul";
     QTest::newRow("raw key is no passphrase") << "RawKey"
                                               << "";
     QTest::newRow("unknown") << "GP99"

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray wpaCliResponder()
@@ -67,9 +69,23 @@ void WifiBoardTest::tearDownBoard()
 
 void WifiBoardTest::writeToolFile(const QString& name, const QByteArray& data) const
 {
+    if (name.endsWith(".fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(m_root->toolsDir()).filePath(name)).constData(), 0600), 0);
+        return;
+    }
     QFile file(QDir(m_root->toolsDir()).filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+QStringList WifiBoardTest::wpaInput() const
+{
+    QFile file(QDir(m_root->toolsDir()).filePath("input.log"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    lines.removeLast();  // after the last line end
+    return lines;
 }
 
 void WifiBoardTest::setStates(const QStringList& states) const

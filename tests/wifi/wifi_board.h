@@ -37,10 +37,18 @@ protected:
     // Without "-i wlan0" the reply follows a line naming the interface, as
     // wpa_cli prints it.  add_network answers 3 and the state is COMPLETED
     // unless a test says otherwise.
+    // Started without a command, it reads commands from its standard input
+    // (interactive mode) and records each line in input.log; a command
+    // steered to fail then replies FAIL and the tool still ends well.  With
+    // hang.fifo it reads nothing and waits for ever, as wpa_cli waits for a
+    // supplicant that is not there.
     void setUpBoard();
     void tearDownBoard();
 
+    // Writes a steering file; a name ending in ".fifo" makes a named pipe.
     void writeToolFile(const QString& name, const QByteArray& data) const;
+    // The lines wpa_cli read from its standard input, in order.
+    QStringList wpaInput() const;
     void setStates(const QStringList& states) const;
     // Waits for the attempt's outcome: 0 for wifiConnectOK, else the failure
     // code; -1 when none came, -2 when the manager did not come to rest,

@@ -15,9 +15,10 @@ using wifi_internal::kWpaCli;
 
 namespace wifi_internal {
 
-void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot)
+void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot,
+                const QByteArray& input)
 {
-    QProcess* process = wifi_sequence::startProcess(owner, program, arguments);
+    QProcess* process = wifi_sequence::startProcess(owner, program, arguments, input);
     QObject::connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), owner, slot);
     QObject::connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), process, SLOT(deleteLater()));
 }
@@ -362,7 +363,9 @@ bool wifi::readConf(QString* text) const
     QFile file(platform::path(m_confPath));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    *text = QString::fromUtf8(file.readAll());
+    // All of it: a stray NUL byte must not end the text early.
+    const QByteArray data = file.readAll();
+    *text = QString::fromUtf8(data.constData(), data.size());
     return true;
 }
 

@@ -236,7 +236,8 @@ private:
     // that code is returned.
     int refusedJoin(const QString& ssid, const QString* key, int nameCode, int keyCode);
 #if defined(OMBRA_VARIANT_A)
-    void startChainStep(const QStringList& arguments, const char* slot);
+    void startChainStep(const QStringList& arguments, const char* slot,
+                        const QByteArray& input = QByteArray());
     // 0 when the step ended well; otherwise reports the failure and returns its code.
     int chainFailed(int exitCode, QProcess::ExitStatus exitStatus, int code, const char* text);
     QString chainReply() const;

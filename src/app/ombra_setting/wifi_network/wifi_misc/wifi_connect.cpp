@@ -36,7 +36,16 @@ QStringList onWlan0(const QStringList& arguments)
 
 wifi_sequence::Step wpaStep(const QStringList& arguments)
 {
-    return {kWpaCli, onWlan0(arguments)};
+    return {kWpaCli, onWlan0(arguments), QByteArray()};
+}
+
+// Setting a key: every process may read a command line, so the key goes to
+// wpa_cli's standard input, which it reads its commands from when started
+// without one.
+QByteArray pskInput(int id, const QString& key)
+{
+    return wifi_text::interactiveInput(
+        {{"set_network", QString::number(id), "psk", wifi_text::pskArgument(key)}});
 }
 
 // The configuration holds every key: readable by its owner only, whatever
@@ -120,7 +129,7 @@ int wifi::resetWifi()
 {
     auto* sequence = new wifi_sequence(this);
     sequence->waitUnitMs = m_waitUnitMs;
-    sequence->steps = {{"rmmod", {"esp8089"}}, {"insmod", {platform::path(kWifiModule)}}};
+    sequence->steps = {{"rmmod", {"esp8089"}, {}}, {"insmod", {platform::path(kWifiModule)}, {}}};
     sequence->tailWaits = 1;
     connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), this,
             SLOT(resetWifiResult(int, QProcess::ExitStatus)));
@@ -171,7 +180,7 @@ int wifi::doConnect(int waitSec)
             wpaStep({"set_network", id, "key_mgmt", "WPA-PSK"}),
             wpaStep({"set_network", id, "proto", "RSN"}),
             wpaStep({"set_network", id, "pairwise", "CCMP"}),
-            wpaStep({"set_network", id, "psk", wifi_text::pskArgument(m_connectPassword)}),
+            {kWpaCli, onWlan0({}), pskInput(m_wpaId, m_connectPassword)},
         };
     }
     sequence->steps += QVector<wifi_sequence::Step>{
@@ -465,10 +474,11 @@ void wifi::setWifiAP()
     startChainStep({"remove", "all"}, SLOT(finishToStdoutRemoveAll(int, QProcess::ExitStatus)));
 }
 
-void wifi::startChainStep(const QStringList& arguments, const char* slot)
+void wifi::startChainStep(const QStringList& arguments, const char* slot, const QByteArray& input)
 {
-    WIFI_LOG << "arguments:" << wifi_text::loggable(arguments).join(' ');
-    wifi_internal::startAsync(this, kWpaCli, arguments, slot);
+    WIFI_LOG << "arguments:" << wifi_text::loggable(arguments).join(' ')
+             << (input.isEmpty() ? "" : "<commands on standard input>");
+    wifi_internal::startAsync(this, kWpaCli, arguments, slot, input);
 }
 
 int wifi::chainFailed(int exitCode, QProcess::ExitStatus exitStatus, int code, const char* text)
@@ -556,8 +566,8 @@ int wifi::finishToStdoutSetNetworkPairwise(int exitCode, QProcess::ExitStatus ex
     if (const int failed = chainFailed(exitCode, exitStatus, 106, "WPA_NG_SET_NETWORK_PAIRWISE"))
         return failed;
     chainReply();
-    startChainStep({"set_network", QString::number(m_wpaId), "psk", wifi_text::pskArgument(m_password)},
-                   SLOT(finishToStdoutSetNetworkPsk(int, QProcess::ExitStatus)));
+    startChainStep({}, SLOT(finishToStdoutSetNetworkPsk(int, QProcess::ExitStatus)),
+                   pskInput(m_wpaId, m_password));
     return 200;
 }
 
@@ -565,7 +575,11 @@ int wifi::finishToStdoutSetNetworkPsk(int exitCode, QProcess::ExitStatus exitSta
 {
     if (const int failed = chainFailed(exitCode, exitStatus, 107, "WPA_NG_SET_NETWORK_PSK"))
         return failed;
-    if (chainReply().contains("FAIL")) {
+    // The command went in interactive mode: its reply is one of the replies
+    // among what the tool printed (never the key, should the tool echo it).
+    const QString reply = wifi_text::interactiveReplies(wifi_internal::outputOf(sender())).value(0);
+    WIFI_LOG << "result : \"" << reply << '"';
+    if (reply.contains("FAIL")) {
         WIFI_LOG << "FAIL!. Stopping adding network process";
         emit wifiConnectFAIL(107);
         return 107;

@@ -16,8 +16,10 @@ inline constexpr const char* kWpaCli = "/usr/sbin/wpa_cli";
 
 // Starts a tool asynchronously on a QProcess owned by owner; its
 // finished(int, QProcess::ExitStatus) goes to slot (a SLOT() text of owner)
-// and then releases the process.
-void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot);
+// and then releases the process.  A non-empty input goes to the tool's
+// standard input (wifi_sequence::startProcess).
+void startAsync(QObject* owner, const QString& program, const QStringList& arguments, const char* slot,
+                const QByteArray& input = QByteArray());
 
 // Runs a board script (/root/scripts/...) asynchronously the same way.  On
 // the board the script is handed to sh, as it need not be executable; a

@@ -4,6 +4,7 @@
 #include "wifi_text.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -14,7 +15,8 @@ const char* const kWpaCli = "/usr/sbin/wpa_cli";
 
 wifi_sequence::wifi_sequence(QObject* parent) : QObject(parent) {}
 
-QProcess* wifi_sequence::startProcess(QObject* parent, const QString& program, const QStringList& arguments)
+QProcess* wifi_sequence::startProcess(QObject* parent, const QString& program, const QStringList& arguments,
+                                      const QByteArray& input)
 {
     auto* process = new QProcess(parent);
     // A tool that never runs reports like one that ran and failed, so every
@@ -28,8 +30,30 @@ QProcess* wifi_sequence::startProcess(QObject* parent, const QString& program, c
         if (error == QProcess::FailedToStart)
             notStarted();
     });
-    if (!platform::startTool(*process, program, arguments))
+    if (!platform::startTool(*process, program, arguments)) {
         notStarted();
+        return process;
+    }
+    if (!input.isEmpty()) {
+        process->write(input);
+        process->closeWriteChannel();
+        // A tool reading its commands may wait for ever (for a supplicant
+        // that does not answer, say) where the same command on its command
+        // line would have failed: it is stopped, and fails.
+        QTimer::singleShot(kInputTimeoutMs, process, [process] {
+            if (process->state() == QProcess::NotRunning)
+                return;
+            {
+                const QSignalBlocker quiet(process);
+                process->kill();
+                process->waitForFinished(1000);
+            }
+            emit process->finished(kTimedOutExitCode, QProcess::NormalExit);
+            // Its own report, should it come after all, is not a second end.
+            QObject::disconnect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), nullptr,
+                                nullptr);
+        });
+    }
     return process;
 }
 
@@ -60,8 +84,9 @@ void wifi_sequence::runStep()
         return;
     }
     const Step& step = steps[m_step];
-    qDebug().noquote() << "arguments:" << step.program << wifi_text::loggable(step.arguments).join(' ');
-    QProcess* process = startProcess(this, step.program, step.arguments);
+    qDebug().noquote() << "arguments:" << step.program << wifi_text::loggable(step.arguments).join(' ')
+                       << (step.input.isEmpty() ? "" : "<commands on standard input>");
+    QProcess* process = startProcess(this, step.program, step.arguments, step.input);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &wifi_sequence::stepFinished);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
@@ -73,6 +98,13 @@ void wifi_sequence::stepFinished(int exitCode, QProcess::ExitStatus exitStatus)
     if (exitStatus == QProcess::CrashExit) {
         finish(exitCode, QProcess::CrashExit);
         return;
+    }
+    // In interactive mode the tool's exit code does not tell whether a
+    // command was done: its reply does.
+    if (exitCode == 0 && !steps[m_step].input.isEmpty()) {
+        auto* process = qobject_cast<QProcess*>(sender());
+        if (process && wifi_text::interactiveReplies(process->readAllStandardOutput()).contains("FAIL"))
+            exitCode = 1;
     }
     ++m_step;
     if (exitCode != 0) {

@@ -21,15 +21,29 @@ public:
     struct Step {
         QString program;
         QStringList arguments;
+        // Commands for wpa_cli's interactive mode (wifi_text::interactiveInput),
+        // written to the tool's standard input; empty: none, the tool
+        // reads no input.  Such a step fails when a reply reads "FAIL".
+        QByteArray input;
     };
+
+    // How long a tool that reads commands from its standard input may take
+    // before it is killed.
+    static constexpr int kInputTimeoutMs = 3000;
+    // Exit code of a tool killed after that time, as timeout(1) reports it.
+    static constexpr int kTimedOutExitCode = 124;
 
     explicit wifi_sequence(QObject* parent);
 
     // Starts a tool on a new QProcess (child of parent) whose
     // finished(int, QProcess::ExitStatus) comes exactly once: a tool that is
     // refused, missing or cannot be started finishes with exit code 127, as
-    // the shell reports a command it cannot run.
-    static QProcess* startProcess(QObject* parent, const QString& program, const QStringList& arguments);
+    // the shell reports a command it cannot run.  A non-empty input is
+    // written to its standard input, which is then closed; a tool given
+    // input that has not ended after kInputTimeoutMs is killed and finishes
+    // with kTimedOutExitCode.
+    static QProcess* startProcess(QObject* parent, const QString& program, const QStringList& arguments,
+                                  const QByteArray& input = QByteArray());
 
     // Wait units before the first step ("sleep 1 && ...").
     int leadWaits = 0;

@@ -6,12 +6,20 @@ namespace wifi_text {
 
 QStringList outputLines(const QByteArray& output)
 {
-    QStringList lines = QString::fromUtf8(output).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
+    // Cut at the line ends while the output is still bytes: decoding the
+    // whole output at once would end it at its first NUL byte and lose every
+    // line after it.
+    QList<QByteArray> raw = output.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+    QStringList lines;
+    lines.reserve(raw.size());
+    for (QByteArray& line : raw) {
         if (line.endsWith('\r'))
             line.chop(1);
+        // A NUL byte reads as the supplicant prints one: "\x00".
+        line.replace('\0', QByteArray("\\x00"));
+        lines << QString::fromUtf8(line.constData(), line.size());
     }
     return lines;
 }
@@ -197,7 +205,10 @@ QString hexText(const QString& value)
     static const QRegularExpression hex("^(?:[0-9A-Fa-f]{2})+$");
     if (!hex.match(value).hasMatch())
         return QString();
-    return QString::fromUtf8(QByteArray::fromHex(value.toLatin1()));
+    // Every byte counts: a name may hold a NUL byte, and one that ended
+    // there would read as another, shorter name.
+    const QByteArray bytes = QByteArray::fromHex(value.toLatin1());
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 }  // namespace
@@ -297,6 +308,27 @@ QString pskArgument(const QString& key)
     if (key.size() == 64 && isValidKey(key))
         return key;
     return '"' + key + '"';
+}
+
+QByteArray interactiveInput(const QList<QStringList>& commands)
+{
+    QByteArray input;
+    for (const QStringList& words : commands)
+        input += words.join(' ').toLatin1() + '\n';
+    return input + "quit\n";
+}
+
+QStringList interactiveReplies(const QByteArray& output)
+{
+    static const QRegularExpression lineEnds("[\r\n]");
+    static const QRegularExpression prompt("^[> ]+");
+    QStringList replies;
+    for (QString line : QString::fromLatin1(output.constData(), output.size()).split(lineEnds)) {
+        line = line.remove(prompt).trimmed();
+        if (line == "OK" || line == "FAIL")
+            replies << line;
+    }
+    return replies;
 }
 
 QString printable(const QString& text)

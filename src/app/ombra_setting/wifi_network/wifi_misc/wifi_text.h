@@ -13,6 +13,8 @@ namespace wifi_text {
 
 // The lines of a tool's output as a line reader sees them: the line ends are
 // dropped ("\n" and "\r\n"), and a last line end does not start another line.
+// A NUL byte reads as the four characters \x00 and ends neither its line nor
+// the output.
 QStringList outputLines(const QByteArray& output);
 
 // One line of the scan script, cut at double quotes (empty parts kept):
@@ -114,6 +116,23 @@ QString ssidArgument(const QString& ssid);
 // The value of "set_network <id> psk" for a valid key: a passphrase in
 // double quotes, a raw key as its 64 digits.
 QString pskArgument(const QString& key);
+
+// ---- wpa_cli's interactive mode ------------------------------------------------
+//
+// Started without a command, wpa_cli reads its commands from its standard
+// input: a key handed over that way never shows in the process list, as its
+// command line does.
+
+// The standard input that has wpa_cli run the given commands (their words
+// joined by blanks, each command on a line of its own) and then end with
+// "quit".  The words must be printable ASCII, as the name and key forms
+// above are: a line end would start another command.
+QByteArray interactiveInput(const QList<QStringList>& commands);
+// The replies in what wpa_cli printed in interactive mode, in order: the
+// lines (cut at "\n" and "\r") that read "OK" or "FAIL" once a leading
+// prompt ("> ") is cut off.  Its other lines (greeting, prompts, events, any
+// echo of the commands) are no reply.
+QStringList interactiveReplies(const QByteArray& output);
 
 // ---- log lines ---------------------------------------------------------------
 
