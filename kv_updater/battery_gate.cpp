@@ -28,10 +28,14 @@ void battery_gate::onLevelChange(int level)
 void battery_gate::refresh()
 {
     int state = kPending;
+    if (m_monitor)
+        m_standing.store(m_monitor->level);
     if (m_empty)
         state = kEmpty;
-    else if (!m_monitor || !m_monitor->is_mapped())
+    else if (!m_monitor)
         state = kUnknown;
+    else if (!m_monitor->is_mapped())  // it will never read anything
+        state = m_monitor->level;
     else if (!m_monitor->is_scanning())  // it stops once it has fixed a level
         state = m_monitor->level;
     m_state.store(state);
@@ -50,7 +54,7 @@ int battery_gate::waitLevel(int timeoutMs)
         if (level != kPending)
             return level;
         if (QThread::currentThread() == thread() || waited.elapsed() >= timeoutMs)
-            return kUnknown;
+            return m_standing.load();
         QThread::msleep(20);
     }
 }

@@ -63,11 +63,12 @@ QString checkRelative(const QString& path)
 
 bool isPackageName(const QString& name, int runningVersion)
 {
-    static const QRegularExpression plain(QStringLiteral("^t5_[0-9]{3}\\.bin$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression plus(QStringLiteral("^t5\\+_[0-9]{3}\\.bin$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return (plusSeries(runningVersion) ? plus : plain).match(name).hasMatch();
+    // What the folder's wildcard "t5_???.bin" takes: any three characters
+    // stand for the version; those that are no digits read as version 0.
+    const QString head = plusSeries(runningVersion) ? QStringLiteral("t5+_") : QStringLiteral("t5_");
+    const QString tail = QStringLiteral(".bin");
+    return name.size() == head.size() + 3 + tail.size() && name.startsWith(head, Qt::CaseInsensitive) &&
+           name.endsWith(tail, Qt::CaseInsensitive) && !name.contains('/');
 }
 
 QString packagePattern(int runningVersion)

@@ -14,11 +14,13 @@
 namespace package_rules {
 
 // "t5_" (running version 105 or lower) or "t5+_" (106 or higher) followed by
-// three digits and ".bin", in any case.
+// any three characters and ".bin", in any case: what the wildcard of the
+// series takes.
 bool isPackageName(const QString& name, int runningVersion);
 // The QDir wildcard of the series the running version looks for.
 QString packagePattern(int runningVersion);
-// The version in a package name (the three digits), or 0.
+// The version in a package name (its three digits), or 0 when they are
+// no digits.
 int packageVersion(const QString& name, int runningVersion);
 // The package prefix: "t5_107" of "t5_107.bin", "t5+_107" of "t5+_107.bin".
 QString packagePrefix(const QString& name, int runningVersion);

@@ -1,8 +1,10 @@
 // Reads the member headers of a tar archive (ustar, GNU long names and pax
 // extended headers) without extracting anything, so that the names and
-// link targets can be checked before the archive is unpacked.  The data
-// blocks are skipped, not read.  Anything the reader does not understand is
-// an error: what it cannot read, it cannot vouch for.
+// link targets can be checked before the archive is unpacked.  The headers
+// are read as GNU tar, which unpacks the archive, reads them: the names
+// listed here are the names tar extracts.  The data blocks are skipped, not
+// read.  Anything the reader does not understand is an error: what it
+// cannot read, it cannot vouch for.
 #pragma once
 
 #include <QList>

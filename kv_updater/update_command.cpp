@@ -1,10 +1,10 @@
 #include "update_command.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -64,6 +64,12 @@ namespace update_process {
 
 platform::ToolResult runFile(const QString& boardPath, int timeoutMs)
 {
+    if (platform::hasSysroot()) {
+        // Not the board: a package's script never runs on the host.  It is
+        // a tool like any other here, taken from the tools folder by its
+        // name (and refused without one).
+        return platform::runTool(boardPath, {}, timeoutMs);
+    }
     const QString file = platform::path(boardPath);
     platform::ToolResult result;
     QProcess process;
@@ -99,21 +105,36 @@ QString readLink(const QString& file)
     return n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
 }
 
-// The board path of a file as the kernel would name it, links resolved.
-QString canonicalBoardPath(const QString& boardPath)
+// The parent of a process, from /proc/<id>/stat ("id (name) state parent
+// ..."; the name may hold blanks and parentheses); 0 when unknown.
+qint64 parentOf(const QDir& proc, qint64 id)
 {
-    const QString real = QFileInfo(platform::path(boardPath)).canonicalFilePath();
-    if (real.isEmpty() || !platform::hasSysroot())
-        return real;
-    const QString root = QFileInfo(platform::sysroot()).canonicalFilePath();
-    if (real == root)
-        return QStringLiteral("/");
-    return real.startsWith(root + '/') ? real.mid(root.size()) : QString();
+    QFile stat(proc.filePath(QString::number(id) + QStringLiteral("/stat")));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.read(4096);
+    const int close = text.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = text.mid(close + 1).simplified().split(' ');
+    bool number = false;
+    const qint64 parent = fields.value(1).toLongLong(&number);
+    return number && parent > 0 ? parent : 0;
 }
 
-bool isAtOrBelow(const QString& program, const QString& target)
+// Processes that are never signalled: init, the updater itself and every
+// process it descends from (the boot script that waits for it, the shell
+// that started that).
+QSet<qint64> spared(const QDir& proc)
 {
-    return !target.isEmpty() && (program == target || program.startsWith(target + '/'));
+    QSet<qint64> ids{1, qint64(::getpid()), qint64(::getppid())};
+    qint64 id = ::getpid();
+    for (int depth = 0; depth < 64 && id > 1; ++depth) {
+        id = parentOf(proc, id);
+        if (id > 0)
+            ids.insert(id);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -121,19 +142,28 @@ bool isAtOrBelow(const QString& program, const QString& target)
 QList<qint64> runningPrograms(const QString& boardPath)
 {
     QList<qint64> ids;
-    const QString canonical = canonicalBoardPath(boardPath);
-    const qint64 self = QCoreApplication::applicationPid();
+    // A folder is no program: nothing runs "it".
+    if (QFileInfo(platform::path(boardPath)).isDir())
+        return ids;
+    const QString wanted = QDir::cleanPath(boardPath);
     const QDir proc(platform::path(QStringLiteral("/proc")));
+    const QSet<qint64> keep = spared(proc);
     for (const QString& name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         const qint64 id = name.toLongLong(&number);
-        if (!number || id <= 0 || id == self)
+        if (!number || id <= 1 || keep.contains(id))
             continue;
         const QString program = readLink(proc.filePath(name + QStringLiteral("/exe")));
         // A program whose file was already replaced runs a file that is gone.
         if (program.isEmpty() || program.endsWith(QLatin1String(" (deleted)")))
             continue;
-        if (isAtOrBelow(program, boardPath) || isAtOrBelow(program, canonical))
+        // Busybox is the shell, init and most tools at once: its applets
+        // are links to it, and none of them is ever ended for an update.
+        if (program.contains(QLatin1String("busybox")))
+            continue;
+        // The file as the list names it, not what a link there leads to: a
+        // link's target keeps running whatever happens to the link.
+        if (QDir::cleanPath(program) == wanted)
             ids << id;
     }
     std::sort(ids.begin(), ids.end());

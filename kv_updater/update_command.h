@@ -46,12 +46,15 @@ namespace update_process {
 
 // Runs a file of the unpacked package (a script of the run list) by its
 // board path, as the kernel starts it; a file without an interpreter line
-// runs in bash, as a shell would run it.
+// runs in bash, as a shell would run it.  With a sysroot set (not the
+// board) it runs only as a tool of the platform layer, from the tools
+// folder by its name.
 platform::ToolResult runFile(const QString& boardPath, int timeoutMs);
 
-// The ids of the processes whose program is the file at this board path, or
-// for a folder any file below it (read from /proc/<id>/exe).  The updater's
-// own process is never among them.
+// The ids of the processes whose program (/proc/<id>/exe) is the file at
+// this board path, as named, links in it not followed; none for a folder.
+// Never init (process 1), the updater itself or a process it descends from,
+// and never a process that runs busybox.
 QList<qint64> runningPrograms(const QString& boardPath);
 
 }  // namespace update_process

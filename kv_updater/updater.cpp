@@ -170,25 +170,43 @@ void Updater::run()
                 consoleOnly(QStringLiteral("UPDATE SUCCESS! reboot..."), 1);
                 emit sig_update_success();
             } else {
-                // Only a failure after the firmware started to change asks
-                // the boot script for a rollback; before that the firmware
-                // is the good one it was, and an older backup must not be
-                // put over it.
-                if (m_firmwareTouched)
-                    writeSettings({{kStateKey, QStringLiteral("ng")}});
-                else
-                    plain(QStringLiteral("The firmware was not changed: no rollback."), 1);
+                if (!m_firmwareTouched)
+                    plain(QStringLiteral("The firmware was not changed."), 1);
+                recordFailure();
                 plain(QStringLiteral("UPDATE FAIL! UPDATE_MOVE_NEW_APP_NG"), 1);
                 debugMsgSaveLog();
                 emit sig_update_fail(result);
             }
         } else {
+            recordFailure();
             plain(QStringLiteral("UPDATE FAIL! UPDATE_CONDITION_NG"), 1);
             debugMsgSaveLog();
             emit sig_update_fail(check);
         }
     }
     m_running = false;
+}
+
+void Updater::recordFailure()
+{
+    // The boot script restores /backup/backup.tar at its next start when the
+    // state is not "ok".  Before the firmware began to change, the archive
+    // there is the one of the update before (unless this run made its own):
+    // restoring it would put the firmware before the running one back.  It
+    // is set aside, so that the rollback finds nothing to restore.
+    if (!m_firmwareTouched) {
+        const QString backup = QStringLiteral("/backup/backup.tar");
+        const QFileInfo info(platform::path(backup));
+        if (!m_backupMade && (info.exists() || info.isSymLink())) {
+            const QString aside = backup + QStringLiteral(".old");
+            QFile::remove(platform::path(aside));
+            const bool moved = QFile::rename(platform::path(backup), platform::path(aside));
+            UPDATER_MARK(moved ? CMD_OK : CMD_NG,
+                         QStringLiteral("mv %1 %2 (the backup of the firmware before the running one)")
+                             .arg(backup, aside));
+        }
+    }
+    writeSettings({{kStateKey, QStringLiteral("ng")}});
 }
 
 bool Updater::startDelay()
@@ -225,11 +243,12 @@ int Updater::checkUpdateCondition()
     }
     UPDATER_MARK(CMD_OK, QStringLiteral("USB didn't connected... Going to update."));
 
-    // Only a level the monitor has measured counts; its starting value says
-    // nothing about the battery.
+    // The level the monitor fixes from its readings; until it has fixed one
+    // (or when it cannot read), its starting value 3.  Only a low level or
+    // an empty battery refuses.
     const int level = m_battery->waitLevel(updaterTiming().battery_wait_ms);
     if (level == battery_gate::kUnknown) {
-        UPDATER_MARK(CMD_NG, QStringLiteral("Battery level unknown: no measured level."));
+        UPDATER_MARK(CMD_NG, QStringLiteral("Battery level unknown: no battery monitor."));
         return UPDATE_CONDITION_NG__BAT;
     }
     if (level < 1) {

@@ -1,5 +1,5 @@
 // The update thread of kv_updater.  Once per start it checks whether an
-// update may run (USB cable unplugged, a measured battery level of at least
+// update may run (USB cable unplugged, a battery level of at least
 // 1, a package file on the user storage whose version is not lower than the
 // running one), applies the unpacked package step by step, keeps the update
 // log, records the outcome for the boot script and remote_ui_b, and reports
@@ -169,6 +169,13 @@ private:
     int capped(int timeoutMs) const;
     int commandCap() const;
 
+    // Records a failed run for the boot script ("ng"); before the firmware
+    // began to change, the backup of the update before is set aside first.
+    void recordFailure();
+    // Whatever can be found wrong in the package before the first change:
+    // 0, or the code of the step that would fail on it.
+    int checkBeforeChange();
+
     // The wait between the start picture and the update; ends early when
     // the program is ended before the update began.
     bool startDelay();
@@ -192,6 +199,8 @@ private:
     // Board paths already in the backup list.
     QSet<QString> m_backupListed;
     bool m_firmwareTouched = false;
+    // True once this run's own backup is in /backup/backup.tar.
+    bool m_backupMade = false;
 
     // The log.
     QFile* m_logFile = nullptr;

@@ -8,12 +8,14 @@
 #include "update_command.h"
 #include "updater.h"
 #include "updater_private.h"
+#include "updater_timing.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTextStream>
 
@@ -33,6 +35,7 @@ const int kSyncMs = 5 * 60 * 1000;
 // How long a program that was asked to end may take before its file is
 // replaced.
 const int kStopWaitMs = 5000;
+const int kStopPollMs = 50;
 
 const char* const kBackupDir = "/backup/";
 const char* const kBackupList = "/tmp/backup.txt";
@@ -147,10 +150,17 @@ bool Updater::stopRunningPrograms(const QString& boardPath, const char* file, in
     if (!runLogged(stop, file, line, function))
         return false;
     // Give them the moment they need to end before their file is replaced.
-    QElapsedTimer waited;
-    waited.start();
-    while (!update_process::runningPrograms(boardPath).isEmpty() && waited.elapsed() < kStopWaitMs)
-        QThread::msleep(50);
+    const updater_timing& timing = updaterTiming();
+    QElapsedTimer real;
+    real.start();
+    const auto now = [&] { return timing.clock ? timing.clock() : real.elapsed(); };
+    const qint64 start = now();
+    while (!update_process::runningPrograms(boardPath).isEmpty() && now() - start < kStopWaitMs) {
+        if (timing.pause)
+            timing.pause(kStopPollMs);
+        else
+            QThread::msleep(kStopPollMs);
+    }
     return true;
 }
 
@@ -158,11 +168,12 @@ int Updater::updateApp()
 {
     plain(QStringLiteral("- UPDATE -"), 2);
     m_firmwareTouched = false;
+    m_backupMade = false;
     using Step = int (Updater::*)();
-    const Step steps[] = {&Updater::updateApp_Verify,     &Updater::updateApp_UpdateList,
-                          &Updater::updateApp_Backup,     &Updater::updateApp_Remove,
-                          &Updater::updateApp_PrepareAdd, &Updater::updateApp_Add,
-                          &Updater::updateApp_Run,        &Updater::updateApp_Sync};
+    const Step steps[] = {
+        &Updater::updateApp_Verify, &Updater::updateApp_UpdateList, &Updater::checkBeforeChange,
+        &Updater::updateApp_Backup, &Updater::updateApp_Remove,     &Updater::updateApp_PrepareAdd,
+        &Updater::updateApp_Add,    &Updater::updateApp_Run,        &Updater::updateApp_Sync};
     for (Step step : steps) {
         const int result = (this->*step)();
         if (result != 0)
@@ -275,6 +286,100 @@ int Updater::updateApp_UpdateList()
         UPDATER_MARK(CMD_NG, QStringLiteral("No list file..."));
         return UPDATE_LIST_NG;
     }
+    return 0;
+}
+
+int Updater::checkBeforeChange()
+{
+    // A failure from the removals on leaves a partly updated device: what
+    // would make a later step fail is looked for now, while nothing has
+    // changed yet.  The codes are those of the steps that would fail.
+    plain(QStringLiteral(">>> Checking the package before any change..."), 1);
+    QStringList removeLines, addLines, runLines;
+    QString why;
+    for (const auto& list : {qMakePair(m_removeList, &removeLines), qMakePair(m_addList, &addLines)}) {
+        if (!readList(list.first, list.second, &why)) {
+            plain(QStringLiteral("[NG] Invalid list... ") + list.first);
+            return UPDATE_BACKUP_LIST_NG;
+        }
+    }
+    if (!readList(m_runList, &runLines, &why)) {
+        plain(QStringLiteral("[NA] Invalid run.txt..."));
+        return UPDATE_RUN_NG;
+    }
+
+    // An updates folder left by an earlier run is not trusted (PrepareAdd
+    // makes it afresh).
+    if (existsOnBoard(updatesDir())) {
+        UPDATER_MARK(CMD_NG,
+                     QStringLiteral("An updates folder is left from an earlier run : ") + updatesDir());
+        return UPDATE_COPY_NG;
+    }
+
+    // The tree as the archive lists it: member paths (a later member of the
+    // same path replaces an earlier one) and the folders they lie in.
+    QHash<QString, tar_listing::Entry> members;
+    QSet<QString> folders;
+    bool anythingToCopy = false;
+    for (const tar_listing::Entry& entry : m_treeEntries) {
+        const QString rel = package_rules::memberPath(entry.name);
+        if (rel.isEmpty())
+            continue;
+        members.insert(rel, entry);
+        for (int slash = rel.indexOf('/'); slash >= 0; slash = rel.indexOf('/', slash + 1))
+            folders.insert(rel.left(slash));
+        if (!rel.startsWith('.'))
+            anythingToCopy = true;
+    }
+    if (!anythingToCopy) {
+        UPDATER_MARK(CMD_NG,
+                     QStringLiteral("Nothing to copy in ") + packageDir() + QStringLiteral("updates.tar"));
+        return UPDATE_COPY_NG;
+    }
+    for (const QString& line : addLines) {
+        const QString rel = line.mid(1);
+        if (!members.contains(rel) && !folders.contains(rel)) {
+            plain(QStringLiteral("[NG] It doesn't have the file to be copied : ") + updatesDir() + line);
+            return UPDATE_COPY_NG;
+        }
+    }
+    for (const QString& line : runLines) {
+        const QString script = updatesDir() + line;
+        // Follow links within the tree, as the kernel would once it is
+        // unpacked: the script must be a plain file of the tree.
+        QString rel = line.mid(1);
+        for (int hops = 0;; ++hops) {
+            const auto found = members.constFind(rel);
+            if (found == members.constEnd() || hops > 40) {
+                plain(QStringLiteral("[NG] There is no file to run in this path : ") + script);
+                return UPDATE_RUN_NG;
+            }
+            if (found->type == tar_listing::Type::File)
+                break;
+            if (found->type != tar_listing::Type::SymLink || found->link.startsWith('/')) {
+                UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the update tree : ") + script);
+                return UPDATE_RUN_NG;
+            }
+            QStringList at = rel.split('/');
+            at.removeLast();
+            bool inside = true;
+            for (const QString& part : found->link.split('/')) {
+                if (part == QLatin1String("..")) {
+                    inside = inside && !at.isEmpty();
+                    if (!at.isEmpty())
+                        at.removeLast();
+                } else if (!part.isEmpty() && part != QLatin1String(".")) {
+                    at << part;
+                }
+            }
+            if (!inside) {
+                UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the update tree : ") + script);
+                return UPDATE_RUN_NG;
+            }
+            rel = at.join('/');
+        }
+    }
+    UPDATER_MARK(CMD_OK, QStringLiteral("Package checked : lists, tree and run list"));
     return 0;
 }
 
@@ -417,6 +522,7 @@ int Updater::updateApp_Backup()
     UPDATER_MARK(moved ? CMD_OK : CMD_NG, QStringLiteral("mv %1 %2").arg(made, final));
     if (!moved)
         return UPDATE_COPY_NG;
+    m_backupMade = true;
     return 0;
 }
 

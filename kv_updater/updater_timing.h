@@ -2,6 +2,10 @@
 // below; tests shorten them before they create the window or the thread.
 #pragma once
 
+#include <QtGlobal>
+
+#include <functional>
+
 struct updater_timing {
     // From the start picture to the first progress picture.
     int start_delay_ms = 3000;
@@ -13,6 +17,11 @@ struct updater_timing {
     int power_off_delay_ms = 3000;
     // Upper bound for every command's own time-out; 0 keeps them.
     int command_timeout_cap_ms = 0;
+    // The clock (ms, monotonic) and the pause of the wait for a program
+    // that was asked to end; empty: the real ones.  Tests drive that wait
+    // through them instead of waiting.
+    std::function<qint64()> clock;
+    std::function<void(int ms)> pause;
 };
 
 // The process-wide values.

@@ -155,10 +155,6 @@ int Updater::moveNewApp()
         qWarning() << "Updater: the new program could not be written to" << m_newAppPath;
         return -1;
     }
-    // Moved: the image leaves the storage once the program is in place.
-    if (!QFile::remove(source))
-        qWarning() << "Updater: the image stays on the storage:" << m_imagePath;
-
     // The remembered camera networks are forgotten.
     const QFileDevice::Permissions config =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
@@ -184,6 +180,10 @@ int Updater::moveNewApp()
         qWarning() << "Updater: sync failed";
         return -1;
     }
+    // Moved: the image leaves the storage only once the new program is in
+    // place and on the disk; until then a failed run can be tried again.
+    if (!QFile::remove(source))
+        qWarning() << "Updater: the image stays on the storage:" << m_imagePath;
     qDebug() << "Updater: installed" << m_newAppPath;
     return 0;
 }

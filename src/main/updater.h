@@ -5,9 +5,10 @@
 // /root/kv_<digits> (written beside under a temporary name, made
 // executable, then renamed into place), resets the Wi-Fi configuration to
 // its default, points the link /root/start (which the boot script starts)
-// at the new program and syncs.  Every step that fails ends the run with
-// sig_update_fail; the link changes last, so a failed run leaves the old
-// program as the one that starts.
+// at the new program and syncs; the image leaves the storage only then.
+// Every step that fails ends the run with sig_update_fail; the link changes
+// last, so a failed run leaves the old program as the one that starts, and
+// the image stays for another try.
 //
 // The device settings root's firmwareUpdate_start() starts it (the main
 // window connects the two); the main window shows the update screen on

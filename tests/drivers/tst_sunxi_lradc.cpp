@@ -227,6 +227,9 @@ private slots:
         QTest::newRow("no signal when fixed") << steady(52, 60) << QList<int>{} << true;
         QTest::newRow("empty reports -1") << QVector<Step>{{'0', 45}} << QList<int>{-1} << true;
         QTest::newRow("49 scans are not enough") << steady(56, 49) << QList<int>{} << false;
+        // A full battery reads above the highest band: it counts for level
+        // 3 and fixes it like any other.
+        QTest::newRow("above 60 fixes a level") << steady(62, 50) << QList<int>{} << true;
 #endif
     }
 
@@ -268,6 +271,18 @@ private slots:
         for (int i = 0; i < 100 && monitor.is_scanning(); ++i)
             monitor.lradc_calc_level(i % 2 ? 56 : 52);
         QCOMPARE(monitor.level, 2);
+        QVERIFY(!monitor.is_scanning());
+    }
+
+    // Means above the highest band count for level 3, with those inside it.
+    void aFullBatteryIsTheHighestLevel()
+    {
+        makeMemory(62);
+        sunxi_lradc monitor;
+        QTest::ignoreMessage(QtDebugMsg, "battery level 3!!!");
+        for (int i = 0; i < 100 && monitor.is_scanning(); ++i)
+            monitor.lradc_calc_level(i % 2 ? 52 : (i % 4 ? 57 : 200));
+        QCOMPARE(monitor.level, 3);
         QVERIFY(!monitor.is_scanning());
     }
 

@@ -3,6 +3,7 @@
 // member check rests on (against archives made by the real tar too).
 #include "package_rules.h"
 #include "tar_listing.h"
+#include "tar_reference.h"
 #include "updater_fixture.h"
 
 #include <QProcess>
@@ -46,10 +47,13 @@ private slots:
         QTest::newRow("plus series") << "t5+_110.bin" << 106 << true << 110 << "t5+_110";
         QTest::newRow("plus series any case") << "T5+_110.Bin" << 110 << true << 110 << "T5+_110";
         QTest::newRow("plus series up to 105") << "t5+_107.bin" << 105 << false << 0 << "t5+_10";
-        QTest::newRow("letters for digits") << "t5_abc.bin" << 105 << false << 0 << "t5_abc";
+        // The wildcard takes any three characters; those that are no
+        // digits read as version 0 (lower than any running version).
+        QTest::newRow("letters for digits") << "t5_abc.bin" << 105 << true << 0 << "t5_abc";
         QTest::newRow("four digits") << "t5_1077.bin" << 105 << false << 107 << "t5_107";
         QTest::newRow("two digits") << "t5_10.bin" << 105 << false << 0 << "t5_10.";
-        QTest::newRow("a space") << "t5_1 7.bin" << 105 << false << 0 << "t5_1 7";
+        QTest::newRow("a space") << "t5_1 7.bin" << 105 << true << 0 << "t5_1 7";
+        QTest::newRow("plus series, letters") << "t5+_1x0.bin" << 106 << true << 0 << "t5+_1x0";
         QTest::newRow("trailing text") << "t5_107.bin.bak" << 105 << false << 107 << "t5_107";
         QTest::newRow("leading text") << "xt5_107.bin" << 105 << false << 0 << "xt5_10";
         QTest::newRow("a slash") << "t5_1/7.bin" << 105 << false << 0 << "t5_1/7";
@@ -229,6 +233,138 @@ private slots:
         QFETCH(bool, accepted);
         const QString verdict = membersVerdict(archive);
         QVERIFY2(verdict.isEmpty() == accepted, qPrintable(verdict));
+    }
+
+    // Extended headers read as GNU tar reads them: the names the reader
+    // gives are the names tar lists (and unpacks), or the reader refuses the
+    // archive.  An empty list of names: refused.
+    void headersAsTarReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QStringList>("names");
+        using Records = QList<QPair<QByteArray, QByteArray>>;
+        auto make = [](auto&& fill) {
+            TarWriter w;
+            fill(w);
+            return w.finish();
+        };
+        QTest::newRow("a later pax header replaces the earlier") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/fine.txt"}});
+            w.pax(Records{{"comment", "x"}});
+            w.file("etc/ombra.conf", "conf");
+        }) << QStringList{"etc/ombra.conf"};
+        QTest::newRow("a pax path names one member") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/a"}});
+            w.file("x", "1");
+            w.file("y", "2");
+        }) << QStringList{"root/a", "y"};
+        QTest::newRow("a pax path wins over a long name before it") << make([](TarWriter& w) {
+            w.gnuLong("root/long");
+            w.pax(Records{{"path", "root/pax"}});
+            w.file("z", "1");
+        }) << QStringList{"root/pax"};
+        QTest::newRow("a pax path wins over a long name after it") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/pax"}});
+            w.gnuLong("root/long");
+            w.file("z", "1");
+        }) << QStringList{"root/pax"};
+        QTest::newRow("a later long name replaces the earlier") << make([](TarWriter& w) {
+            w.gnuLong("root/first");
+            w.gnuLong("root/second");
+            w.file("z", "1");
+        }) << QStringList{"root/second"};
+        QTest::newRow("the last path record of a header") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/one"}, {"path", "root/two"}});
+            w.file("z", "1");
+        }) << QStringList{"root/two"};
+        QTest::newRow("a sparse name wins over the path after it") << make([](TarWriter& w) {
+            w.pax(Records{{"GNU.sparse.name", "root/s"}, {"path", "root/p"}});
+            w.file("z", "1");
+        }) << QStringList{"root/s"};
+        QTest::newRow("a sparse name wins over the path before it") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/p"}, {"GNU.sparse.name", "root/s"}});
+            w.file("z", "1");
+        }) << QStringList{"root/s"};
+        QTest::newRow("a Solaris extended header") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/x"}}, 'X');
+            w.file("z", "1");
+        }) << QStringList{"root/x"};
+        QTest::newRow("a value ends at a NUL") << make([](TarWriter& w) {
+            w.pax(Records{{"path", QByteArray("root/a\0b", 8)}});
+            w.file("z", "1");
+        }) << QStringList{"root/a"};
+        QTest::newRow("a pax size") << make([](TarWriter& w) {
+            w.pax(Records{{"size", "3"}});
+            w.raw("root/f", '0');
+            w.blocks("abc");
+            w.file("root/g", "1");
+        }) << QStringList{"root/f", "root/g"};
+        QTest::newRow("a global comment") << make([](TarWriter& w) {
+            w.pax(Records{{"comment", "made here"}}, 'g');
+            w.file("root/a", "1");
+        }) << QStringList{"root/a"};
+        QTest::newRow("a global path: refused") << make([](TarWriter& w) {
+            w.pax(Records{{"path", "root/g"}}, 'g');
+            w.file("root/a", "1");
+            w.file("root/b", "1");
+        }) << QStringList();
+        QTest::newRow("a global size: refused") << make([](TarWriter& w) {
+            w.pax(Records{{"size", "512"}}, 'g');
+            w.file("root/a", "");
+            w.file("root/hidden", "");
+            w.file("root/b", "");
+        }) << QStringList();
+        QTest::newRow("a sparse member: refused") << make([](TarWriter& w) {
+            w.pax(
+                Records{{"GNU.sparse.major", "1"}, {"GNU.sparse.minor", "0"}, {"GNU.sparse.name", "root/s"}});
+            w.file("z", "1\n0\n1\n");
+        }) << QStringList();
+        QTest::newRow("a link with data: refused") << make([](TarWriter& w) {
+            w.withData("root/l", '2', QByteArray(512, '\0'));
+            w.file("root/b", "1");
+        }) << QStringList();
+        QTest::newRow("a folder with data: refused") << make([](TarWriter& w) {
+            w.withData("root/d/", '5', QByteArray(10, 'x'));
+            w.file("root/b", "1");
+        }) << QStringList();
+        QTest::newRow("a file named as a folder, with data: refused")
+            << make([](TarWriter& w) { w.file("root/d/", "data"); }) << QStringList();
+        QTest::newRow("a volume label: refused") << make([](TarWriter& w) {
+            w.raw("label", 'V');
+            w.file("root/b", "1");
+        }) << QStringList();
+        QTest::newRow("a malformed pax record: refused") << make([](TarWriter& w) {
+            w.withData("./PaxHeaders/z", 'x', "9 pathQQ\n");
+            w.file("root/b", "1");
+        }) << QStringList();
+    }
+
+    void headersAsTarReadsThem()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("a.tar"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(archive);
+        f.close();
+        QList<tar_listing::Entry> entries;
+        QString why;
+        const bool read = tar_listing::read(f.fileName(), &entries, &why);
+        QStringList got;
+        for (const tar_listing::Entry& e : entries)
+            got << e.name;
+        QVERIFY2(read == !names.isEmpty(), qPrintable(why));
+        if (!read)
+            return;
+        QCOMPARE(got, names);
+        // And tar lists the very same names.
+        QList<QByteArray> listed;
+        QVERIFY(tar_reference::list(f.fileName(), &listed));
+        QStringList tarNames;
+        for (const QByteArray& name : listed)
+            tarNames << QString::fromUtf8(name);
+        QCOMPARE(tarNames, names);
     }
 
     // Archives of the real tar: long names and link targets in the GNU and

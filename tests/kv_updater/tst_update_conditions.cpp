@@ -23,8 +23,10 @@ private slots:
 
     void check_data()
     {
-        QTest::addColumn<QByteArray>("usb");     // null: no USB-state file
-        QTest::addColumn<int>("battery");        // 0..3 fixed, -1 empty, -2 not decided, -3 no converter
+        QTest::addColumn<QByteArray>("usb");  // null: no USB-state file
+        // 0..3 fixed, -1 empty, -2 not decided, -3 no converter, -4 fixed
+        // from readings above the highest band (a full battery)
+        QTest::addColumn<int>("battery");
         QTest::addColumn<int>("running");        // version /root/start names, 0 none
         QTest::addColumn<QStringList>("files");  // on the storage: "dir:" a folder, "link:" a link
         QTest::addColumn<int>("code");
@@ -43,10 +45,18 @@ private slots:
                                          << "[NG] Low battery. Battery level : 0(minimum >= 1";
         QTest::newRow("battery empty") << QByteArray("0\n") << -1 << 105 << one << 16 << -1 << ""
                                        << "[NG] Low battery. Battery level : -1(minimum >= 1";
-        QTest::newRow("battery not measured yet") << QByteArray("0\n") << -2 << 105 << one << 16 << -1 << ""
-                                                  << "[NG] Battery level unknown";
-        QTest::newRow("battery converter missing") << QByteArray("0\n") << -3 << 105 << one << 16 << -1 << ""
-                                                   << "[NG] Battery level unknown";
+        // Until the monitor has fixed a level it reads its starting value 3,
+        // and so does a monitor that cannot read its converter: only a low
+        // level refuses.
+        QTest::newRow("battery not measured yet")
+            << QByteArray("0\n") << -2 << 105 << one << 10 << 107 << "t5_107.bin"
+            << "[OK] Battery level : 3(minimum >= 1)";
+        QTest::newRow("battery converter missing")
+            << QByteArray("0\n") << -3 << 105 << one << 10 << 107 << "t5_107.bin"
+            << "[OK] Battery level : 3(minimum >= 1)";
+        QTest::newRow("battery full (a mean of 62)")
+            << QByteArray("0\n") << -4 << 105 << one << 10 << 107 << "t5_107.bin"
+            << "[OK] Battery level : 3(minimum >= 1)";
         QTest::newRow("battery level 1") << QByteArray("0\n") << 1 << 105 << one << 10 << 107 << "t5_107.bin"
                                          << "[OK] Battery level : 1(minimum >= 1)";
         QTest::newRow("no package") << QByteArray("0\n") << 3 << 105 << QStringList() << 13 << -1 << ""
@@ -73,9 +83,14 @@ private slots:
         QTest::newRow("a folder is no package")
             << QByteArray("0\n") << 3 << 105 << QStringList{"dir:t5_107.bin"} << 13 << -1 << ""
             << "[NG] No update firmware file...";
-        QTest::newRow("letters are no version")
-            << QByteArray("0\n") << 3 << 105 << QStringList{"t5_abc.bin"} << 13 << -1 << ""
-            << "[NG] No update firmware file...";
+        // Three characters that are no digits read as version 0: lower than
+        // the running one, so the file is deleted.
+        QTest::newRow("letters are version 0")
+            << QByteArray("0\n") << 3 << 105 << QStringList{"t5_abc.bin"} << 15 << 0 << ""
+            << "[NG] Low firmware version... Current : 105, New : 0";
+        QTest::newRow("letters without a running firmware")
+            << QByteArray("0\n") << 3 << 0 << QStringList{"t5_abc.bin"} << 10 << 0 << "t5_abc.bin"
+            << "[OK] New firmware path : /mnt/disk1/t5_abc.bin, name : t5_abc.bin";
         QTest::newRow("no running firmware")
             << QByteArray("0\n") << 3 << 0 << one << 10 << 107 << "t5_107.bin"
             << "Current FW ver. : 0";
@@ -115,6 +130,13 @@ private slots:
             if (battery == -3)
                 QFile::remove(board.path("/dev/mem"));
             monitor = new sunxi_lradc(&parent);  // scanning, nothing decided
+            if (battery == -4) {
+                board.setBatteryReading(62);
+                for (int i = 0; i < 50; ++i)
+                    monitor->lradc_calc_level(62);
+                // The readings fixed the level: the monitor stopped.
+                QVERIFY(!monitor->is_scanning());
+            }
         }
         updaterTiming().battery_wait_ms = 200;
         Updater updater(&parent);
@@ -140,6 +162,11 @@ private slots:
             QVERIFY(!log.contains("Battery level"));
         if (code == 16)
             QVERIFY(!log.contains("firmware file"));
+        // A lower package is deleted; any other stays.
+        for (const QString& entry : files) {
+            if (!entry.contains(':'))
+                QCOMPARE(board.exists("/mnt/disk1/" + entry), code != 15);
+        }
         // Nothing of the check runs a tool.
         QVERIFY(board.calls().isEmpty());
     }

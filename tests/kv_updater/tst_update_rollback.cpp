@@ -56,18 +56,21 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<int>("call");
         QTest::addColumn<bool>("rollback");
-        QTest::newRow("verify: md5sum") << "md5sum" << 1 << false;
-        QTest::newRow("backup: format") << "mke2fs" << 1 << false;
-        QTest::newRow("backup: mount") << "mount" << 1 << false;
-        QTest::newRow("backup: start script") << "sed" << 1 << false;
-        QTest::newRow("backup: tar") << "tar" << 1 << false;
-        QTest::newRow("remove: listed file") << "rm" << 1 << true;
-        QTest::newRow("prepare: extract") << "tar" << 2 << true;
-        QTest::newRow("prepare: copy the tree") << "cp" << 1 << true;
-        QTest::newRow("add: first file") << "cp" << 2 << true;
-        QTest::newRow("add: second file") << "cp" << 3 << true;
-        QTest::newRow("run: script") << "" << 0 << true;
-        QTest::newRow("sync") << "sync" << 1 << true;
+        QTest::addColumn<bool>("added");  // the tree was copied over the root
+        QTest::newRow("verify: md5sum") << "md5sum" << 1 << false << false;
+        QTest::newRow("backup: format") << "mke2fs" << 1 << false << false;
+        QTest::newRow("backup: mount") << "mount" << 1 << false << false;
+        QTest::newRow("backup: start script") << "sed" << 1 << false << false;
+        QTest::newRow("backup: tar") << "tar" << 1 << false << false;
+        QTest::newRow("remove: listed file") << "rm" << 1 << true << false;
+        QTest::newRow("prepare: extract") << "tar" << 2 << true << false;
+        QTest::newRow("prepare: copy the tree") << "cp" << 1 << true << false;
+        QTest::newRow("add: first file") << "cp" << 2 << true << true;
+        // /root/app runs: the kill is stalled before its file is replaced.
+        QTest::newRow("add: ending a running program") << "kill" << 1 << true << true;
+        QTest::newRow("add: second file") << "cp" << 3 << true << true;
+        QTest::newRow("run: script") << "" << 0 << true << true;
+        QTest::newRow("sync") << "sync" << 1 << true << true;
     }
 
     void killAtEachStep()
@@ -75,9 +78,12 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(int, call);
         QFETCH(bool, rollback);
+        QFETCH(bool, added);
 
         Board board(true);
         updater_test::installRunningFirmware(board);
+        if (tool == "kill")
+            board.link("/proc/4242/exe", "/root/app");
         Package package(board);
         updater_test::describePackage(package);
         QVERIFY(package.build());
@@ -100,14 +106,26 @@ private slots:
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
         QCOMPARE(board.setting("kv_updater/update_state"), rollback ? QStringLiteral("start") : QString());
+        if (added) {
+            // The kill came after the tree replaced files: the rollback has
+            // something to do.
+            QCOMPARE(board.read("/etc/ombra.conf"), QByteArray("conf 107\n"));
+        }
         const QByteArray printed = board.runRollback();
         QCOMPARE(printed.contains("Rollback to previous firmware!!!"), rollback);
         const QMap<QString, QString> after = updater_test::firmware(board);
         if (!rollback)
             QCOMPARE(after, before);
+        // Every file the package replaced or removed is back as it was
+        // (content, mode, link target), the running firmware included.
         for (auto it = before.begin(); it != before.end(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(),
                      qPrintable(it.key() + ": " + after.value(it.key())));
+        // The backup restores and never deletes: what the package added stays.
+        if (added) {
+            QCOMPARE(board.read("/root/kv_107"), QByteArray("firmware 107\n"));
+            QVERIFY(board.exists("/usr/lib/libombra.so"));
+        }
         QVERIFY(!board.hasSetting("kv_updater/update_state"));
     }
 };

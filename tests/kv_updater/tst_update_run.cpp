@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 using updater_test::Board;
 using updater_test::Package;
 using updater_test::TarWriter;
@@ -94,7 +96,7 @@ private slots:
         for (const QStringList& call : calls)
             names << call.first();
         QCOMPARE(names, (QStringList{"md5sum", "mke2fs", "mount", "sed", "tar", "rm", "tar", "cp", "cp", "cp",
-                                     "sync"}));
+                                     "post_update.sh", "sync"}));
         QCOMPARE(calls[0], (QStringList{"md5sum", "-c", "-"}));
         QCOMPARE(calls[1], (QStringList{"mke2fs", "-c", "--", root + "/dev/nande"}));
         QCOMPARE(calls[2], (QStringList{"mount", "-t", "ext4", "--", root + "/dev/nande", root + "/backup"}));
@@ -108,7 +110,9 @@ private slots:
                                         root + "/"}));
         QCOMPARE(calls[8], (QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/bin/tool",
                                         root + "/root/bin/tool"}));
-        QCOMPARE(calls[10], QStringList{"sync"});
+        // The package's script runs from the tools folder, never on the host.
+        QCOMPARE(calls[10], QStringList{"post_update.sh"});
+        QCOMPARE(calls[11], QStringList{"sync"});
 
         // The log went through every step and stays in /tmp only.
         const QString log = QString::fromUtf8(board.read("/tmp/update.log"));
@@ -160,7 +164,7 @@ private slots:
         // Text for a shell is only a file name now: there is no such file.
         QTest::newRow("run list: shell text")
             << "run"
-            << "/root/x; reboot" << 81 << true
+            << "/root/x; reboot" << 81 << false
             << "[NG] There is no file to run in this path : /tmp/t5_107/updates/root/x; reboot";
         QTest::newRow("archive: up") << "archive"
                                      << "up" << 73 << false << "[NG] Refused archive";
@@ -174,19 +178,26 @@ private slots:
         QTest::newRow("script hangs") << "script"
                                       << "hang_script" << 81 << true
                                       << "[NG] /tmp/t5_107/updates/root/scripts/post_update.sh (timed out)";
+        // What the package lacks is found before anything changes.
         QTest::newRow("script missing")
             << "runmissing"
-            << "" << 81 << true
+            << "" << 81 << false
             << "[NG] There is no file to run in this path : /tmp/t5_107/updates/root/nope.sh";
         QTest::newRow("script outside the tree")
             << "runlink"
-            << "" << 81 << true << "[NG] Not inside the update tree : /tmp/t5_107/updates/root/run_me";
+            << "" << 81 << false << "[NG] Not inside the update tree : /tmp/t5_107/updates/root/run_me";
         QTest::newRow("add source missing")
             << "addmissing"
-            << "" << 80 << true
+            << "" << 80 << false
             << "[NG] It doesn't have the file to be copied : /tmp/t5_107/updates/root/nope";
-        QTest::newRow("updates folder left over") << "leftover"
-                                                  << "" << 80 << true << "[NG] mkdir /tmp/t5_107/updates";
+        QTest::newRow("updates folder left over")
+            << "leftover"
+            << "" << 80 << false
+            << "[NG] An updates folder is left from an earlier run : /tmp/t5_107/updates";
+        QTest::newRow("run list missing") << "norun"
+                                          << "" << 81 << false << "[NA] Invalid run.txt...";
+        QTest::newRow("add list missing") << "noadd"
+                                          << "" << 62 << false << "[NG] Invalid list... /tmp/t5_107/add.txt";
         QTest::newRow("USB connected") << "usb"
                                        << "" << 12 << false << "[NG] USB is connected...";
     }
@@ -242,6 +253,17 @@ private slots:
         }
         QVERIFY(package.build());
         const QString dir = board.path(package.dir()) + '/';
+        if (kind == "norun" || kind == "noadd") {
+            // Left out of the package (and of its checksum list).
+            const QString list = kind == "norun" ? "run.txt" : "add.txt";
+            QVERIFY(QFile::remove(dir + list));
+            QByteArray sums = board.read(package.dir() + "md5sum");
+            QList<QByteArray> lines = sums.split('\n');
+            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                       [&](const QByteArray& l) { return l.endsWith("  " + list.toUtf8()); }),
+                        lines.end());
+            QVERIFY(board.write(package.dir() + "md5sum", lines.join('\n')));
+        }
         if (kind == "checksum") {
             QFile f(dir + "updates.tar");
             QVERIFY(f.open(QIODevice::Append));
@@ -263,15 +285,17 @@ private slots:
 
         QCOMPARE(runUpdate(board), code);
 
-        // Only a failure after the firmware began to change asks for a
-        // rollback.
-        QCOMPARE(board.hasSetting("kv_updater/update_state"), changed);
-        if (changed)
-            QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ng"));
+        // Every failure is recorded; before the firmware began to change the
+        // backup of the update before is set aside, so that the rollback
+        // finds nothing to restore.
+        QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ng"));
         QVERIFY(!board.hasSetting("kv_updater/old_fw"));
         if (!changed) {
             QCOMPARE(firmware(board), before);
             QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
+            QVERIFY(!board.exists("/backup/backup.tar"));
+            QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                     QByteArray("app 1.0.3\n"));
         }
         QVERIFY(!board.exists("/evil") && !board.exists("/root/evil"));
         QVERIFY(!QFileInfo::exists(QDir(board.root().root()).absoluteFilePath("../evil")));
@@ -361,28 +385,56 @@ private slots:
     }
 
     // Programs running a file that is replaced are ended by their ids, and
-    // only those running that very file.
+    // only those running that very file: never init, the updater or a
+    // process it descends from, never busybox (whose applets are links to
+    // it), nothing for a folder, and nothing through a link.
     void runningProgramsEndedById()
     {
         Board board(true);
         installRunningFirmware(board);
+        board.write("/bin/busybox", "busybox\n", 0755);
+        board.link("/usr/bin/telnet", "../../bin/busybox");  // an applet
+        board.write("/root/tools/helper", "helper\n", 0755);
+        board.link("/root/app_link", "app");  // a link to a running program
+        const qint64 self = QCoreApplication::applicationPid();
+        const qint64 parent = ::getppid();
+        const qint64 grandparent = 7000;  // an ancestor known only from /proc
         board.link("/proc/4242/exe", "/root/app");
         board.link("/proc/4343/exe", "/usr/bin/app");         // the same name, another file
         board.link("/proc/4444/exe", "/root/app (deleted)");  // a file already replaced
         board.link("/proc/5555/exe", "/root/old_tool");
+        board.link("/proc/1/exe", "/root/app");  // init
+        board.link(QStringLiteral("/proc/%1/exe").arg(self), "/root/app");
+        board.write(QStringLiteral("/proc/%1/stat").arg(self),
+                    QStringLiteral("%1 (tst update) R %2 1 1").arg(self).arg(grandparent).toUtf8());
+        board.link(QStringLiteral("/proc/%1/exe").arg(parent), "/root/app");
+        board.link(QStringLiteral("/proc/%1/exe").arg(grandparent), "/root/old_tool");
+        board.write(QStringLiteral("/proc/%1/stat").arg(grandparent),
+                    QStringLiteral("%1 (sh) S 1 1 1").arg(grandparent).toUtf8());
+        board.link("/proc/300/exe", "/bin/busybox");        // an applet running
+        board.link("/proc/302/exe", "/root/tools/helper");  // below a folder that goes
         board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n");
         board.root().setToolResponder("kill",
                                       "for p in \"$@\"; do case \"$p\" in -*) ;; *) rm -rf -- "
                                       "\"$OMBRA_SYSROOT/proc/$p\" ;; esac; done\n");
         Package package(board);
         describePackage(package);
+        package.remove << "/usr/bin/telnet"
+                       << "/root/tools"
+                       << "/root/app_link";
+        // A new busybox: its processes (init among them) run on.
+        package.file("bin/busybox", "busybox 2\n", 0755);
+        package.add << "/bin/busybox";
         QVERIFY(package.build());
 
         QCOMPARE(runUpdate(board), 70);
         const QList<QStringList> calls = board.calls();
         const QString root = board.root().root();
         int killOld = -1, removeOld = -1, killApp = -1, copyApp = -1;
+        QStringList signalled;
         for (int i = 0; i < calls.size(); ++i) {
+            if (calls[i].value(0) == "kill")
+                signalled << calls[i].mid(2);
             if (calls[i] == QStringList{"kill", "-TERM", "5555"})
                 killOld = i;
             if (calls[i] == QStringList{"rm", "-rf", "--", root + "/root/old_tool"})
@@ -395,12 +447,78 @@ private slots:
         }
         QVERIFY(killOld >= 0 && killOld < removeOld);
         QVERIFY(killApp >= 0 && killApp < copyApp);
-        QCOMPARE(board.root().toolCalls("kill").size(), 2);
+        QCOMPARE(signalled, (QStringList{"5555", "4242"}));
         QVERIFY(board.root().toolCalls("killall").isEmpty());
-        QVERIFY(board.exists("/proc/4343/exe"));
-        QVERIFY(board.exists("/proc/4444/exe"));
-        QVERIFY(QString::fromUtf8(board.read("/tmp/update.log"))
-                    .contains("[OK] running : /root/app (process 4242)"));
+        for (const qint64 spared :
+             {qint64(1), self, parent, grandparent, qint64(300), qint64(302), qint64(4343), qint64(4444)})
+            QVERIFY2(board.exists(QStringLiteral("/proc/%1/exe").arg(spared)),
+                     qPrintable(QString::number(spared)));
+        // The listed applet, folder and link went all the same.
+        QVERIFY(!board.exists("/usr/bin/telnet"));
+        QVERIFY(!board.exists("/root/tools"));
+        QVERIFY(!board.exists("/root/app_link"));
+        QCOMPARE(board.read("/bin/busybox"), QByteArray("busybox 2\n"));
+        const QString log = QString::fromUtf8(board.read("/tmp/update.log"));
+        QVERIFY(log.contains("[OK] running : /root/app (process 4242)"));
+        // Nothing ran the link, the folder or the applet as such.
+        QVERIFY(!log.contains("running : /root/app_link"));
+        QVERIFY(!log.contains("running : /root/tools"));
+        QVERIFY(!log.contains("running : /usr/bin/telnet"));
+        QVERIFY(!log.contains("running : /bin/busybox"));
+    }
+
+    // A program asked to end is given its time: nothing replaces its file
+    // before it has ended.  The fake program ends one second after it was
+    // asked to, on the wait's own clock, which the test drives: no real
+    // waiting, and no race with a loaded machine.
+    void stopWaitsForTheProgramToEnd()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        board.link("/proc/4242/exe", "/root/app");
+        board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n");
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+
+        qint64 clock = 0;
+        qint64 askedAt = -1;
+        int endedAfterCalls = -1;
+        updaterTiming().clock = [&] { return clock; };
+        updaterTiming().pause = [&](int ms) {
+            if (askedAt < 0)
+                askedAt = clock;  // the first pause follows the request to end
+            clock += ms;
+            if (endedAfterCalls < 0 && clock - askedAt >= 1000) {
+                // The program ends (this runs in the update thread: no
+                // checks here).
+                QDir(board.path("/proc/4242")).removeRecursively();
+                endedAfterCalls = board.calls().size();
+            }
+        };
+        QCOMPARE(runUpdate(board), 70);
+        updaterTiming() = updater_timing();
+
+        QVERIFY2(endedAfterCalls >= 0, "the program was never given the second it takes to end");
+        const QList<QStringList> calls = board.calls();
+        const QString root = board.root().root();
+        int asked = -1, copied = -1;
+        for (int i = 0; i < calls.size(); ++i) {
+            if (calls[i] == QStringList{"kill", "-TERM", "4242"})
+                asked = i;
+            if (calls[i] ==
+                QStringList{"cp", "-dp", "--", root + "/tmp/t5_107/updates/root/app", root + "/root/app"})
+                copied = i;
+        }
+        QVERIFY(asked >= 0);
+        QVERIFY(asked < endedAfterCalls);
+        // Nothing was called between the request and the end; the copy came
+        // after the end.
+        QCOMPARE(endedAfterCalls, asked + 1);
+        QVERIFY(copied >= endedAfterCalls);
+        QCOMPARE(board.root().toolCalls("kill").size(), 1);
+        // It did not wait longer than the program took.
+        QVERIFY(clock - askedAt < 1200);
     }
 
     // A backup area that is already mounted is never formatted, and a start
@@ -439,6 +557,30 @@ private slots:
         QVERIFY(archiveMembers(board.path("/backup/backup.tar")).contains("./root/app"));
     }
 
+    // The tree's members as tar unpacks them: of two pax headers in a row
+    // only the later counts, so the member is /etc/ombra.conf, which the
+    // backup must hold, and not the name of the earlier header.
+    void archiveHeadersAsTarReadsThem()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        Package package(board);
+        TarWriter w;
+        w.folder("./");
+        w.pax({{"path", "root/fine.txt"}});
+        w.pax({{"comment", "x"}});
+        w.file("./etc/ombra.conf", "conf 107\n");
+        package.archive = w.finish();
+        QVERIFY(package.build());
+
+        QCOMPARE(runUpdate(board), 70);
+        QCOMPARE(board.read("/etc/ombra.conf"), QByteArray("conf 107\n"));
+        QVERIFY(!board.exists("/root/fine.txt"));
+        const QString backup = board.path("/backup/backup.tar");
+        QVERIFY(archiveMembers(backup).contains("./etc/ombra.conf"));
+        QCOMPARE(memberContent(backup, "./etc/ombra.conf"), QByteArray("conf 105\n"));
+    }
+
     // The net itself: a wrapped tool refuses paths outside the sysroot.
     void guardRefusesOutside()
     {
@@ -464,11 +606,21 @@ private slots:
                  126);
         QVERIFY(board.link("/tmp/out", outside.path()));
         QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/out/written")}), 126);
+        // A link as the last part: cp and openssl write through it.
+        QVERIFY(board.link("/tmp/log_update", target));
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/log_update")}), 126);
+        QCOMPARE(run("openssl", {"enc", "-aes-256-cbc", "-pass", "pass:x", "-in", board.path("/tmp/source"),
+                                 "-out", board.path("/tmp/log_update")}),
+                 126);
+        QCOMPARE(run("tar", {"-x", "-f", board.path("/tmp/a.tar"), "-C", board.path("/tmp/out")}), 126);
         QVERIFY(!QFileInfo::exists(target));
-        // Inside the sysroot it works, links as last parts included.
+        // Inside the sysroot it works; rm removes a link that leads out, not
+        // what it leads to.
         QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/copy")}), 0);
         QCOMPARE(run("rm", {"--", board.path("/tmp/out")}), 0);
+        QCOMPARE(run("rm", {"--", board.path("/tmp/log_update")}), 0);
         QCOMPARE(board.read("/tmp/copy"), QByteArray("x"));
+        QVERIFY(outside.isValid() && QFileInfo(outside.path()).isDir());
     }
 };
 

@@ -527,6 +527,37 @@ void TarWriter::raw(const QString& name, char type, const QString& link)
     header(name, type, 0, 0644, link);
 }
 
+void TarWriter::withData(const QString& name, char type, const QByteArray& data)
+{
+    header(name, type, data.size(), 0644, QString());
+    blocks(data);
+}
+
+void TarWriter::blocks(const QByteArray& bytes)
+{
+    m_data += bytes;
+    m_data += QByteArray((512 - bytes.size() % 512) % 512, '\0');
+}
+
+void TarWriter::pax(const QList<QPair<QByteArray, QByteArray>>& records, char type)
+{
+    QByteArray body;
+    for (const auto& record : records) {
+        // "<length> <key>=<value>\n", the length counting its own digits.
+        const QByteArray rest = ' ' + record.first + '=' + record.second + '\n';
+        int length = rest.size() + 1;
+        while (QByteArray::number(length).size() + rest.size() != length)
+            ++length;
+        body += QByteArray::number(length) + rest;
+    }
+    withData(QStringLiteral("./PaxHeaders/member"), type, body);
+}
+
+void TarWriter::gnuLong(const QByteArray& name, char type)
+{
+    withData(QStringLiteral("././@LongLink"), type, name + '\0');
+}
+
 QByteArray TarWriter::finish()
 {
     return m_data + QByteArray(1024, '\0');
@@ -557,8 +588,9 @@ void installRunningFirmware(Board& board)
     board.write("/usr/lib/libombra.so.1", "lib 105\n", 0644);
 }
 
+// The package's script, and the body of its stand-in in the tools folder.
+static const char* const kPostUpdateHead = "#!/bin/sh\n";
 static const char* const kPostUpdate =
-    "#!/bin/sh\n"
     "if [ -f \"$OMBRA_SYSROOT/stall_script\" ]; then\n"
     "  : > \"$OMBRA_TOOLS/reached\"\n"
     "  while kill -0 \"$PPID\" 2>/dev/null; do sleep 0.05; done\n"
@@ -579,7 +611,9 @@ void describePackage(Package& package)
     package.file("usr/lib/libombra.so.1", "lib 107\n", 0644);
     package.symlink("usr/lib/libombra.so", "libombra.so.1");
     package.file("root/bin/tool", "tool\n", 0755);
-    package.file("root/scripts/post_update.sh", kPostUpdate, 0600);
+    package.file("root/scripts/post_update.sh", QByteArray(kPostUpdateHead) + kPostUpdate, 0600);
+    package.board().root().addTool(QStringLiteral("post_update.sh"));
+    package.board().root().setToolResponder(QStringLiteral("post_update.sh"), kPostUpdate);
     package.remove = QStringList{"/root/old_tool"};
     package.add = QStringList{"/root/bin/tool", "/root/app"};
     package.run = QStringList{"/root/scripts/post_update.sh"};

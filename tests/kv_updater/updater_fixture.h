@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QPair>
 #include <QScopedPointer>
 #include <QSet>
 #include <QString>
@@ -115,6 +116,7 @@ public:
 
     QString dir() const;  // board path "/tmp/t5_107/"
     QString fileName() const { return m_name; }
+    Board& board() const { return m_board; }
 
 private:
     Board& m_board;
@@ -130,6 +132,14 @@ public:
     void symlink(const QString& name, const QString& target);
     void hardlink(const QString& name, const QString& target);
     void raw(const QString& name, char type, const QString& link = QString());
+    // A header of any type followed by its data blocks.
+    void withData(const QString& name, char type, const QByteArray& data);
+    // A pax extended header ('x', or 'g' for a global one) of these records.
+    void pax(const QList<QPair<QByteArray, QByteArray>>& records, char type = 'x');
+    // A GNU long name ('L') or long link target ('K').
+    void gnuLong(const QByteArray& name, char type = 'L');
+    // Bare data blocks (the bytes, padded to a whole block).
+    void blocks(const QByteArray& bytes);
     QByteArray finish();
 
 private:
@@ -142,10 +152,11 @@ private:
 // /usr/lib/libombra.so.1.
 void installRunningFirmware(Board& board);
 // Firmware 1.0.7: a new program and link, replaced files, a new library
-// link, an added tool and a script to run afterwards, which writes
-// /root/update_marker, fails when /fail_script exists, hangs when
-// /hang_script exists and stalls (see Board::stallAt) when /stall_script
-// exists.
+// link, an added tool and a script to run afterwards.  A package's script
+// never runs on the host: the updater runs it from the tools folder by its
+// name, where its stand-in writes /root/update_marker, fails when
+// /fail_script exists, hangs when /hang_script exists and stalls (see
+// Board::stallAt) when /stall_script exists.
 void describePackage(Package& package);
 // The firmware folders (/root, /etc, /usr) as Board::snapshot gives them,
 // without the settings and the start script.

@@ -86,6 +86,8 @@ private slots:
     void updateConditions_data();
     void updateConditions();
     void updateFailedCopyChangesNothing();
+    void updateFailureKeepsTheImage_data();
+    void updateFailureKeepsTheImage();
     void updateScreenAndReboot();
     void pairingRightPin();
     void pairingWrongPin();
@@ -287,6 +289,47 @@ void tst_remote_ui_b_services::updateFailedCopyChangesNothing()
     Updater third(nullptr);
     run = runUpdate(third);
     QCOMPARE(run.signalsSent, (QList<QString>{"start", "fail"}));
+}
+
+void tst_remote_ui_b_services::updateFailureKeepsTheImage_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no default Wi-Fi configuration") << "wifi";
+    QTest::newRow("the link cannot be replaced") << "link";
+    QTest::newRow("sync fails") << "sync";
+}
+
+// A step that fails after the program was written leaves the image on the
+// storage: once the fault is gone, the next run installs it.
+void tst_remote_ui_b_services::updateFailureKeepsTheImage()
+{
+    QFETCH(QString, fault);
+    TestRoot root;
+    prepareUpdate(root);
+    QVERIFY(root.writeFile("/mnt/disk1/kv_112.img", "new program"));
+    if (fault == "wifi")
+        QVERIFY(QFile::remove(root.path(Updater::kWifiConfDefault)));
+    if (fault == "link")
+        QVERIFY(QDir().mkpath(root.path("/root/start.new/blocked")));
+    if (fault == "sync")
+        root.setToolExit("sync", 1);
+    {
+        Updater updater(nullptr);
+        const UpdateRun run = runUpdate(updater);
+        QCOMPARE(run.signalsSent, (QList<QString>{"start", "fail"}));
+        QCOMPARE(run.failCode, int(Updater::UPDATER_FAIL_INSTALL));
+    }
+    QCOMPARE(root.readFile("/mnt/disk1/kv_112.img"), QByteArray("new program"));
+
+    QVERIFY(root.writeFile(Updater::kWifiConfDefault, "ctrl_interface=/var/run/wpa_supplicant\n"));
+    QVERIFY(QDir(root.path("/root/start.new")).removeRecursively() || !root.exists("/root/start.new"));
+    root.setToolExit("sync", 0);
+    Updater again(nullptr);
+    const UpdateRun run = runUpdate(again);
+    QCOMPARE(run.signalsSent, (QList<QString>{"start", "success"}));
+    QCOMPARE(QFileInfo(root.path(Updater::kStartLink)).symLinkTarget(), QStringLiteral("/root/kv_112"));
+    QCOMPARE(root.readFile("/root/kv_112"), QByteArray("new program"));
+    QVERIFY(!root.exists("/mnt/disk1/kv_112.img"));
 }
 
 void tst_remote_ui_b_services::updateScreenAndReboot()

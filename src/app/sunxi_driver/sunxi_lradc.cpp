@@ -217,7 +217,13 @@ void sunxi_lradc::lradc_calc_level(unsigned char mean)
 #endif
         return;
     }
-    const int n = band_of(m);
+    int n = band_of(m);
+#if defined(OMBRA_VARIANT_UPDATER)
+    // A mean above the highest band is a full battery: it counts for the
+    // highest level, or the level would never be fixed.
+    if (n < 0)
+        n = 3;
+#endif
     if (n < 0)
         return;
 #if defined(OMBRA_VARIANT_B)
