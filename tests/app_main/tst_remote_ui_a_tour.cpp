@@ -280,6 +280,26 @@ struct Tour {
     // A tap on a control the live picture paints: the panel is turned, and
     // so is the picture with its controls.
     void tapPainted(QPoint p) { tap(renderer()->overlayTransform().map(p)); }
+    // The unlock screen's three buttons, tapped in turn.  Their taps must
+    // follow each other within the screen's 3 s; a machine busy enough to
+    // stall the test for longer closes the screen, as a user who waits sees
+    // it close: a touch brings it back and the buttons are tapped again.
+    bool unlock()
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!w->m_sharing->gl_unlock_shown) {
+                tap(QPoint(360, 240));
+                if (!QTest::qWaitFor([&] { return w->m_sharing->gl_unlock_shown; }, kWaitMs))
+                    return false;
+            }
+            for (const QPoint& button : kUnlockButtons)
+                tapPainted(button);
+            if (QTest::qWaitFor([&] { return !w->m_sharing->touch_lock && !w->m_sharing->gl_unlock_shown; },
+                                10000))
+                return true;
+        }
+        return false;
+    }
     void slide(int code)
     {
         emit w->m_ts->sig_touch_event(Down, 360, 240);
@@ -494,10 +514,7 @@ void tst_remote_ui_a_tour::tour()
     QVERIFY(QTest::qWaitFor([&] { return w.m_sharing->gl_unlock_shown; }, kWaitMs));
     t.settle(300);
     t.reach("unlock");
-    for (const QPoint& button : kUnlockButtons)
-        t.tapPainted(button);
-    QVERIFY(
-        QTest::qWaitFor([&] { return !w.m_sharing->touch_lock && !w.m_sharing->gl_unlock_shown; }, kWaitMs));
+    QVERIFY(t.unlock());
 
     if (part == QLatin1String("camera")) {
         // The camera-mode menu, painted over the picture (a slide to the left).
@@ -562,10 +579,7 @@ void tst_remote_ui_a_tour::tour()
         QVERIFY(QTest::qWaitFor([&] { return w.m_sharing->touch_lock; }, kWaitMs));
         t.tap(QPoint(360, 240));
         QVERIFY(QTest::qWaitFor([&] { return w.m_sharing->gl_unlock_shown; }, kWaitMs));
-        for (const QPoint& button : kUnlockButtons)
-            t.tapPainted(button);
-        QVERIFY(QTest::qWaitFor([&] { return !w.m_sharing->touch_lock && !w.m_sharing->gl_unlock_shown; },
-                                kWaitMs));
+        QVERIFY(t.unlock());
 
         // The device settings (the device menu's last button), walked: the
         // display and record-timer menus, the camera network pages, the system
