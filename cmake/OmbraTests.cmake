@@ -30,6 +30,27 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
     -E LD_PRELOAD=${CMAKE_BINARY_DIR}/test-fallback/libombra_emulator_shim.so)
   list(JOIN OMBRA_TEST_EMULATOR_COMMAND " " OMBRA_TEST_EMULATOR)
 endif()
+# The longest tests start first, so that a run on a two-core machine does
+# not end waiting for one long test begun last: CTest starts tests in
+# descending order of cost, and a fresh clone has no costs measured by CTest
+# yet.  Seconds of a sanitizer run on a loaded machine; any test not named
+# here costs 0.
+set(OMBRA_TEST_COSTS tst_remote_ui_b_shell=330 tst_remote_ui_a_tour=310 tst_preview_widget=180
+  tst_wifi_pages=150 tst_hero3_menus=125 tst_main_widget=120 tst_update_run=95 tst_preview_live_faults=85
+  tst_preview_live=70 tst_gl_renderer_paint=70 tst_remote_ui_b_services=65 run_remote_ui_b=65
+  tst_playback_thumbnail=60 tst_hero4_video_setting=60 tst_gl_renderer_input=60 tst_wifi_connect_b=60
+  tst_update_rollback=55 tst_hero4_shot_menus=55 tst_remote_ui_b_live=50 tst_remote_ui_b_screens=50)
+
+# ombra_test_cost(<name>)
+# Gives a test its cost from OMBRA_TEST_COSTS.
+function(ombra_test_cost name)
+  foreach(entry ${OMBRA_TEST_COSTS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 function(ombra_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -64,10 +85,10 @@ function(ombra_add_test name)
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR};QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
-  # The slowest tests start first, so that a run on few cores does not end
-  # waiting for one long test begun last.
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  else()
+    ombra_test_cost(${name})
   endif()
   if("display" IN_LIST ARG_LABELS)
     ombra_display_test(${name})

@@ -4,12 +4,15 @@
 # builds and test runs use.
 #
 #   JOBS=N       build parallelism (default: the number of cores)
-#   TEST_JOBS=N  how many tests run at once (default: JOBS)
+#   TEST_JOBS=N  how many tests run at once (default: JOBS + 1: a test
+#                spends part of its time waiting on its X server, sockets
+#                and timers, so one test more than there are jobs keeps
+#                the cores busy)
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 JOBS=${JOBS:-$(nproc)}
-TEST_JOBS=${TEST_JOBS:-$JOBS}
+TEST_JOBS=${TEST_JOBS:-$((JOBS + 1))}
 for jobs in JOBS TEST_JOBS; do
   if ! [[ "${!jobs}" =~ ^[1-9][0-9]*$ ]]; then
     echo "$jobs must be a positive number of jobs, not \"${!jobs}\"" >&2
