@@ -662,6 +662,15 @@ void tst_remote_ui_b_screens::powerMenuSpinner()
     menu->slot_loading_timer();
     QCOMPARE(menu->spinnerFrame(), 2);
     save(menu, "power-menu-waiting");
+    // The whole spinner shows: no button lies over any point of it.
+    QLabel* spinner = menu->findChild<QLabel*>("loading_ani");
+    QVERIFY(spinner && spinner->isVisible());
+    const QRect spun = spinner->geometry();
+    int covered = 0;
+    for (int y = spun.top(); y <= spun.bottom(); ++y)
+        for (int x = spun.left(); x <= spun.right(); ++x)
+            covered += menu->childAt(x, y) != spinner;
+    QCOMPARE(covered, 0);
     // Keys are ignored meanwhile.
     shell.press(2);  // D
     QVERIFY(menu->isVisible());
