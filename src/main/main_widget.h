@@ -325,7 +325,7 @@ private:
     void adjustProcessorClock();
 
     // Key routing helpers.
-    void activateScreens();
+    QWidget* screenInFront() const;
     void shutterReleased();
     void modeReleased();
     void displayReleased();

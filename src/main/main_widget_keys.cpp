@@ -23,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
@@ -77,49 +76,54 @@ void MainWidget::gpio_key_event(int key, char state)
         return;
     }
 
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus) {
+    // The key goes to the screen in front, found from what shows rather than
+    // from the platform's focus window: without a window manager (the board,
+    // a bare X server) closing a dialog leaves no window with the focus, and
+    // an activation asked for now may land only after this key.
+    QWidget* front = screenInFront()->window();
+    QWindow* target = front->isVisible() ? front->windowHandle() : nullptr;
+    if (!target) {
         qDebug() << "MainWidget::gpio_key_event focusWidget() is null!";
         m_lastKeyTarget = nullptr;
         return;
     }
-    QObject* target = focus;
-    if (focus->objectName() == QLatin1String("osd2WidgetWindow"))
-        target = this;
-    activateScreens();
+    // Platforms that honour activation keep their focus window in step.
+    front->activateWindow();
     QKeyEvent event(state == '1' ? QEvent::KeyPress : QEvent::KeyRelease, kKeys[key], Qt::NoModifier,
                     QString(), false, 1);
     m_lastKeyTarget = target;
     QCoreApplication::sendEvent(target, &event);
 }
 
-void MainWidget::activateScreens()
+QWidget* MainWidget::screenInFront() const
 {
-    QWidget* keyboard = m_selectNetwork->m_keyboard;
-    if (m_selectNetwork->isVisible()) {
-        QWidget* top = m_powerOffMenu->isVisible() ? static_cast<QWidget*>(m_powerOffMenu)
-                       : keyboard->isVisible()     ? keyboard
-                                                   : static_cast<QWidget*>(m_selectNetwork);
-        top->activateWindow();
+    // The power menu opens over whatever shows and closes before anything
+    // else opens.
+    if (m_powerOffMenu->isVisible())
+        return m_powerOffMenu;
+    // Of the screen trees that show, the one opened last lies in front; each
+    // tree's deepest open dialog is the one the user looks at.
+    for (QWidget* screen : {static_cast<QWidget*>(m_kvPlayback), static_cast<QWidget*>(m_kvThumbnail)}) {
+        if (screen->isVisible())
+            return screen;
+    }
+    if (m_kvSetting->isVisible()) {
+        // The information screen lies inside the root's own window and the
+        // root takes its keys; every other menu of the device settings is a
+        // dialog in their tree (a list, the network page and its keyboard).
+        return m_kvSetting->m_systemInfo->isVisible() ? static_cast<QWidget*>(m_kvSetting)
+                                                      : topScreenOf(m_kvSetting);
     }
     // A settings root keeps the keys on the menu or list open over it.
-    if (m_settingTop->isVisible())
-        topScreenOf(m_settingTop)->activateWindow();
     if (m_settingTop_hero4->isVisible())
-        topScreenOf(m_settingTop_hero4)->activateWindow();
-    if (m_kvSetting->isVisible()) {
-        // The information screen is a plain window; every other menu of the
-        // device settings is a dialog in their tree (a list, the network
-        // page and its keyboard).
-        QWidget* top = m_powerOffMenu->isVisible()              ? static_cast<QWidget*>(m_powerOffMenu)
-                       : m_kvSetting->m_systemInfo->isVisible() ? m_kvSetting->m_systemInfo
-                                                                : topScreenOf(m_kvSetting);
-        top->activateWindow();
-    }
-    for (QWidget* screen : {static_cast<QWidget*>(m_kvThumbnail), static_cast<QWidget*>(m_kvPlayback)}) {
-        if (screen->isVisible())
-            (m_powerOffMenu->isVisible() ? static_cast<QWidget*>(m_powerOffMenu) : screen)->activateWindow();
-    }
+        return topScreenOf(m_settingTop_hero4);
+    if (m_settingTop->isVisible())
+        return topScreenOf(m_settingTop);
+    if (m_selectNetwork->isVisible())
+        return topScreenOf(m_selectNetwork);
+    // The live picture, its display and the status screens are this window;
+    // the video renderer's window above it takes no keys of its own.
+    return const_cast<MainWidget*>(this);
 }
 
 void MainWidget::keyPressEvent(QKeyEvent* event)

@@ -55,6 +55,8 @@ private slots:
     void mapCameraUrl_data();
     void mapCameraUrl();
     void localPorts();
+    void panelTurn_data();
+    void panelTurn();
 };
 
 void tst_platform::pathsWithoutSysroot()
@@ -299,6 +301,37 @@ void tst_platform::localPorts()
     // Without the camera pointed anywhere a sysroot refuses the mapping.
     qunsetenv("OMBRA_CAMERA_HOST");
     QCOMPARE(platform::mapCameraUrl("http://10.5.5.9/camera/cv"), QString());
+}
+
+// The display panel's turn: the build's own default (turned on the board,
+// upright on a build host), unless the environment names 0 or 180.
+void tst_platform::panelTurn_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("turn");
+#ifdef OMBRA_BOARD_BUILD
+    const int byDefault = 180;
+#else
+    const int byDefault = 0;
+#endif
+    QTest::newRow("unset") << QByteArray() << byDefault;
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("180") << QByteArray("180") << 180;
+    QTest::newRow("spaces around") << QByteArray(" 180 ") << 180;
+    QTest::newRow("90: default") << QByteArray("90") << byDefault;
+    QTest::newRow("not a number: default") << QByteArray("upside-down") << byDefault;
+}
+
+void tst_platform::panelTurn()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, turn);
+    if (value.isNull())
+        qunsetenv("OMBRA_PANEL_TURN");
+    else
+        qputenv("OMBRA_PANEL_TURN", value);
+    QCOMPARE(platform::panelTurn(), turn);
+    qunsetenv("OMBRA_PANEL_TURN");
 }
 
 int main(int argc, char** argv)

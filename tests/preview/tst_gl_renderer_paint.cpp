@@ -219,6 +219,8 @@ private slots:
     void paints();
     void countdownOverEverything();
     void everyPictureLoads();
+    void panelTurn_data();
+    void panelTurn();
 };
 
 void tst_gl_renderer_paint::cleanupTestCase()
@@ -484,6 +486,60 @@ void tst_gl_renderer_paint::everyPictureLoads()
     }
     QCOMPARE(missing,
              (QStringList{kP + "preview_gopro_playback_mode.png", kP + "preview_gopro_setting_mode.png"}));
+}
+
+// The panel's turn is the platform's setting: the board's panel is mounted
+// turned, a build host's screen is upright.  In the widget's own pixels (as
+// the panel shows them, not turned back) the stream picture and a menu
+// button lie where that setting puts them, and a touch there hits that very
+// button.
+void tst_gl_renderer_paint::panelTurn_data()
+{
+    QTest::addColumn<int>("turn");
+    QTest::newRow("board panel: turned") << 180;
+    QTest::newRow("build host: upright") << 0;
+}
+
+void tst_gl_renderer_paint::panelTurn()
+{
+    QFETCH(int, turn);
+    qputenv("OMBRA_PANEL_TURN", QByteArray::number(turn));
+    Rig rig;
+    qunsetenv("OMBRA_PANEL_TURN");
+    QCOMPARE(rig.r->rotation(), turn);
+    QVERIFY(rig.setCamera("GOPRO3+BLACK", "VIDEO"));
+    rig.r->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.r.get()));
+    rig.r->receiveFrame(streamPicture());
+    for (const char* word : {"osd-off", "simultaneous=OFF", "looping=OFF", "continuous=Single"})
+        QVERIFY2(apply(rig, word), word);
+    rig.r->updateGL();
+    const QImage base = rig.r->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    // The stream picture grows brighter to the right of the scene: on the
+    // turned panel its bright side is the widget's left.
+    const bool brightLeft = qGray(base.pixel(40, 240)) > qGray(base.pixel(680, 240));
+    QCOMPARE(brightLeft, turn == 180);
+
+    rig.r->show_gopro_mode_widget();
+    QVERIFY(apply(rig, "states=000000"));
+    rig.r->updateGL();
+    const QImage painted = rig.r->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    // The photo button's cell, at (255, 37) in the scene.
+    QImage button(kG3 + "hero3_photo_single_normal.png");
+    QVERIFY(!button.isNull());
+    QRect cell(QPoint(255, 37), button.size());
+    if (turn == 180) {
+        button = button.mirrored(true, true);
+        cell.moveTopLeft(QPoint(720 - cell.right() - 1, 480 - cell.bottom() - 1));
+    }
+    QImage expected = base;
+    QPainter(&expected).drawImage(cell.topLeft(), button);
+    const double error = mismatch(painted, expected, cell);
+    QVERIFY2(error < kSame, qPrintable(QString::number(error)));
+    // A touch in the middle of what the panel shows there.
+    QTest::mousePress(rig.r.get(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(rig.r.get(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(rig.queue(), QStringList{"CAM-MODE,PHOTO"});
 }
 
 APP_CORE_TEST_MAIN(tst_gl_renderer_paint)

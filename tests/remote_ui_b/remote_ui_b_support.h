@@ -9,6 +9,7 @@
 #include "main_widget.h"
 #include "platform.h"
 #include "select_network.h"
+#include "sunxi_gpio.h"
 #include "test_root.h"
 #include "wifi.h"
 
@@ -177,16 +178,13 @@ public:
     MainWidget* operator->() const { return window.get(); }
     camera& cam() const { return *window->m_camera; }
 
-    // Shows the window and makes it the focus window, as the board's display does.
-    bool showActive() const
+    // Shows the window as the program's entry does.  Nothing here activates
+    // it: the board has no window manager, and the keys must find the screen
+    // in front without one.
+    bool showWindow() const
     {
         window->show();
-        window->activateWindow();
-        return QTest::qWaitFor(
-            [this] {
-                return window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle();
-            },
-            5000);
+        return QTest::qWaitForWindowExposed(window.get());
     }
 
     // The camera reports: model, mode and sub-mode by their texts, power on.
@@ -204,12 +202,18 @@ public:
     QStringList queue() const { return A::queue(cam()); }
     void clearQueue() const { A::clearQueue(cam()); }
 
-    // A short press and release of key 0, 1 or 2 through the key routing.
+    // Key 0, 1 or 2 going down ('1') or up ('0'), as the key driver reports it.
+    void key(int key, char state) const { emit window->m_gpio->gpio_key_event(key, state); }
+
+    // A short press and release of key 0, 1 or 2, as the key driver reports them.
     void press(int key) const
     {
-        window->gpio_key_event(key, '1');
-        window->gpio_key_event(key, '0');
+        this->key(key, '1');
+        this->key(key, '0');
     }
+
+    // The key driver's report of a key held down long.
+    void longPress(int key) const { emit window->m_gpio->gpio_longkey_event(key); }
 
     void writeToolFile(const QString& name, const QByteArray& data) const
     {

@@ -600,9 +600,9 @@ void tst_remote_ui_b_screens::powerMenuButtons()
     camera_test_state::A::set(shell.cam(), camera::TAP_CAMERA_POWER, cameraOn ? 1 : 0);
     camera_test_state::setRecording(shell.cam(), recording);
     power_off_menu* menu = shell->m_powerOffMenu;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     shell->slot_show_power_off_widget();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
     QCOMPARE(menu->findChild<QPushButton*>("power_camera")->isEnabled(), cameraEnabled);
     QCOMPARE(menu->findChild<QPushButton*>("power_all")->isEnabled(), allEnabled);
     QVERIFY(menu->findChild<QPushButton*>("power_ombra")->isEnabled());
@@ -613,7 +613,7 @@ void tst_remote_ui_b_screens::powerMenuButtons()
     // 'D' closes it without any power action.
     shell.root.clearToolCalls();
     QSignalSpy hidden(menu, &power_off_menu::sig_hide_power_off_widget);
-    QTest::keyRelease(menu, Qt::Key_D);
+    shell.press(2);  // D
     QVERIFY(menu->isHidden());
     QCOMPARE(hidden.count(), 1);
     QVERIFY(shell.root.toolCalls("poweroff").isEmpty());
@@ -624,17 +624,15 @@ void tst_remote_ui_b_screens::powerMenuKeys()
 {
     Shell shell(false);
     power_off_menu* menu = shell->m_powerOffMenu;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     shell->slot_show_power_off_widget();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
     // Without a network 'M' keeps the focus on the remote's button.
-    QTest::keyPress(menu, Qt::Key_M);
-    QTest::keyRelease(menu, Qt::Key_M);
+    shell.press(1);  // M
     QCOMPARE(menu->focusWidget(), menu->findChild<QPushButton*>("power_ombra"));
     // 'S' powers the remote off through the one power-off path.
     shell.root.clearToolCalls();
-    QTest::keyPress(menu, Qt::Key_S);
-    QTest::keyRelease(menu, Qt::Key_S);
+    shell.press(0);  // S
     QVERIFY(menu->m_isRemotePowerOff);
     QVERIFY(menu->isHidden());
     QCOMPARE(shell->m_isPoweringOff, 1);
@@ -648,16 +646,14 @@ void tst_remote_ui_b_screens::powerMenuSpinner()
     QVERIFY(camera_test_state::setCameraState(shell.cam(), "GOPRO3 BLACK", "VIDEO"));
     camera_test_state::A::set(shell.cam(), camera::TAP_CAMERA_POWER, 1);
     power_off_menu* menu = shell->m_powerOffMenu;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     shell->slot_show_power_off_widget();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
     // 'M' steps to the camera button (the focus order runs camera, both, remote).
-    QTest::keyPress(menu, Qt::Key_M);
-    QTest::keyRelease(menu, Qt::Key_M);
+    shell.press(1);  // M
     QCOMPARE(menu->focusWidget(), menu->findChild<QPushButton*>("power_camera"));
     shell.clearQueue();
-    QTest::keyPress(menu, Qt::Key_S);
-    QTest::keyRelease(menu, Qt::Key_S);
+    shell.press(0);  // S
     // The camera is switched off through the main window; the spinner turns.
     QCOMPARE(menu->m_isPowerOn, 2);
     QCOMPARE(shell.queue(), QStringList{"POWER,OFF"});
@@ -666,19 +662,26 @@ void tst_remote_ui_b_screens::powerMenuSpinner()
     menu->slot_loading_timer();
     QCOMPARE(menu->spinnerFrame(), 2);
     save(menu, "power-menu-waiting");
+    // The whole spinner shows: no button lies over any point of it.
+    QLabel* spinner = menu->findChild<QLabel*>("loading_ani");
+    QVERIFY(spinner && spinner->isVisible());
+    const QRect spun = spinner->geometry();
+    int covered = 0;
+    for (int y = spun.top(); y <= spun.bottom(); ++y)
+        for (int x = spun.left(); x <= spun.right(); ++x)
+            covered += menu->childAt(x, y) != spinner;
+    QCOMPARE(covered, 0);
     // Keys are ignored meanwhile.
-    QTest::keyRelease(menu, Qt::Key_D);
+    shell.press(2);  // D
     QVERIFY(menu->isVisible());
     // The camera's report ends the wait.
-    QVERIFY(menu->isActiveWindow());
     camera_test_state::A::set(shell.cam(), camera::TAP_CAMERA_POWER, 0);
     shell->camConnectedEvent();
     QVERIFY(!menu->loadingTimer()->isActive());
     QCOMPARE(menu->m_isPowerOn, 0);
     QVERIFY(menu->cameraButtonOffersPowerOn());
     // The give-up after 15 s only ends the spinner.
-    QTest::keyPress(menu, Qt::Key_S);
-    QTest::keyRelease(menu, Qt::Key_S);
+    shell.press(0);  // S
     QCOMPARE(menu->m_isPowerOn, 1);
     menu->slot_loading_check_timer();
     QVERIFY(!menu->loadingTimer()->isActive());

@@ -23,6 +23,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -74,6 +75,8 @@ private slots:
     void keysReachTheWindowInFront();
     void keysStayOnTheOpenSettingsMenu_data();
     void keysStayOnTheOpenSettingsMenu();
+    void keysReachTheScreenLeftByAClosedMenu_data();
+    void keysReachTheScreenLeftByAClosedMenu();
     void releaseWakesFromPowerSave();
     void shutterByDisplayMode_data();
     void shutterByDisplayMode();
@@ -255,30 +258,29 @@ void tst_remote_ui_b_shell::backlightAtStart()
 void tst_remote_ui_b_shell::keysReachTheWindowInFront()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
-    shell->gpio_key_event(1, '1');
+    QVERIFY(shell.showWindow());
+    shell.key(1, '1');
     QCOMPARE(shell->lastKeyTarget(), shell->windowHandle());
     QVERIFY(shell->m_keyPressed);
     // An invalid key or state delivers nothing.
-    shell->gpio_key_event(7, '1');
+    shell.key(7, '1');
     QCOMPARE(shell->lastKeyTarget(), shell->windowHandle());
     // With the grid in front, its window gets the key.
     shell->m_kvThumbnail->show();
-    shell->m_kvThumbnail->activateWindow();
-    QVERIFY(QTest::qWaitFor(
-        [&] { return QGuiApplication::focusWindow() == shell->m_kvThumbnail->windowHandle(); }, 5000));
-    shell->gpio_key_event(2, '1');
+    shell.key(2, '1');
     QCOMPARE(shell->lastKeyTarget(), shell->m_kvThumbnail->windowHandle());
     // The back key on the grid closes it and tells the window.
     QSignalSpy closed(shell->m_kvThumbnail, &kv_thumbnail::sig_thumbnail_close);
-    shell->gpio_key_event(2, '0');
+    shell.key(2, '0');
     QCOMPARE(closed.count(), 1);
     QVERIFY(shell->m_isThumbnailClosed);
+    // The window left in front gets the next key, though nothing activated it.
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), shell->windowHandle());
 }
 
-// A settings tree keeps the keys on the menu opened over it: each key
-// re-activates the screen in front, and that is the open menu or list, not
-// the root beneath it.
+// A settings tree keeps the keys on the menu opened over it, not on the
+// root beneath it, from the first key on.
 void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu_data()
 {
     QTest::addColumn<int>("which");
@@ -291,7 +293,7 @@ void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu()
 {
     QFETCH(int, which);
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
     QWidget* root = which == 0 ? static_cast<QWidget*>(shell->m_settingTop) : shell->m_kvSetting;
     QWidget* menu = which == 0   ? static_cast<QWidget*>(shell->m_settingTop->m_settingSub_video)
@@ -299,19 +301,65 @@ void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu()
                                  : static_cast<QWidget*>(shell->m_kvSetting->m_timer);
     root->show();
     menu->show();
-    menu->activateWindow();
-    QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 5000));
     for (int i = 0; i < 2; ++i) {
-        shell->gpio_key_event(1, '1');
+        shell.key(1, '1');
         QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
-        QTest::qWait(100);  // the activation the key asked for settles
     }
+}
+
+// The keys after a menu closes: they reach the screen left in front, though
+// no window manager gives it the focus (the board has none), on every
+// settings tree; then the tree's root closes with the display key.
+void tst_remote_ui_b_shell::keysReachTheScreenLeftByAClosedMenu_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("row");
+    QTest::newRow("HERO4 settings: video") << "GOPRO4 BLACK" << 0;
+    QTest::newRow("HERO4 settings: photo") << "GOPRO4 SILVER" << 1;
+    QTest::newRow("HERO3 settings: video") << "GOPRO3+BLACK" << 0;
+}
+
+void tst_remote_ui_b_shell::keysReachTheScreenLeftByAClosedMenu()
+{
+    QFETCH(QString, model);
+    QFETCH(int, row);
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraState(shell, model, "SETTING"));
+    shell->m_displayMode = 0;
+    shell.press(0);
+    MenuDialog* root = model.startsWith("GOPRO4") ? static_cast<MenuDialog*>(shell->m_settingTop_hero4)
+                                                  : static_cast<MenuDialog*>(shell->m_settingTop);
+    QVERIFY(root->isVisible());
+    QListWidget* list = root->listWidget();
+    for (int i = 0; i < row; ++i)
+        shell.press(1);
+    QCOMPARE(list->currentRow(), row);
+    // S opens the row's menu, D closes it again.
+    shell.press(0);
+    QDialog* menu = nullptr;
+    for (QDialog* d : root->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        if (d->isVisible())
+            menu = d;
+    QVERIFY(menu);
+    shell.press(2);
+    QVERIFY(menu->isHidden());
+    QVERIFY(root->isVisible());
+    // Back on the root: M moves its row, D closes it.
+    shell.press(1);
+    QCOMPARE(list->currentRow(), row + 1);
+    shell.press(2);
+    QVERIFY(root->isHidden());
+    // And the live picture's window has the keys again: D steps the display.
+    const int mode = shell->m_displayMode;
+    shell.press(2);
+    QVERIFY(shell->m_displayMode != mode);
 }
 
 void tst_remote_ui_b_shell::releaseWakesFromPowerSave()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
     shell->m_displayMode = 1;
     shell->m_isPowerSave = 1;
@@ -396,7 +444,7 @@ void tst_remote_ui_b_shell::shutterByDisplayMode()
     QFETCH(QString, command);
     QFETCH(QString, opens);
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, model, cameraMode, QString(), recording));
     A::set(shell.cam(), camera::TAP_CAMERA_POWER, power ? 1 : 0);
     shell->m_displayMode = mode;
@@ -452,7 +500,7 @@ void tst_remote_ui_b_shell::modeKeyStepsTheCameraMode()
     QFETCH(QString, mode);
     QFETCH(QString, next);
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, model, mode));
     shell->m_displayMode = 0;
     shell.press(1);
@@ -463,7 +511,7 @@ void tst_remote_ui_b_shell::modeKeyStepsTheCameraMode()
 void tst_remote_ui_b_shell::modeKeyInOtherStates()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     // Recording on a HERO3: nothing.
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO", QString(), true));
     shell->m_displayMode = 1;
@@ -517,12 +565,12 @@ void tst_remote_ui_b_shell::longShutterStepsSubModes()
     QFETCH(QString, subMode);
     QFETCH(QString, command);
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, model, mode, subMode));
     // The preview container is up with the live picture.
     shell->m_displayMode = 0;
     shell->m_previewWidget->show();
-    shell->gpio_longkey_event(0);
+    shell.longPress(0);
     QCOMPARE(shell.queue(), command.isEmpty() ? QStringList() : QStringList{command});
     QCOMPARE(shell->m_longKey, -1);
 }
@@ -530,7 +578,7 @@ void tst_remote_ui_b_shell::longShutterStepsSubModes()
 void tst_remote_ui_b_shell::displayKeyCycle()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO4 BLACK", "PLAYBACK"));
     shell->m_cameraInfo.m_cameraModel = "GOPRO4 BLACK";
     shell->m_wifi->m_wifiStatus = -1;  // no camera network joined
@@ -587,7 +635,7 @@ void tst_remote_ui_b_shell::displayKeyCycle()
 void tst_remote_ui_b_shell::displayKeyRefusedWhileConnecting()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     shell->m_camConnectTimer->start(100000);
     shell.press(2);
     QCOMPARE(shell->m_displayMode, 3);
@@ -599,25 +647,25 @@ void tst_remote_ui_b_shell::displayKeyRefusedWhileConnecting()
 void tst_remote_ui_b_shell::longPressSwallowsTheRelease()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO4 BLACK", "VIDEO", "Video", true));
     A::set(shell.cam(), camera::TAP_RECORDING_2, 0);  // busy in its own menu
     QVERIFY(shell.cam().get_hero4_sidekey_menu());
     shell->m_displayMode = 0;
-    shell->gpio_key_event(0, '1');
+    shell.key(0, '1');
     // The camera's side-key state keeps the long shutter press.
-    shell->gpio_longkey_event(0);
+    shell.longPress(0);
     QCOMPARE(shell->m_longKey, int(Qt::Key_S));
     // Every release is ignored while the side-key state holds.
-    shell->gpio_key_event(1, '0');
+    shell.key(1, '0');
     QVERIFY(shell.queue().isEmpty());
     setRecording(shell.cam(), false);
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
     // The first release after the long press is swallowed once.
-    shell->gpio_key_event(0, '0');
+    shell.key(0, '0');
     QCOMPARE(shell->m_longKey, -1);
     QVERIFY(shell.queue().isEmpty());
-    shell->gpio_key_event(0, '0');
+    shell.key(0, '0');
     QCOMPARE(shell.queue(), QStringList{"OPERATION,START"});
 }
 
@@ -637,7 +685,7 @@ void tst_remote_ui_b_shell::selfTimerCountsDown()
     Shell shell(true, [](const TestRoot& root) {
         QVERIFY(root.writeFile("/root/.config/ombra-k/player.conf", "[kv_player]\nvideo_timer=3\n"));
     });
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
     shell->m_displayMode = 0;
     shell.press(0);
@@ -665,7 +713,7 @@ void tst_remote_ui_b_shell::selfTimerCancelledBySecondPress()
     Shell shell(true, [](const TestRoot& root) {
         QVERIFY(root.writeFile("/root/.config/ombra-k/player.conf", "[kv_player]\nphoto_timer=5\n"));
     });
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO4 BLACK", "PHOTO", "Single"));
     shell->m_displayMode = 1;
     shell.press(0);
@@ -687,7 +735,7 @@ void tst_remote_ui_b_shell::recordingStopsAtOnce()
     Shell shell(true, [](const TestRoot& root) {
         QVERIFY(root.writeFile("/root/.config/ombra-k/player.conf", "[kv_player]\nvideo_timer=5\n"));
     });
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO", QString(), true));
     shell->m_displayMode = 0;
     shell.press(0);
@@ -698,7 +746,7 @@ void tst_remote_ui_b_shell::recordingStopsAtOnce()
 void tst_remote_ui_b_shell::tagOnceWithin1500ms()
 {
     Shell shell;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     QVERIFY(cameraState(shell, "GOPRO4 BLACK", "VIDEO", "Video", true));
     shell->m_displayMode = 0;
     QSignalSpy tagShown(shell.window.get(), &MainWidget::sig_tag_highlight_osd);
@@ -1019,7 +1067,7 @@ void tst_remote_ui_b_shell::recordingStopFromPlayback()
     Shell shell;
     shell->m_kvThumbnail->m_recording = true;
     shell->m_kvThumbnail->show();
-    QTest::keyRelease(shell->m_kvThumbnail, Qt::Key_S);
+    shell.press(0);
     QCOMPARE(shell.queue(), QStringList{"OPERATION,STOP"});
 }
 

@@ -3,6 +3,7 @@
 #include "app_log.h"
 #include "camera.h"
 #include "gl_renderer_tables.h"
+#include "platform.h"
 #include "sharing.h"
 #include "sunxi_ts.h"
 
@@ -22,8 +23,9 @@ gl_renderer::gl_renderer(QWidget* parent, sharing* share, QtAV::AVPlayer* player
 {
     setObjectName(QStringLiteral("gl_renderer"));
     Q_INIT_RESOURCE(preview_resources);
-    // The panel is mounted turned: the picture and the overlay with it.
-    setRotation(180);
+    // The board's panel is mounted turned: the picture, the overlay and the
+    // touches turn with it; a build host's screen is upright.
+    setRotation(platform::panelTurn());
     for (const QString& path : gl_overlay::pictures()) {
         QPixmap picture;
         picture.load(path);

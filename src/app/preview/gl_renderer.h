@@ -16,8 +16,9 @@
 // pictures and hit zones are the tables of gl_renderer_tables.h.
 //
 // The overlay is laid out in the coordinates of the screens' forms.  The
-// panel is mounted turned by 180 degrees; the turn is the one rotation
-// setting of the widget (GLFrameWidget::setRotation): painting goes through
+// board's panel is mounted turned by 180 degrees (platform::panelTurn(), 0
+// on a build host); the turn is the one rotation setting of the widget
+// (GLFrameWidget::setRotation), taken at construction: painting goes through
 // overlayTransform() and every touch is mapped back through it, so that
 // what is painted and what is hit agree with either setting.
 #pragma once

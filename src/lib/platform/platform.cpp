@@ -229,4 +229,20 @@ QString mapCameraUrl(const QString& url)
     return url.left(hostStart) + endpoint.host + ':' + QString::number(endpoint.port) + url.mid(authorityEnd);
 }
 
+// ---- display -----------------------------------------------------------
+
+int panelTurn()
+{
+    const QString turn = env("OMBRA_PANEL_TURN").trimmed();
+    if (turn == QLatin1String("0"))
+        return 0;
+    if (turn == QLatin1String("180"))
+        return 180;
+#ifdef OMBRA_BOARD_BUILD
+    return 180;
+#else
+    return 0;
+#endif
+}
+
 }  // namespace platform

@@ -11,6 +11,8 @@
 //   OMBRA_CAMERA_HOST   where the camera is reached (default 10.5.5.9).
 //   OMBRA_CAMERA_PORTS  camera port map, "80=18080,8080=18081,...".
 //   OMBRA_LOCAL_PORTS   map of the remote's own listening ports, same form.
+//   OMBRA_PANEL_TURN    the display panel's turn in degrees, 0 or 180 (the
+//                       board's build: 180, a build host's: 0).
 //
 // With a sysroot set and no tools folder, every tool is refused except the
 // harmless "sync"; with a sysroot set, the camera endpoint refuses every
@@ -102,5 +104,14 @@ QString mapCameraUrl(const QString& url);
 
 // True when the host is a loopback address (127.0.0.0/8 or "localhost").
 bool isLoopbackHost(const QString& host);
+
+// ---- display -----------------------------------------------------------
+
+// How far the display panel is turned in the case, in degrees: 180 on the
+// board, whose panel is mounted upside down, 0 on a build host's screen.
+// Renderers that paint straight to the panel turn their picture, overlay
+// and touches by it.  OMBRA_PANEL_TURN ("0" or "180") overrides the build's
+// default; any other value leaves the default.
+int panelTurn();
 
 }  // namespace platform

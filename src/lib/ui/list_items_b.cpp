@@ -59,7 +59,7 @@ QSize ListRadioItem::sizeHint() const
 
 void ListRadioItem::keyReleaseEvent(QKeyEvent* event)
 {
-    if (hasFocus() && event->key() == Qt::Key_S)
+    if (holdsKeys() && event->key() == Qt::Key_S)
         m_button->setChecked(!m_button->isChecked());
     list_row::keyReleaseEvent(event);
 }

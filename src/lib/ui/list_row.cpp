@@ -79,14 +79,19 @@ void list_row::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+bool list_row::holdsKeys() const
+{
+    return window()->focusWidget() == this;
+}
+
 void list_row::keyPressEvent(QKeyEvent* event)
 {
-    if (hasFocus())
+    if (holdsKeys())
         QWidget::keyPressEvent(event);
 }
 
 void list_row::keyReleaseEvent(QKeyEvent* event)
 {
-    if (hasFocus())
+    if (holdsKeys())
         QWidget::keyReleaseEvent(event);
 }

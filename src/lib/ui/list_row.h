@@ -38,6 +38,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
+    // True when this row is its window's focus widget, whether or not the
+    // platform made that window the active one (without a window manager
+    // nothing does after a dialog closes, yet the keys still come here).
+    bool holdsKeys() const;
+
 private:
     QLabel* m_fitted = nullptr;
     QString m_fitted_style;

@@ -155,7 +155,9 @@ void MenuDialog::keyReleaseEvent(QKeyEvent* event)
             accept();
             return;
         case Qt::Key_S:
-            if (ui->menuexit->hasFocus()) {
+            // The exit button holds the keys when it is this window's focus
+            // widget, active or not.
+            if (focusWidget() == ui->menuexit) {
                 qDebug() << "MenuDialog::keyReleaseEvent KEY_SHUTTER_SELECT:";
                 accept();
                 return;
