@@ -13,6 +13,7 @@
 #include "thumbnaildata.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +36,16 @@ inline QString galleryFile(const QString& name)
 {
     QDir().mkpath(QStringLiteral(OMBRA_GALLERY_DIR));
     return QDir(QStringLiteral(OMBRA_GALLERY_DIR)).filePath(name + QStringLiteral(".png"));
+}
+
+// Lets the event loop run for a while; used only to show that something
+// does NOT happen.
+inline void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // A key released on a screen, as the board's keys arrive.
