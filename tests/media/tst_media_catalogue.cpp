@@ -12,10 +12,12 @@
 #include "test_root.h"
 #include "thumbnaildata.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
@@ -715,21 +717,31 @@ void TestMediaCatalogue::droppedRequestIsNotServed()
     thumbnaildata catalogue;
     QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
     catalogue.setCommandThread();
-    for (int round = 0; round < 3; ++round) {
-        catalogue.setcurrState(1, QString());
-        catalogue.dropRequests();
-        QCOMPARE(catalogue.getcurrState(), 0);
-    }
-    settle(1500);  // more than one pass of the thread
+    // Dropped before the thread looked at it.
+    catalogue.setcurrState(1, QString());
+    catalogue.dropRequests();
+    QCOMPARE(catalogue.getcurrState(), 0);
+    // Dropped after the thread dispatched it and before the GUI thread
+    // handled the dispatch: the event loop does not run until the thread
+    // has taken the request.
+    catalogue.setcurrState(1, QString());
+    QDeadlineTimer limit(kWaitMs);
+    while (catalogue.getcurrState() != 0 && !limit.hasExpired())
+        QThread::usleep(500);
+    QCOMPARE(catalogue.getcurrState(), 0);
+    catalogue.dropRequests();
+    // Two passes of the thread, and whatever they dispatched handled.
+    const quint64 from = catalogue.passes();
+    QVERIFY(waitFor([&] { return catalogue.passes() >= from + 2; }));
+    QCoreApplication::processEvents();
     QCOMPARE(levels.count(), 0);
+    QVERIFY(!catalogue.isReadingList());
     QCOMPARE(sim()->requests(8080).size(), 0);
     // Requests made afterwards are served as before.
     catalogue.setcurrState(1, QString());
     QVERIFY(waitFor([&] { return levels.count() == 1; }));
 }
 
-// Opening a folder pushes a level and extends the path; rebuilding keeps
-// the folder; going back pops the level and restores the path.
 void TestMediaCatalogue::folderLevels()
 {
     QVERIFY(startSim(kHero4));

@@ -65,6 +65,18 @@ inline QByteArray sample_video(QString* why = nullptr)
     return video;
 }
 
+// The catalogue's thread has made two passes from now and what they
+// dispatched has been handled: a request made before now, and one made in
+// answer to what that request delivered, would both have been served.
+// Used to show that nothing more comes.
+inline bool catalogue_quiet(thumbnaildata* catalogue)
+{
+    const quint64 from = catalogue->passes();
+    const bool passed = QTest::qWaitFor([&] { return catalogue->passes() >= from + 2; }, 10000);
+    QCoreApplication::processEvents();
+    return passed;
+}
+
 class Rig {
 public:
     explicit Rig(const QString& model = kHero4) : model(model)

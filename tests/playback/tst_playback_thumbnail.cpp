@@ -546,8 +546,9 @@ void tst_playback_thumbnail::slowListLeavesTheScreenFree()
     QCOMPARE(hidden.count(), 1);
     QVERIFY(rig.grid->isHidden());
     QVERIFY(!rig.share()->thumbnail_data->isReadingList());
-    settle(1500);  // more than a pass of the catalogue's thread
+    QVERIFY(catalogue_quiet(rig.share()->thumbnail_data));
     QCOMPARE(levels.count(), 0);
+    QVERIFY(!rig.share()->thumbnail_data->isReadingList());
     QCOMPARE(rig.targets(QStringLiteral("gpMediaList")).size(), 1);
 }
 

@@ -1,8 +1,11 @@
 // The video file screen and the video renderer against the simulated
 // camera: a real MP4 companion (made with the ffmpeg program) played over
 // HTTP to its end and stopped half-way, the on-screen display's texts and
-// bar, the hand-over to an overlay and back, and the bounded wait of the
-// hide.  Runs under a display: the renderer is an OpenGL window.
+// bar, the hand-over to an overlay (the power menu, the charging screen)
+// and back, the bounded wait of the hide, deleting the shown video on each
+// family (and the grid's reload after it, also when the camera refuses),
+// and the player's errors.  Runs under a display: the renderer is an
+// OpenGL window.
 #include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"

@@ -13,7 +13,6 @@
 #include "thumbnaildata.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -38,14 +37,16 @@ inline QString galleryFile(const QString& name)
     return QDir(QStringLiteral(OMBRA_GALLERY_DIR)).filePath(name + QStringLiteral(".png"));
 }
 
-// Lets the event loop run for a while; used only to show that something
-// does NOT happen.
-inline void settle(int ms)
+// The catalogue's thread has made two passes from now and what they
+// dispatched has been handled: a request made before now, and one made in
+// answer to what that request delivered, would both have been served.
+// Used to show that nothing more comes.
+inline bool catalogueQuiet(thumbnaildata* catalogue)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const quint64 from = catalogue->passes();
+    const bool passed = QTest::qWaitFor([&] { return catalogue->passes() >= from + 2; }, kWaitMs);
+    QCoreApplication::processEvents();
+    return passed;
 }
 
 // A key released on a screen, as the board's keys arrive.

@@ -716,8 +716,9 @@ void tst_kv_thumbnail::slowListLeavesThePageFree()
     QVERIFY(page->isHidden());
     QVERIFY(!page->loadingTimer()->isActive());
     QVERIFY(!page->catalogue()->isReadingList());
-    settle(1500);  // more than a pass of the catalogue's thread
+    QVERIFY(catalogueQuiet(page->catalogue()));
     QCOMPARE(page.pages, arrived);
+    QVERIFY(!page->catalogue()->isReadingList());
     QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists + 1);
 }
 
@@ -746,7 +747,8 @@ void tst_kv_thumbnail::listWithoutPagesAskedOnce()
     page.open();
     QVERIFY(QTest::qWaitFor([&] { return page.counter() == "0000 / 0000"; }, kWaitMs));
     QVERIFY(page.label("pb_status_msg")->isVisible());
-    settle(1500);  // more than a pass of the catalogue's thread
+    QVERIFY(catalogueQuiet(page->catalogue()));
+    QVERIFY(!page->catalogue()->isReadingList());
     QCOMPARE(camera.targets(8080, "gpMediaList").size(), 1);
     QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
     release(page.page.get(), Qt::Key_D);

@@ -152,6 +152,12 @@ int thumbnaildata::getcurrState()
     return m_state;
 }
 
+quint64 thumbnaildata::passes()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_passes;
+}
+
 void thumbnaildata::setselIndex(int page)
 {
     m_sel_page = page;
@@ -181,6 +187,7 @@ void thumbnaildata::run()
                 break;
         }
         m_state = 0;
+        ++m_passes;
         // Sleeps a full second unless the destructor asks to stop.
         QDeadlineTimer deadline(kPollMs);
         while (!m_stop && !deadline.hasExpired())

@@ -70,6 +70,10 @@ public:
     // A media-list read is in progress.
     bool isReadingList() const { return m_read != nullptr; }
     int getcurrState();
+    // How many times the thread has looked at the requested state; a pass
+    // that began after a moment dispatched whatever was requested by then
+    // (tests wait on it to see that nothing more comes).
+    quint64 passes();
     void setselIndex(int page);
 
     QString getcurrURL(QString folder, QString file);
@@ -148,6 +152,7 @@ private:
     // with each dispatch.  Both guarded by m_mutex.
     quint64 m_request_serial = 0;
     quint64 m_dispatched_serial = 0;
+    quint64 m_passes = 0;  // guarded by m_mutex
     int m_sel_page = 0;
     QString m_state_text;
     QNetworkAccessManager* m_delete_manager;
