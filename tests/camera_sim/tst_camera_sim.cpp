@@ -638,6 +638,8 @@ void tst_camera_sim::faults_data()
     QTest::newRow("power off HERO4") << "GOPRO4 BLACK" << int(Fault::PowerOff);
     QTest::newRow("power off HERO3") << "GOPRO3 BLACK" << int(Fault::PowerOff);
     QTest::newRow("cut reply HERO3") << "GOPRO3 BLACK" << int(Fault::CutReply);
+    QTest::newRow("trickle HERO4") << "GOPRO4 BLACK" << int(Fault::Trickle);
+    QTest::newRow("trickle HERO3") << "GOPRO3 BLACK" << int(Fault::Trickle);
 }
 
 void tst_camera_sim::faults()
@@ -656,7 +658,9 @@ void tst_camera_sim::faults()
 
     // Only the next request is hit, and only on its path.
     const QByteArray path = hero4 ? QByteArray("/gp/gpControl/status") : QByteArray("/camera/sx");
-    sim.injectFault(80, Fault::make(Fault::Kind(kind), 1, path));
+    Fault fault = Fault::make(Fault::Kind(kind), 1, path);
+    fault.trickleMs = 2;  // a byte every 2 ms: the whole reply within a few seconds
+    sim.injectFault(80, fault);
     const QByteArray other = "GET " + hero3Target("camera", "cv", kPassword) + " HTTP/1.1\r\n\r\n";
     QCOMPARE(statusCode(exchange(port, other).reply), 200);
 
@@ -672,6 +676,24 @@ void tst_camera_sim::faults()
         QCoreApplication::processEvents();
         QCOMPARE(stalled->bytesAvailable(), qint64(0));
         QCOMPARE(stalled->state(), QAbstractSocket::ConnectedState);
+    } else if (Fault::Kind(kind) == Fault::Trickle) {
+        // The reply comes whole, a byte at a time, and the camera closes.
+        QTcpSocket trickled;
+        QList<int> pieces;
+        connect(&trickled, &QTcpSocket::readyRead, this, [&] {
+            const QByteArray piece = trickled.readAll();
+            pieces << piece.size();
+            hit.reply += piece;
+        });
+        connect(&trickled, &QTcpSocket::disconnected, this, [&] { hit.closed = true; });
+        trickled.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(waitFor([&] { return trickled.state() == QAbstractSocket::ConnectedState; }));
+        trickled.write(request);
+        QVERIFY(waitFor([&] { return hit.closed; }));
+        QCOMPARE(hit.reply, normal);
+        // Never more than the bytes the pauses allowed at once.
+        QVERIFY2(pieces.size() > normal.size() / 4, qPrintable(QString::number(pieces.size())));
+        QCOMPARE(sim.requests(80).size(), logged + 1);
     } else {
         hit = exchange(port, request);
         QCOMPARE(sim.requests(80).size(), logged + 1);
@@ -909,6 +931,8 @@ void tst_camera_sim::faultSwitches_data()
     QTest::newRow("500") << "reply-500:80:/gp/gpControl/status" << true << 80 << int(Fault::Reply500)
                          << QByteArray("/gp/gpControl/status");
     QTest::newRow("power off") << "power-off:80" << true << 80 << int(Fault::PowerOff) << QByteArray();
+    QTest::newRow("trickle") << "trickle:8080:/gp/gpMediaList" << true << 8080 << int(Fault::Trickle)
+                             << QByteArray("/gp/gpMediaList");
     QTest::newRow("prefix holding a colon")
         << "stall:80:/a:b" << true << 80 << int(Fault::Stall) << QByteArray("/a:b");
     QTest::newRow("unknown kind") << "drop:80" << false << 0 << 0 << QByteArray();
@@ -941,6 +965,8 @@ void tst_camera_sim::faultSwitches()
     QCOMPARE(int(fault.kind), kind);
     QCOMPARE(fault.pathPrefix, prefix);
     QCOMPARE(fault.count, -1);  // until the program ends
+    if (fault.kind == Fault::Trickle)
+        QCOMPARE(fault.trickleMs, 1000);  // a byte a second
 }
 
 void tst_camera_sim::programFaultSwitches()

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QtGlobal>
 
 #include <arpa/inet.h>
@@ -131,6 +132,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QObject::connect(rig->catalogue, &thumbnaildata::sig_get_folders, &context,
                      [&level](int, pageDoc* page) { level = page; });
     rig->catalogue->slot_to_get_data(1);
+    // The read runs in the event loop; its own bounds end it.
+    while (!level && rig->catalogue->isReadingList())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The ended read goes now, not at the end of the run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!level || level->total_page < 0 || level->total_file < 0 || level->m_media.media_count < 0 ||
         level->m_media.media_count > kMediaPageEntries || level->m_list.size() > 256 * 1024)
         __builtin_trap();

@@ -12,10 +12,13 @@
 #include "test_root.h"
 #include "thumbnaildata.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 #include <condition_variable>
@@ -117,6 +120,14 @@ QList<QByteArray> raws(CameraSimulator* sim, int port)
     for (const ReceivedRequest& r : sim->requests(port))
         out << r.raw;
     return out;
+}
+
+// The last request that arrived on a port, as sent; empty when none came
+// (a camera the catalogue could not reach).
+QByteArray lastRaw(CameraSimulator* sim, int port)
+{
+    const QList<QByteArray> all = raws(sim, port);
+    return all.isEmpty() ? QByteArray() : all.last();
 }
 
 // The completion signals of the thumbnail channels and the restart, in the
@@ -342,6 +353,10 @@ private slots:
     void listHostilePeers_data();
     void listHostilePeers();
     void listReadStops();
+    void listReadLeavesTheEventLoop_data();
+    void listReadLeavesTheEventLoop();
+    void newerRequestReplacesTheRead();
+    void droppedRequestIsNotServed();
     void folderLevels();
     void folderStackLimit();
     void folderNameRefused();
@@ -369,10 +384,14 @@ private slots:
     void hero3Password();
     void hero3DeleteTimesOut();
     void hero4CameraOff();
+    void splitDeleteRefused_data();
+    void splitDeleteRefused();
     void deletedFilesLeaveTheList();
 
 private:
-    void startSim(const QString& model);
+    // Starts the simulator and points the camera at it; false (with the
+    // test failed) when it could not start.
+    bool startSim(const QString& model);
     CameraSimulator* sim() const { return m_thread->simulator(); }
     MediaCard* card() const { return sim()->mediaCard(); }
     // Serves state 1 directly (no thread) and returns the delivered level.
@@ -394,22 +413,27 @@ void TestMediaCatalogue::cleanup()
     m_root.reset();
 }
 
-void TestMediaCatalogue::startSim(const QString& model)
+bool TestMediaCatalogue::startSim(const QString& model)
 {
     SimOptions options;
     options.model = model;
     options.password = kPassword;
     m_thread = std::make_unique<SimulatorThread>(options);
     QString why;
-    QVERIFY2(m_thread->start(&why), qPrintable(why));
+    if (!m_thread->start(&why) || !sim()) {
+        qWarning() << "the camera simulator did not start:" << why;
+        return false;
+    }
     TestRoot::pointCamera({{80, sim()->port(80)}, {8080, sim()->port(8080)}});
+    return true;
 }
 
 pageDoc* TestMediaCatalogue::load(thumbnaildata& catalogue, int state)
 {
     QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
     catalogue.slot_to_get_data(state);
-    if (spy.count() != 1)
+    // The list is read while the event loop runs; the level comes after.
+    if (!waitFor([&] { return spy.count() > 0; }) || spy.count() != 1)
         return nullptr;
     if (spy.at(0).at(0).toInt() != state)
         return nullptr;
@@ -428,7 +452,7 @@ void TestMediaCatalogue::browse_data()
 void TestMediaCatalogue::browse()
 {
     QFETCH(QString, model);
-    startSim(model);
+    QVERIFY(startSim(model));
     const Card c = fillCard(card());
 
     thumbnaildata catalogue;
@@ -499,7 +523,7 @@ void TestMediaCatalogue::listRepairsAndFaults()
 {
     QFETCH(int, fault);
     QFETCH(bool, pages);
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     const Card c = fillCard(card());
     card()->injectFault(MediaFault::make(MediaFault::Kind(fault), MediaFault::List, QString(), 1));
 
@@ -520,7 +544,7 @@ void TestMediaCatalogue::listRepairsAndFaults()
 // No camera: the level comes without pages, and quickly.
 void TestMediaCatalogue::cameraUnreachable()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     sim()->injectFault(8080, Fault::make(Fault::Refuse));
     thumbnaildata catalogue;
@@ -533,7 +557,7 @@ void TestMediaCatalogue::cameraUnreachable()
 // The card offered for browsing by hand lists in full.
 void TestMediaCatalogue::sampleCard()
 {
-    startSim(kHero3);
+    QVERIFY(startSim(kHero3));
     card()->addSampleContent();
     thumbnaildata catalogue;
     pageDoc* level = load(catalogue);
@@ -549,7 +573,7 @@ void TestMediaCatalogue::sampleCard()
 
 void TestMediaCatalogue::listSizeBound()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     catalogue.setMaxListBytes(256);
@@ -623,11 +647,104 @@ void TestMediaCatalogue::listReadStops()
     QCOMPARE(level->total_page, 0);
 }
 
-// Opening a folder pushes a level and extends the path; rebuilding keeps
-// the folder; going back pops the level and restores the path.
+// A camera that stalls on the list, or sends it a byte a second, holds
+// nothing: the request returns at once, the GUI thread's timers go on while
+// the list is outstanding, and a screen that closes drops the read without
+// a level arriving for it.
+void TestMediaCatalogue::listReadLeavesTheEventLoop_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("stall") << int(Fault::Stall);
+    QTest::newRow("trickle") << int(Fault::Trickle);
+}
+
+void TestMediaCatalogue::listReadLeavesTheEventLoop()
+{
+    QFETCH(int, fault);
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    Fault slow = Fault::make(Fault::Kind(fault), -1, "//gp/gpMediaList");
+    slow.trickleMs = 30;  // bytes keep coming while the test looks
+    sim()->injectFault(8080, slow);
+
+    thumbnaildata catalogue;
+    QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+    catalogue.slot_to_get_data(1);
+    QVERIFY(waitFor([&] { return ticks.count() >= 10 && sim()->requests(8080).size() == 1; }));
+    // The list is still on its way.
+    QCOMPARE(levels.count(), 0);
+    QVERIFY(catalogue.isReadingList());
+
+    catalogue.dropRequests();
+    QVERIFY(!catalogue.isReadingList());
+    settle(300);
+    QCOMPARE(levels.count(), 0);
+    QCOMPARE(sim()->requests(8080).size(), 1);
+}
+
+// A newer request for the list takes the place of a read in progress: only
+// its level arrives.
+void TestMediaCatalogue::newerRequestReplacesTheRead()
+{
+    QVERIFY(startSim(kHero4));
+    const Card c = fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Stall, 1, "//gp/gpMediaList"));
+    thumbnaildata catalogue;
+    QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.slot_to_get_data(1);
+    QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 1; }));
+    QVERIFY(catalogue.isReadingList());
+    catalogue.setselIndex(0);
+    catalogue.slot_to_get_data(6);
+    QVERIFY(waitFor([&] { return levels.count() > 0; }));
+    settle(200);
+    QCOMPARE(levels.count(), 1);
+    QCOMPARE(levels.at(0).at(0).toInt(), 6);
+    QCOMPARE(levels.at(0).at(1).value<pageDoc*>()->total_file, c.first.size() + c.second.size());
+    QVERIFY(!catalogue.isReadingList());
+}
+
+// A request dropped before the thread served it is never served, whether
+// the thread had dispatched it yet or not.
+void TestMediaCatalogue::droppedRequestIsNotServed()
+{
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    thumbnaildata catalogue;
+    QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.setCommandThread();
+    // Dropped before the thread looked at it.
+    catalogue.setcurrState(1, QString());
+    catalogue.dropRequests();
+    QCOMPARE(catalogue.getcurrState(), 0);
+    // Dropped after the thread dispatched it and before the GUI thread
+    // handled the dispatch: the event loop does not run until the thread
+    // has taken the request.
+    catalogue.setcurrState(1, QString());
+    QDeadlineTimer limit(kWaitMs);
+    while (catalogue.getcurrState() != 0 && !limit.hasExpired())
+        QThread::usleep(500);
+    QCOMPARE(catalogue.getcurrState(), 0);
+    catalogue.dropRequests();
+    // Two passes of the thread, and whatever they dispatched handled.
+    const quint64 from = catalogue.passes();
+    QVERIFY(waitFor([&] { return catalogue.passes() >= from + 2; }));
+    QCoreApplication::processEvents();
+    QCOMPARE(levels.count(), 0);
+    QVERIFY(!catalogue.isReadingList());
+    QCOMPARE(sim()->requests(8080).size(), 0);
+    // Requests made afterwards are served as before.
+    catalogue.setcurrState(1, QString());
+    QVERIFY(waitFor([&] { return levels.count() == 1; }));
+}
+
 void TestMediaCatalogue::folderLevels()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     const Card c = fillCard(card());
     thumbnaildata catalogue;
     pageDoc* top = load(catalogue);
@@ -641,7 +758,7 @@ void TestMediaCatalogue::folderLevels()
     QCOMPARE(level->m_parent_depth, 0);
     QCOMPARE(level->m_folder, kFolder2);
     QCOMPARE(catalogue.listPath(), QString("//gp/gpMediaList101GOPRO/"));
-    QCOMPARE(raws(sim(), 8080).last(), QByteArray("GET //gp/gpMediaList101GOPRO/ HTTP/1.0\r\n\r\n"));
+    QCOMPARE(lastRaw(sim(), 8080), QByteArray("GET //gp/gpMediaList101GOPRO/ HTTP/1.0\r\n\r\n"));
     QCOMPARE(entryNames(level->m_media), c.second);
 
     catalogue.setselIndex(0);
@@ -666,7 +783,7 @@ void TestMediaCatalogue::folderLevels()
 
 void TestMediaCatalogue::folderStackLimit()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     QVERIFY(load(catalogue));
@@ -690,7 +807,7 @@ void TestMediaCatalogue::folderStackLimit()
 
 void TestMediaCatalogue::folderNameRefused()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     thumbnaildata catalogue;
     QVERIFY(load(catalogue));
     const int sent = sim()->requests(8080).size();
@@ -705,7 +822,7 @@ void TestMediaCatalogue::folderNameRefused()
 
 void TestMediaCatalogue::delAllStartsOver()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     QVERIFY(load(catalogue));
@@ -717,14 +834,14 @@ void TestMediaCatalogue::delAllStartsOver()
     pageDoc* level = load(catalogue);
     QVERIFY(level);
     QCOMPARE(level->m_depth, 0);
-    QCOMPARE(raws(sim(), 8080).last(), QByteArray("GET //gp/gpMediaList HTTP/1.0\r\n\r\n"));
+    QCOMPARE(lastRaw(sim(), 8080), QByteArray("GET //gp/gpMediaList HTTP/1.0\r\n\r\n"));
 }
 
 // Requests made through the thread: each served within its poll, the last
 // of two made between polls wins, and state 6 opens the selected page.
 void TestMediaCatalogue::threadStates()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     const Card c = fillCard(card());
     thumbnaildata catalogue;
     QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
@@ -759,7 +876,7 @@ void TestMediaCatalogue::threadStates()
 
 void TestMediaCatalogue::threadIgnoresUnknownStates()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     thumbnaildata catalogue;
     QSignalSpy spy(&catalogue, &thumbnaildata::sig_get_folders);
     catalogue.setCommandThread();
@@ -782,7 +899,7 @@ void TestMediaCatalogue::threadIgnoresUnknownStates()
 // remote_ui_a does not.
 void TestMediaCatalogue::marker()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     const QString marker = m_root->path("/tmp/kv_player_thumbnail");
     std::atomic<bool> seenDuringRead{false};
@@ -800,7 +917,7 @@ void TestMediaCatalogue::marker()
 // file the link points at is left alone.
 void TestMediaCatalogue::markerFollowsNoLink()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     const QString marker = m_root->path("/tmp/kv_player_thumbnail");
     m_root->writeFile("/root/victim", "keep me");
@@ -817,7 +934,7 @@ void TestMediaCatalogue::markerFollowsNoLink()
 // the picture of its own entry.
 void TestMediaCatalogue::parallelThumbnails()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     pageDoc* level = load(catalogue);
@@ -861,7 +978,7 @@ void TestMediaCatalogue::parallelThumbnails()
 // succeeds.
 void TestMediaCatalogue::cancelAndRestart()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/videos/DCIM/"));
     thumbnaildata catalogue;
@@ -914,7 +1031,7 @@ void TestMediaCatalogue::cancelAndRestart()
 // a missing file and a picture cut short.
 void TestMediaCatalogue::failedTransfers()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     File_Downloader downloader;
@@ -952,7 +1069,7 @@ void TestMediaCatalogue::failedTransfers()
 // low-resolution companion of a video.
 void TestMediaCatalogue::mainPrevNextChannels()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     File_Downloader downloader;
@@ -993,7 +1110,7 @@ void TestMediaCatalogue::mainPrevNextChannels()
 // completion the body and the URL it answers belong together.
 void TestMediaCatalogue::everyViewerRequestCompletes()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     // The first screen-nail and the first neighbour are slow to come.
     MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "G0010001.JPG", 2);
@@ -1089,7 +1206,7 @@ void TestMediaCatalogue::bodySizeBound()
     QFETCH(bool, length);
     QFETCH(int, cap);
     QFETCH(bool, ok);
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     File_Downloader downloader;
@@ -1214,7 +1331,7 @@ void TestMediaCatalogue::hostilePeers()
 // request).
 void TestMediaCatalogue::notTheCamera()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     File_Downloader downloader;
     ThumbnailRecorder recorder(&downloader);
     QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
@@ -1234,7 +1351,7 @@ void TestMediaCatalogue::notTheCamera()
 // second's picture, even though the first reply was on its way.
 void TestMediaCatalogue::supersededRequestDropped()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, "GOPR0001.JPG", 1);
     slow.delayMs = 1200;
@@ -1260,7 +1377,7 @@ void TestMediaCatalogue::supersededRequestDropped()
 // on a channel the new page does not use: that reply never reaches it.
 void TestMediaCatalogue::stalePageReplyDropped()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Files, "GOPR0005.THM", 1);
     slow.delayMs = 1200;
@@ -1353,6 +1470,34 @@ void TestMediaCatalogue::deletions_data()
         << "GP010003.MP4" << 0 << 8080
         << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP010003.THM HTTP/1.0\r\n\r\n")
         << QStringList{"GP010003.THM"} << QStringList{"GP010003.MP4", "GP010003.LRV"};
+    // The HERO3 family deletes a split recording's chapters and their
+    // companions with the same media operation; the camera's refusal of a
+    // file it does not have is a failure there too.
+    QTest::newRow("HERO3 split chapter")
+        << kHero3 << "split0"
+        << "GP010003.MP4" << 0 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP010003.MP4 HTTP/1.0\r\n\r\n")
+        << QStringList{"GP010003.MP4"} << QStringList{"GP010003.LRV", "GP010003.THM", "GOPR0003.MP4"};
+    QTest::newRow("HERO3 split companion")
+        << kHero3 << "split1"
+        << "GOPR0003.MP4" << 0 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GOPR0003.LRV HTTP/1.0\r\n\r\n")
+        << QStringList{"GOPR0003.LRV"} << QStringList{"GOPR0003.MP4", "GOPR0003.THM"};
+    QTest::newRow("HERO3 split thumbnail")
+        << kHero3 << "split2"
+        << "GOPR0003.MP4" << 0 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GOPR0003.THM HTTP/1.0\r\n\r\n")
+        << QStringList{"GOPR0003.THM"} << QStringList{"GOPR0003.MP4", "GOPR0003.LRV"};
+    QTest::newRow("HERO3 split chapter not on the card")
+        << kHero3 << "split0"
+        << "GP050003.MP4" << -1 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP050003.MP4 HTTP/1.0\r\n\r\n") << QStringList{}
+        << QStringList{"GOPR0003.MP4", "GP010003.MP4"};
+    QTest::newRow("HERO4 split chapter not on the card")
+        << kHero4 << "split0"
+        << "GP050003.MP4" << -1 << 8080
+        << QByteArray("GET /gp/gpMediaOp?p=del&f=100GOPRO/GP050003.MP4 HTTP/1.0\r\n\r\n") << QStringList{}
+        << QStringList{"GOPR0003.MP4", "GP010003.MP4"};
     // Without a name the request would address the folder: nothing is sent.
     QTest::newRow("split unknown kind") << kHero4 << "split3"
                                         << "GP010003.MP4" << -1 << 8080 << QByteArray() << QStringList{}
@@ -1380,7 +1525,7 @@ void TestMediaCatalogue::deletions()
     QFETCH(QStringList, gone);
     QFETCH(QStringList, kept);
 
-    startSim(model);
+    QVERIFY(startSim(model));
     fillCard(card());
     const bool hero4 = model == kHero4;
     thumbnaildata catalogue;
@@ -1434,7 +1579,7 @@ void TestMediaCatalogue::hero3Password()
 // caller for ever.
 void TestMediaCatalogue::hero3DeleteTimesOut()
 {
-    startSim(kHero3);
+    QVERIFY(startSim(kHero3));
     fillCard(card());
     sim()->injectFault(80, Fault::make(Fault::Stall, -1, "/camera/DF"));
     thumbnaildata catalogue;
@@ -1445,7 +1590,7 @@ void TestMediaCatalogue::hero3DeleteTimesOut()
 
 void TestMediaCatalogue::hero4CameraOff()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     sim()->injectFault(8080, Fault::make(Fault::Refuse));
     thumbnaildata catalogue;
@@ -1454,11 +1599,39 @@ void TestMediaCatalogue::hero4CameraOff()
     QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
 }
 
+// A camera that refuses a chapter's deletion (an error, or off meanwhile)
+// keeps the file, and the deletion says it failed.
+void TestMediaCatalogue::splitDeleteRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("HERO3 error") << kHero3 << int(Fault::Reply500);
+    QTest::newRow("HERO3 off") << kHero3 << int(Fault::PowerOff);
+    QTest::newRow("HERO3+ error") << QStringLiteral("GOPRO3+BLACK") << int(Fault::Reply500);
+    QTest::newRow("HERO4 error") << kHero4 << int(Fault::Reply500);
+    QTest::newRow("HERO4 asleep") << kHero4 << int(Fault::PowerOff);
+}
+
+void TestMediaCatalogue::splitDeleteRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(int, fault);
+    QVERIFY(startSim(model));
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Kind(fault), -1, "/gp/gpMediaOp"));
+    thumbnaildata catalogue;
+    for (int kind = 0; kind < 3; ++kind)
+        QCOMPARE(catalogue.delSplit(kind, kFolder, "GP010003.MP4"), -1);
+    QCOMPARE(sim()->requests(8080).size(), 3);
+    for (const char* name : {"GP010003.MP4", "GP010003.LRV", "GP010003.THM"})
+        QVERIFY2(card()->exists(kFolder, name), name);
+}
+
 // After deleting, the reloaded level no longer lists the files; a group
 // member's deletion shows as a gap in the group.
 void TestMediaCatalogue::deletedFilesLeaveTheList()
 {
-    startSim(kHero4);
+    QVERIFY(startSim(kHero4));
     fillCard(card());
     thumbnaildata catalogue;
     pageDoc* level = load(catalogue);

@@ -65,6 +65,18 @@ inline QByteArray sample_video(QString* why = nullptr)
     return video;
 }
 
+// The catalogue's thread has made two passes from now and what they
+// dispatched has been handled: a request made before now, and one made in
+// answer to what that request delivered, would both have been served.
+// Used to show that nothing more comes.
+inline bool catalogue_quiet(thumbnaildata* catalogue)
+{
+    const quint64 from = catalogue->passes();
+    const bool passed = QTest::qWaitFor([&] { return catalogue->passes() >= from + 2; }, 10000);
+    QCoreApplication::processEvents();
+    return passed;
+}
+
 class Rig {
 public:
     explicit Rig(const QString& model = kHero4) : model(model)
@@ -79,7 +91,22 @@ public:
             qWarning() << why;
         TestRoot::pointCamera({{80, sim()->port(80)}, {8080, sim()->port(8080)}});
         started = started && bench.setCamera(model);
+        join_camera_network();
         share()->thumbnail_data->start();
+    }
+
+    // The board is joined to the camera's network, whose key is the HERO3
+    // camera's password: what the grid hands to a HERO3 delete.
+    void join_camera_network()
+    {
+        const QByteArray ssid = "GOPRO-PLAYBACK";
+        bench.root.writeFile(
+            "/etc/wpa_supplicant/wpa_supplicant.conf",
+            "ctrl_interface=/var/run/wpa_supplicant\nupdate_config=1\n\nnetwork={\n\tssid=\"" + ssid +
+                "\"\n\tpsk=\"" + kPassword.toUtf8() + "\"\n}\n");
+        bench.root.setToolResponder(
+            "wpa_cli", "for a in \"$@\"; do\n  if [ \"$a\" = status ]; then\n    printf 'ssid=" + ssid +
+                           "\\nwpa_state=COMPLETED\\n'\n  fi\ndone\n");
     }
     ~Rig()
     {

@@ -1,8 +1,8 @@
 // The photo viewer against the simulated camera: the screen-nail of the
 // shown file, the pre-fetch of its neighbours in the order and on the
 // channels the viewer uses, stepping with wrap-around, the slide show
-// (driven by its timer slot), a late reply that must not be shown, and
-// deletions inside a group.
+// (driven by its timer slot), a late reply that must not be shown,
+// deletions inside a group, and deletions the camera refuses.
 #include "msg_popup.h"
 #include "playback_test_support.h"
 
@@ -76,6 +76,8 @@ private slots:
     void deleteMember_data();
     void deleteMember();
     void deleteDownToOne();
+    void refusedDeleteKeepsThePhoto_data();
+    void refusedDeleteKeepsThePhoto();
     void brokenScreennailKeepsThumbnail();
 };
 
@@ -330,6 +332,67 @@ void tst_playback_photo::deleteDownToOne()
     QTRY_VERIFY_WITH_TIMEOUT(v.photo->isHidden(), 15000);
     QCOMPARE(v.photo->m_delete_state, 2);
     QVERIFY(!rig.card()->exists(kFolder, v.files[1]));
+}
+
+// The camera refuses the deletion: a member of a group stays shown and
+// counted in the viewer; a single photo closes the viewer, and the grid
+// shows the same page with the photo where it was (here the only entry of
+// the last page, which a deletion would have emptied).
+void tst_playback_photo::refusedDeleteKeepsThePhoto_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("group");
+    QTest::newRow("HERO4 group member") << kHero4 << true;
+    QTest::newRow("HERO4 photo") << kHero4 << false;
+    QTest::newRow("HERO3+ photo") << "GOPRO3+BLACK" << false;
+}
+
+void tst_playback_photo::refusedDeleteKeepsThePhoto()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, group);
+    Rig rig(model);
+    QVERIFY(rig.started);
+    const bool hero4 = model == kHero4;
+    rig.sim()->injectFault(
+        hero4 ? 8080 : 80,
+        Fault::make(Fault::Reply500, -1, hero4 ? "/gp/gpControl//command/storage/delete" : "/camera/DF"));
+    if (group) {
+        Viewer v(3, rig);
+        QVERIFY(v.ok);
+        v.photo->on_ctrl_next_clicked();
+        QVERIFY(v.showsScreennail(v.files[1]));
+        v.photo->on_ctrl_delete_clicked();
+        v.photo->m_msg_popup->findChild<QPushButton*>(QStringLiteral("ctrl_accept"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(v.photo->m_msg_popup->isHidden(), 15000);
+        QCOMPARE(v.photo->m_msg_popup->popup_result, int(msg_popup::RESULT_DELETE_FAILED));
+        QVERIFY(rig.card()->exists(kFolder, v.files[1]));
+        QVERIFY(v.photo->isVisible());
+        QCOMPARE(v.photo->m_delete_state, 0);
+        QCOMPARE(v.photo->group_count(), 3);
+        QCOMPARE(v.photo->current_name(), v.files[1]);
+        QCOMPARE(v.info(), v.files[1] + QStringLiteral(" - (2  of  3)"));
+        return;
+    }
+    rig.add_photos(10, 7);  // the seventh alone on page 2
+    QVERIFY(rig.open_grid());
+    rig.button("ctrl_next")->click();
+    QVERIFY(rig.wait_idle());
+    QCOMPARE(rig.names(), QStringList{QStringLiteral("GOPR0016.JPG")});
+    rig.grid->list_widget()->setCurrentRow(0);
+    rig.grid->slot_item_clicked(0);
+    playback_play_photo* photo = rig.grid->m_play_photo;
+    QTRY_VERIFY(photo->isActiveWindow());
+    photo->on_ctrl_delete_clicked();
+    photo->m_msg_popup->findChild<QPushButton*>(QStringLiteral("ctrl_accept"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(photo->isHidden(), 15000);
+    QCOMPARE(photo->m_msg_popup->popup_result, int(msg_popup::RESULT_DELETE_FAILED));
+    QCOMPARE(photo->m_delete_state, 3);
+    QVERIFY(rig.wait_idle(15000));
+    QCOMPARE(rig.counter(), QStringLiteral("0002\n/\n0002"));
+    QCOMPARE(rig.names(), QStringList{QStringLiteral("GOPR0016.JPG")});
+    QCOMPARE(rig.grid->list_widget()->currentRow(), 0);
+    QVERIFY(rig.card()->exists(kFolder, QStringLiteral("GOPR0016.JPG")));
 }
 
 void tst_playback_photo::brokenScreennailKeepsThumbnail()

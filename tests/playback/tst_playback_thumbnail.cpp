@@ -1,13 +1,15 @@
 // The thumbnail grid against the simulated camera over real sockets:
 // paging through more than three pages with groups and split videos, the
 // cells and their badges, select mode and deletion (the card changes and
-// the grid follows), and the camera's faults (slow, 404, cut JPEG, cut
-// list), after each of which the screen still answers its keys.
+// the grid follows, also when the camera refuses), and the camera's faults
+// (slow, 404, cut JPEG, cut list, a list that stalls or trickles), after
+// each of which the screen still answers its keys.
 #include "camera_picture.h"
 #include "msg_popup.h"
 #include "playback_test_support.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace playback_test;
 
@@ -51,6 +53,10 @@ private slots:
     void keysMoveAndClose();
     void noCardAndBack();
     void hugePictureRefused();
+    void slowListLeavesTheScreenFree_data();
+    void slowListLeavesTheScreenFree();
+    void refusedDeleteShowsTheFile_data();
+    void refusedDeleteShowsTheFile();
 };
 
 void tst_playback_thumbnail::pagingThroughTheCard()
@@ -162,7 +168,10 @@ void tst_playback_thumbnail::cellsStartAfreshOnEachPage()
     }
     QVector<QImage> before;
     for (int i = 0; i < 6; ++i)
-        before << cell(rig, i)->findChild<QLabel*>(QStringLiteral("thumbnail"))->pixmap(Qt::ReturnByValue).toImage();
+        before << cell(rig, i)
+                      ->findChild<QLabel*>(QStringLiteral("thumbnail"))
+                      ->pixmap(Qt::ReturnByValue)
+                      .toImage();
 
     rig.button("ctrl_next")->click();
     QVERIFY(rig.wait_idle());
@@ -171,7 +180,8 @@ void tst_playback_thumbnail::cellsStartAfreshOnEachPage()
     for (int i = 0; i < 6; ++i) {
         list_thumbnail_item* item = cell(rig, i);
         const QString type = media.entry[i].media_type;
-        const QImage shown = item->findChild<QLabel*>(QStringLiteral("thumbnail"))->pixmap(Qt::ReturnByValue).toImage();
+        const QImage shown =
+            item->findChild<QLabel*>(QStringLiteral("thumbnail"))->pixmap(Qt::ReturnByValue).toImage();
         QVERIFY2(shown != before[i], qPrintable(second[i]));
         QVERIFY2(item->findChild<QLabel*>(QStringLiteral("check"))->isHidden(), qPrintable(second[i]));
         const bool group = type == QLatin1String("burst") || type == QLatin1String("timelapse");
@@ -498,6 +508,100 @@ void tst_playback_thumbnail::hugePictureRefused()
     QVERIFY(playback::decode_camera_picture(huge).isNull());
     QVERIFY(playback::decode_camera_picture(QByteArray(media::kMaxPictureBytes + 1, 'x')).isNull());
     QVERIFY(playback::decode_camera_picture(jpeg.left(jpeg.size() / 2)).isNull());
+}
+
+// A camera that stalls on its list, or sends it a byte a second, holds
+// neither the program nor the user: the GUI thread's timers go on while the
+// grid waits with its animation, the back key closes it, and no page comes
+// for it afterwards.
+void tst_playback_thumbnail::slowListLeavesTheScreenFree_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("stall") << int(Fault::Stall);
+    QTest::newRow("trickle") << int(Fault::Trickle);
+}
+
+void tst_playback_thumbnail::slowListLeavesTheScreenFree()
+{
+    QFETCH(int, fault);
+    Rig rig;
+    QVERIFY(rig.started);
+    fill_card(rig);
+    rig.sim()->injectFault(8080, Fault::make(Fault::Kind(fault), -1, "//gp/gpMediaList"));
+    rig.make_grid();
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+    QVERIFY(Bench::open(rig.grid));
+    // The catalogue asks within its second; the list then does not come.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.targets(QStringLiteral("gpMediaList")).size() == 1, 10000);
+    const int before = ticks.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= before + 10, 10000);
+    QVERIFY(rig.grid->loading());
+    QVERIFY(rig.share()->thumbnail_data->isReadingList());
+    QSignalSpy levels(rig.share()->thumbnail_data, &thumbnaildata::sig_get_folders);
+    QSignalSpy hidden(rig.grid, &playback_thumbnail::sig_hide_playback_thumbnail);
+    Bench::click(Qt::Key_D);
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(rig.grid->isHidden());
+    QVERIFY(!rig.share()->thumbnail_data->isReadingList());
+    QVERIFY(catalogue_quiet(rig.share()->thumbnail_data));
+    QCOMPARE(levels.count(), 0);
+    QVERIFY(!rig.share()->thumbnail_data->isReadingList());
+    QCOMPARE(rig.targets(QStringLiteral("gpMediaList")).size(), 1);
+}
+
+// The camera refuses to delete (the only entry of the last page): the pop-up
+// says the deletion failed, and the grid reloads the same page, where the
+// file still shows, instead of the page before.
+void tst_playback_thumbnail::refusedDeleteShowsTheFile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("HERO4 photo") << kHero4 << false;
+    QTest::newRow("HERO3 photo") << kHero3 << false;
+    QTest::newRow("HERO3 split chapter") << kHero3 << true;
+    QTest::newRow("HERO3+ split chapter") << "GOPRO3+BLACK" << true;
+}
+
+void tst_playback_thumbnail::refusedDeleteShowsTheFile()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, split);
+    Rig rig(model);
+    QVERIFY(rig.started);
+    rig.add_photos(10, split ? 5 : 6);
+    QString name = QStringLiteral("GOPR0016.JPG");
+    if (split)
+        name = rig.card()->addSplitVideo(kFolder, 3, 2).value(1);
+    else
+        rig.add_photos(16, 1);
+    const bool hero4 = model == kHero4;
+    const QByteArray path = hero4   ? QByteArray("/gp/gpControl//command/storage/delete")
+                            : split ? QByteArray("/gp/gpMediaOp")
+                                    : QByteArray("/camera/DF");
+    rig.sim()->injectFault(hero4 || split ? 8080 : 80, Fault::make(Fault::Reply500, -1, path));
+    QVERIFY(rig.open_grid());
+    rig.button("ctrl_next")->click();
+    QVERIFY(rig.wait_idle());
+    QCOMPARE(rig.names(), QStringList{name});
+    rig.button("ctrl_select_delete")->click();
+    rig.grid->list_widget()->setCurrentRow(0);
+    rig.grid->slot_item_clicked(0);
+    rig.button("ctrl_select_delete")->click();
+    QCOMPARE(rig.share()->playback_play_photo_Info_s.delete_kind,
+             split ? int(DELETE_SPLIT) : int(DELETE_SINGLE));
+    msg_popup* popup = rig.grid->m_msg_popup;
+    popup->findChild<QPushButton*>(QStringLiteral("ctrl_accept"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isHidden(), 15000);
+    QCOMPARE(popup->popup_result, int(msg_popup::RESULT_DELETE_FAILED));
+    QVERIFY(rig.wait_idle(15000));
+    QCOMPARE(rig.counter(), QStringLiteral("0\nFiles"));
+    QCOMPARE(rig.share()->current_media_page.curr_page, 1);
+    QCOMPARE(rig.names(), QStringList{name});
+    QCOMPARE(rig.grid->list_widget()->currentRow(), 0);
+    QVERIFY(rig.card()->exists(kFolder, name));
 }
 
 MENU_TEST_MAIN(tst_playback_thumbnail)

@@ -1,8 +1,11 @@
 // The video file screen and the video renderer against the simulated
 // camera: a real MP4 companion (made with the ffmpeg program) played over
 // HTTP to its end and stopped half-way, the on-screen display's texts and
-// bar, the hand-over to an overlay and back, and the bounded wait of the
-// hide.  Runs under a display: the renderer is an OpenGL window.
+// bar, the hand-over to an overlay (the power menu, the charging screen)
+// and back, the bounded wait of the hide, deleting the shown video on each
+// family (and the grid's reload after it, also when the camera refuses),
+// and the player's errors.  Runs under a display: the renderer is an
+// OpenGL window.
 #include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
@@ -10,12 +13,19 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace playback_test;
 
 namespace {
 
 struct Video {
-    explicit Video(Rig& rig) : rig(rig)
+    // The card holds the sample video GOPR0002.MP4 alone, or what `fill`
+    // puts there (the videos get the sample's body); the grid opens the
+    // entry `name`, on whatever page it lies.
+    explicit Video(Rig& rig, const std::function<void(MediaCard*)>& fill = {},
+                   const QString& name = QStringLiteral("GOPR0002.MP4"))
+        : rig(rig)
     {
         QString why;
         const QByteArray body = sample_video(&why);
@@ -24,13 +34,25 @@ struct Video {
             return;
         }
         rig.card()->setVideoBody(body);
-        rig.card()->addVideo(kFolder, QStringLiteral("GOPR0002.MP4"));
-        ok = rig.open_grid() && rig.grid->m_openable[0];
+        if (fill)
+            fill(rig.card());
+        else
+            rig.card()->addVideo(kFolder, QStringLiteral("GOPR0002.MP4"));
+        if (!rig.open_grid())
+            return;
+        for (int page = 0; page < rig.share()->current_media_page.total_page && !rig.names().contains(name);
+             ++page) {
+            rig.button("ctrl_next")->click();
+            if (!rig.wait_idle())
+                return;
+        }
+        const int row = rig.names().indexOf(name);
+        ok = row >= 0 && rig.grid->m_openable[row];
         standby = rig.grid->m_standby;
         if (!ok)
             return;
-        rig.grid->list_widget()->setCurrentRow(0);
-        rig.grid->slot_item_clicked(0);
+        rig.grid->list_widget()->setCurrentRow(row);
+        rig.grid->slot_item_clicked(row);
         ok = QTest::qWaitFor([this] { return standby->isActiveWindow(); }, kWaitMs);
     }
 
@@ -71,6 +93,11 @@ private slots:
     void overlayAndBack();
     void recordingPausesTheVideo();
     void hideWaitIsBounded();
+    void standbyDeletes_data();
+    void standbyDeletes();
+    void playerErrors_data();
+    void playerErrors();
+    void chargeModeAndBack();
 };
 
 void tst_playback_video::timeText_data()
@@ -267,6 +294,184 @@ void tst_playback_video::hideWaitIsBounded()
     QVERIFY(v.standby->isHidden());
     QVERIFY(!v.standby->m_player->isPlaying());
     QVERIFY(!rig.share()->playback_play_video_Info_s.playback_active);
+}
+
+// The delete button hands the shown video to the pop-up with the kind of
+// its family (a HERO3 split chapter goes with its companions); a carried-out
+// delete closes the screen and the grid reloads without the file (here the
+// only entry of the last page: the page before); a delete the camera
+// refused closes it too, and the grid shows the same page with the file.
+void tst_playback_video::standbyDeletes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("split");    // the video is a chapter of a split recording
+    QTest::addColumn<bool>("refused");  // the camera refuses the deletion
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("requests");  // delete requests the camera gets
+    QTest::newRow("HERO4 video") << kHero4 << false << false << int(DELETE_SINGLE) << 1;
+    QTest::newRow("HERO4 split chapter") << kHero4 << true << false << int(DELETE_SINGLE) << 1;
+    QTest::newRow("HERO3 video") << kHero3 << false << false << int(DELETE_SINGLE) << 1;
+    QTest::newRow("HERO3 split chapter") << kHero3 << true << false << int(DELETE_SPLIT) << 3;
+    QTest::newRow("HERO3+ split chapter") << "GOPRO3+BLACK" << true << false << int(DELETE_SPLIT) << 3;
+    QTest::newRow("HERO4 video refused") << kHero4 << false << true << int(DELETE_SINGLE) << 1;
+    QTest::newRow("HERO3 split chapter refused") << kHero3 << true << true << int(DELETE_SPLIT) << 3;
+}
+
+void tst_playback_video::standbyDeletes()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, split);
+    QFETCH(bool, refused);
+    QFETCH(int, kind);
+    QFETCH(int, requests);
+    Rig rig(model);
+    QVERIFY(rig.started);
+    // Page 1 full, the video alone on page 2.
+    QString name = QStringLiteral("GOPR0002.MP4");
+    const auto fill = [&](MediaCard* card) {
+        rig.add_photos(10, split ? 5 : 6);
+        if (split)
+            name = card->addSplitVideo(kFolder, 3, 2).value(1);
+        else
+            card->addVideo(kFolder, name);
+    };
+    Video v(rig, fill, name);
+    QVERIFY(v.ok);
+    QCOMPARE(rig.counter(), QStringLiteral("0002\n/\n0002"));
+    QCOMPARE(rig.share()->current_media_page.mediaInfo.entry[0].media_split, split ? 1 : 0);
+    const bool hero4 = model == kHero4;
+    const QByteArray path = hero4   ? QByteArray("/gp/gpControl//command/storage/delete")
+                            : split ? QByteArray("/gp/gpMediaOp")
+                                    : QByteArray("/camera/DF");
+    const int port = hero4 || split ? 8080 : 80;
+    if (refused)
+        rig.sim()->injectFault(port, Fault::make(Fault::Reply500, -1, path));
+    const QStringList files = rig.card()->files(kFolder).filter(name.left(name.indexOf('.')));
+
+    // S to the delete button, A: the pop-up asks.
+    Bench::click(Qt::Key_S);
+    Bench::click(Qt::Key_A);
+    msg_popup* popup = v.standby->m_msg_popup;
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->popup_type, int(msg_popup::TYPE_PLAYBACK_DELETE));
+    QCOMPARE(rig.share()->playback_play_photo_Info_s.delete_kind, kind);
+    QCOMPARE(rig.share()->playback_delete_Info_s.names, QStringList{name});
+    QTRY_VERIFY(popup->isActiveWindow());
+    // S to Delete, A.
+    QSignalSpy standbyHidden(v.standby, &playback_standby::sig_hide_playback_standby);
+    Bench::click(Qt::Key_S);
+    Bench::click(Qt::Key_A);
+    QTRY_VERIFY_WITH_TIMEOUT(standbyHidden.count() == 1, 15000);
+    QCOMPARE(popup->popup_result,
+             refused ? int(msg_popup::RESULT_DELETE_FAILED) : int(msg_popup::RESULT_ACCEPTED));
+    QCOMPARE(v.standby->m_file_deleted, !refused);
+    QCOMPARE(v.standby->m_delete_failed, refused);
+    int sent = 0;
+    for (const ReceivedRequest& r : rig.sim()->requests(port))
+        sent += r.target.startsWith(path) ? 1 : 0;
+    QCOMPARE(sent, requests);
+
+    // The grid reloads from the camera.
+    QVERIFY(rig.wait_idle(15000));
+    if (refused) {
+        QCOMPARE(rig.counter(), QStringLiteral("0002\n/\n0002"));
+        QCOMPARE(rig.names(), QStringList{name});
+        QCOMPARE(rig.grid->list_widget()->currentRow(), 0);
+        for (const QString& file : files)
+            QVERIFY2(rig.card()->exists(kFolder, file), qPrintable(file));
+    } else {
+        QCOMPARE(rig.counter(), QStringLiteral("0001\n/\n0001"));
+        QVERIFY(!rig.names().contains(name));
+        QCOMPARE(rig.grid->list_widget()->currentRow(), rig.grid->list_widget()->count() - 1);
+        for (const QString& file : files)
+            QVERIFY2(!rig.card()->exists(kFolder, file), qPrintable(file));
+    }
+}
+
+// A companion the camera will not serve (an error status: code 2) or whose
+// data breaks off while it plays (code 4) ends the video with the
+// download-failure notice; a camera that cannot be reached (code 1) leaves
+// the screen as it is.
+void tst_playback_video::playerErrors_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("404: code 2") << "404" << 2 << true;
+    QTest::newRow("cut off: code 4") << "cut" << 4 << true;
+    QTest::newRow("no connection: code 1") << "refuse" << 1 << false;
+}
+
+void tst_playback_video::playerErrors()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(bool, notice);
+    Rig rig;
+    QVERIFY(rig.started);
+    Video v(rig);
+    QVERIFY(v.ok);
+    if (fault == "404")
+        rig.card()->injectFault(
+            MediaFault::make(MediaFault::NotFound, MediaFault::Files, QStringLiteral("GOPR0002.LRV")));
+    else if (fault == "cut")
+        rig.sim()->injectFault(8080, Fault::make(Fault::CutReply, -1, "/videos/DCIM/100GOPRO/GOPR0002.LRV"));
+    else
+        rig.sim()->injectFault(8080, Fault::make(Fault::Refuse));
+    v.standby->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->click();
+    QVERIFY(v.standby->m_player);
+    QSignalSpy errors(v.standby->m_player, &QtAV::AVPlayer::error);
+    QVERIFY(errors.wait(15000) || errors.count() > 0);
+    QCOMPARE(errors.at(0).at(0).value<QtAV::AVError>().error(), code);
+    msg_popup* popup = v.standby->m_msg_popup;
+    if (notice) {
+        QCOMPARE(v.renderer()->hide_reason, 4);
+        QVERIFY(v.renderer()->isHidden());
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->popup_type, int(msg_popup::TYPE_DOWNLOAD_FAILED));
+        QTRY_VERIFY(popup->isActiveWindow());
+        // OK closes the notice; the screen stays and may play again.
+        Bench::click(Qt::Key_A);
+        QTRY_VERIFY(popup->isHidden());
+        QVERIFY(v.standby->isVisible());
+        QVERIFY(!v.standby->m_file_deleted);
+    } else {
+        QVERIFY(popup->isHidden());
+        QVERIFY(v.renderer()->isVisible());
+        QVERIFY(v.standby->isVisible());
+    }
+}
+
+// Charging starts while the video plays: the renderer gives the display to
+// the charging screen of the live preview; when that closes without
+// powering off the video comes back, standing paused.
+void tst_playback_video::chargeModeAndBack()
+{
+    Rig rig;
+    QVERIFY(rig.started);
+    Video v(rig);
+    QVERIFY(v.ok);
+    QSignalSpy charging(v.standby, &playback_standby::sig_show_charge_mode_widget);
+    QVERIFY(v.play());
+    playback_play_video* renderer = v.renderer();
+    QTRY_VERIFY_WITH_TIMEOUT(v.standby->m_player->position() >= 200, 5000);
+    v.standby->slot_start_charge_mode();
+    QCOMPARE(renderer->hide_reason, 2);
+    QVERIFY(renderer->isHidden());
+    QCOMPARE(charging.count(), 1);
+    QVERIFY(rig.share()->playback_play_video_Info_s.interrupted);
+    QVERIFY(v.standby->m_player->isPaused());
+    QVERIFY(v.standby->isVisible());
+    v.standby->slot_hide_charge_mode_widget();
+    QVERIFY(renderer->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.share()->playback_play_video_Info_s.interrupted, 5000);
+    QTRY_VERIFY(v.standby->m_player->isPaused());
+    // Closing the screen meanwhile would have ended the hand-over as well.
+    QSignalSpy standbyHidden(v.standby, &playback_standby::sig_hide_playback_standby);
+    QTest::keyPress(renderer, Qt::Key_D);
+    QTest::keyRelease(renderer, Qt::Key_D);
+    QTRY_VERIFY_WITH_TIMEOUT(standbyHidden.count() == 1, 5000);
+    QVERIFY(!rig.share()->playback_play_video_Info_s.interrupted);
 }
 
 MENU_TEST_MAIN(tst_playback_video)

@@ -3,7 +3,7 @@
 // result, the Protune resets, the card-wide deletions with their card
 // checks and the wait for the card counters); the OK of the notices; the
 // system information; a type changed while the pop-up is up; the recording
-// notice.
+// notice; names from outside shown as plain text.
 #include "menu_test_support.h"
 #include "msg_popup.h"
 #include "recording_msg.h"
@@ -65,6 +65,8 @@ private slots:
     void systemInformation();
     void newTypeWhileUp();
     void recordingNotice();
+    void outsideNamesArePlainText_data();
+    void outsideNamesArePlainText();
 };
 
 void tst_msg_popup::types_data()
@@ -452,6 +454,46 @@ void tst_msg_popup::recordingNotice()
     QCOMPARE(clicks, 0);
     notice->hide();
     QCOMPARE(owner->childAt(150, 150), button);
+}
+
+// A network's name (type 0) and the MAC text (type 9) come from outside:
+// markup in them is shown as the characters it is, in the labels' own
+// white, never as formatting.
+void tst_msg_popup::outsideNamesArePlainText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("network name") << 0 << "ssid";
+    QTest::newRow("MAC text") << 9 << "label";
+}
+
+void tst_msg_popup::outsideNamesArePlainText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, label);
+    const QString evil = QStringLiteral("<font size=7 color=red>EVIL</font>");
+    Bench bench;
+    bench.share->current_ssid = evil;
+    bench.share->wifi_manager->m_wifiMac = evil;
+    Popup p(bench);
+    p.popup->open_type(type);
+    QLabel* shown = p.label(qPrintable(label));
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->text().contains(evil));
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    // Drawn: white letters and nothing red.
+    const QImage picture = shown->grab().toImage();
+    int red = 0;
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            white += c.red() > 200 && c.green() > 200 && c.blue() > 200 ? 1 : 0;
+        }
+    }
+    QCOMPARE(red, 0);
+    QVERIFY(white > 0);
 }
 
 MENU_TEST_MAIN(tst_msg_popup)

@@ -2,15 +2,19 @@
 // simulator's card over real sockets: which requests each kind of
 // selection makes on each family, the files gone from the card, the marker
 // file present only while the requests run (and never followed if it is a
-// link), and the result: 1 when every file went, 3 when the camera kept one.
+// link), and the result: 1 when every file went, 3 when the camera kept one;
+// a pop-up hidden before its deletion began deletes nothing, and one that
+// deletes waits for its end before a key closes it.
 #include "camera_simulator.h"
 #include "media_card.h"
 #include "menu_test_support.h"
 #include "msg_popup.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -102,6 +106,9 @@ private slots:
     void deletions();
     void markerOnlyWhileDeleting();
     void markerLinkNotFollowed();
+    void hiddenBeforeTheDeletionBegins_data();
+    void hiddenBeforeTheDeletionBegins();
+    void keysWaitForTheDeletion();
 };
 
 void tst_msg_popup_delete::deletions_data()
@@ -115,14 +122,29 @@ void tst_msg_popup_delete::deletions_data()
     QTest::addColumn<int>("result");
     QTest::newRow("HERO3 photo") << "GOPRO3 BLACK" << 0 << "photo" << 1 << QStringList{"GOPR0001.JPG"}
                                  << QStringList{"GOPR0004.JPG", "GOPR0002.MP4"} << 1;
-    // A split video goes by the camera's media operation, file by file: a
-    // HERO4 camera of the simulator serves it.
+    // A split video goes by the camera's media operation, file by file.
     QTest::newRow("split video, loaded")
         << "GOPRO4 SILVER" << 1 << "split" << 3 << QStringList{"GOPR0003.MP4", "GOPR0003.LRV", "GOPR0003.THM"}
         << QStringList{"GP010003.MP4"} << 1;
     QTest::newRow("split video, invalid, not loaded")
         << "GOPRO4 BLACK" << 1 << "split invalid" << 1 << QStringList{"GOPR0003.MP4"}
         << QStringList{"GOPR0003.LRV", "GOPR0003.THM"} << 1;
+    // The HERO3 family deletes its split recordings the same way.
+    QTest::newRow("HERO3 split video, loaded")
+        << "GOPRO3 BLACK" << 1 << "split" << 3 << QStringList{"GOPR0003.MP4", "GOPR0003.LRV", "GOPR0003.THM"}
+        << QStringList{"GP010003.MP4", "GOPR0001.JPG"} << 1;
+    QTest::newRow("HERO3 split video refused")
+        << "GOPRO3 SILVER" << 1 << "split refused" << 3 << QStringList{}
+        << QStringList{"GOPR0003.MP4", "GOPR0003.LRV", "GOPR0003.THM"} << 3;
+    QTest::newRow("HERO3+ selection: photo, split video, group")
+        << "GOPRO3+BLACK" << 3 << "mixed" << 1 + 3 + 4
+        << QStringList{"GOPR0001.JPG", "GOPR0003.MP4", "GOPR0003.LRV",
+                       "GOPR0003.THM", "G0010001.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0004.JPG", "GP010003.MP4"} << 1;
+    QTest::newRow("HERO3+ selection with the split video refused")
+        << "GOPRO3+SILVER" << 3 << "mixed, split refused" << 1 + 3 + 4
+        << QStringList{"GOPR0001.JPG", "G0010001.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0003.MP4", "GOPR0003.LRV", "GOPR0003.THM", "GOPR0004.JPG"} << 3;
     QTest::newRow("burst group") << "GOPRO3 BLACK" << 2 << "group" << 4
                                  << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG",
                                                 "G0010005.JPG"}
@@ -172,9 +194,13 @@ void tst_msg_popup_delete::deletions()
         {"split invalid", {Entry{chapters.value(0), "invalid", 1, false}}},
         {"group", {Entry{group.value(0), "burst", 0, true, group}}},
         {"mixed", {photo, split, Entry{group.value(0), "burst", 0, true, group}}},
+        {"split refused", {split}},
+        {"mixed, split refused", {photo, split, Entry{group.value(0), "burst", 0, true, group}}},
         {"photo group photo", {photo, Entry{group.value(0), "burst", 0, true, group}, Entry{"GOPR0004.JPG"}}},
     };
     QVERIFY(selections.contains(selection));
+    if (selection.contains("refused"))
+        rig.sim()->injectFault(8080, Fault::make(Fault::Reply500, -1, "/gp/gpMediaOp"));
     QVERIFY(rig.run(bench, kind, selections.value(selection),
                     selection.contains("wrong") ? QStringLiteral("wrong") : kPassword));
     QCOMPARE(rig.popup->popup_result, result);
@@ -226,6 +252,108 @@ void tst_msg_popup_delete::markerLinkNotFollowed()
     QCOMPARE(bench.root.readFile("/root/precious"), QByteArray("keep"));
     QCOMPARE(rig.popup->popup_result, 1);
     QVERIFY(!rig.card()->exists(kFolder, "GOPR0001.JPG"));
+}
+
+// The owner hides the pop-up, or the back key closes it, in the 250 ms
+// between the accept and the deletion's start: nothing is deleted, the
+// owner reads the result it was given, and no request reaches the camera
+// afterwards.
+void tst_msg_popup_delete::hiddenBeforeTheDeletionBegins_data()
+{
+    QTest::addColumn<bool>("backKey");
+    QTest::addColumn<int>("result");
+    QTest::newRow("owner hides it") << false << 2;
+    QTest::newRow("back key") << true << 0;
+}
+
+void tst_msg_popup_delete::hiddenBeforeTheDeletionBegins()
+{
+    QFETCH(bool, backKey);
+    QFETCH(int, result);
+    Bench bench;
+    Rig rig("GOPRO4 BLACK");
+    QVERIFY(rig.started);
+    rig.card()->addPhoto(kFolder, "GOPR0001.JPG");
+    QVERIFY(bench.setCamera(rig.cameraModel));
+    playback_delete_Info& selection = bench.share->playback_delete_Info_s;
+    selection = playback_delete_Info();
+    selection.selected_count = 1;
+    selection.folders << kFolder;
+    selection.names << "GOPR0001.JPG";
+    selection.types << "photo";
+    bench.share->playback_play_photo_Info_s.delete_kind = DELETE_SINGLE;
+    auto* popup = new msg_popup(&bench.host, bench.share.get());
+    popup->hide();
+    QVERIFY(Bench::open(&bench.host));
+    popup->open_type(msg_popup::TYPE_PLAYBACK_DELETE);
+    int seen = -1;
+    QSignalSpy hidden(popup, &msg_popup::sig_hide_msg_popup);
+    connect(popup, &msg_popup::sig_hide_msg_popup, this, [&] { seen = popup->popup_result; });
+    // A timer of the test, armed with the accept, outlasts the pop-up's.
+    QTimer later;
+    later.setSingleShot(true);
+    later.setInterval(4 * msg_popup::kCloseMs);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    popup->findChild<QPushButton*>(QStringLiteral("ctrl_accept"))->click();
+    later.start();
+    QVERIFY(popup->deletion_pending());
+    if (backKey) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &release);
+    } else {
+        popup->hide();
+    }
+    QVERIFY(popup->isHidden());
+    QVERIFY(!popup->deletion_pending());
+    QVERIFY(passed.wait(5000));
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(seen, result);
+    QCOMPARE(popup->popup_result, result);
+    QCOMPARE(rig.requests(), 0);
+    QVERIFY(rig.card()->exists(kFolder, "GOPR0001.JPG"));
+    QVERIFY(!bench.root.exists(kMarker));
+}
+
+// While the requests run (a HERO3 request lets events in as it waits), the
+// keys do not close the pop-up: its owner reads the deletion's own result.
+void tst_msg_popup_delete::keysWaitForTheDeletion()
+{
+    Bench bench;
+    Rig rig("GOPRO3 BLACK");
+    QVERIFY(rig.started);
+    const QStringList group = rig.card()->addGroup(kFolder, 2, 't', 1, 4);
+    // The camera answers each delete slowly, a byte at a time.
+    Fault slow = Fault::make(Fault::Trickle, -1, "/camera/DF");
+    slow.trickleMs = 2;
+    rig.sim()->injectFault(80, slow);
+    bool pressed = false;
+    bool watching = false;
+    int seen = -1;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        if (!rig.popup)
+            return;
+        // The owner reads the result when the pop-up hides.
+        if (!watching) {
+            watching = true;
+            connect(rig.popup, &msg_popup::sig_hide_msg_popup, this, [&] { seen = rig.popup->popup_result; });
+        }
+        if (pressed || rig.sim()->requests(80).isEmpty() || !bench.root.exists(kMarker))
+            return;
+        pressed = true;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_D, Qt::NoModifier);
+            QCoreApplication::sendEvent(rig.popup, &key);
+        }
+    });
+    probe.start(1);
+    QVERIFY(rig.run(bench, DELETE_GROUP, {Entry{group.value(0), "timelapse", 0, true, group}}));
+    probe.stop();
+    QVERIFY(pressed);
+    QCOMPARE(seen, int(msg_popup::RESULT_ACCEPTED));
+    QCOMPARE(rig.sim()->requests(80).size(), 4);
+    for (const QString& file : group)
+        QVERIFY2(!rig.card()->exists(kFolder, file), qPrintable(file));
 }
 
 MENU_TEST_MAIN(tst_msg_popup_delete)

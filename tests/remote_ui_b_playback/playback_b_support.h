@@ -37,6 +37,18 @@ inline QString galleryFile(const QString& name)
     return QDir(QStringLiteral(OMBRA_GALLERY_DIR)).filePath(name + QStringLiteral(".png"));
 }
 
+// The catalogue's thread has made two passes from now and what they
+// dispatched has been handled: a request made before now, and one made in
+// answer to what that request delivered, would both have been served.
+// Used to show that nothing more comes.
+inline bool catalogueQuiet(thumbnaildata* catalogue)
+{
+    const quint64 from = catalogue->passes();
+    const bool passed = QTest::qWaitFor([&] { return catalogue->passes() >= from + 2; }, kWaitMs);
+    QCoreApplication::processEvents();
+    return passed;
+}
+
 // A key released on a screen, as the board's keys arrive.
 inline void release(QWidget* screen, Qt::Key key)
 {

@@ -7,6 +7,7 @@
 #include "playback_b_support.h"
 
 #include <QListWidgetItem>
+#include <QTimer>
 
 using namespace playback_b_test;
 
@@ -48,6 +49,14 @@ private slots:
     void completionsAfterCloseDataAreDropped();
     void recordingCover();
     void gallery();
+    void slowListLeavesThePageFree_data();
+    void slowListLeavesThePageFree();
+    void listWithoutPagesAskedOnce_data();
+    void listWithoutPagesAskedOnce();
+    void hero3SplitChapterDelete_data();
+    void hero3SplitChapterDelete();
+    void refusedDeleteShowsTheFile_data();
+    void refusedDeleteShowsTheFile();
 };
 
 void tst_kv_thumbnail::pagesWithGroupsAndSplitVideos()
@@ -663,6 +672,202 @@ void tst_kv_thumbnail::gallery()
     QVERIFY(deleting.save(galleryFile("thumbnail-deleting")));
     const QColor bar = deleting.pixelColor(45 + 40, 57 + 73);
     QVERIFY2(bar.red() > 180, qPrintable(bar.name()));
+}
+
+// A camera that stalls on its list, or sends it a byte a second, holds
+// neither the program nor the user: the page waits with its animation, the
+// GUI thread's timers go on, D closes it (also on an opening after a close,
+// which left no page behind), and the closed page gets nothing afterwards.
+void tst_kv_thumbnail::slowListLeavesThePageFree_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("stall") << int(Fault::Stall);
+    QTest::newRow("trickle") << int(Fault::Trickle);
+}
+
+void tst_kv_thumbnail::slowListLeavesThePageFree()
+{
+    QFETCH(int, fault);
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    Page page(camera);
+    // A first visit, left with D.
+    QVERIFY(page.openAndWait());
+    release(page.page.get(), Qt::Key_D);
+    QVERIFY(page->isHidden());
+
+    camera.sim()->injectFault(8080, Fault::make(Fault::Kind(fault), -1, "//gp/gpMediaList"));
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+    const int lists = camera.targets(8080, "gpMediaList").size();
+    page.open();
+    QTRY_VERIFY_WITH_TIMEOUT(camera.targets(8080, "gpMediaList").size() == lists + 1, kWaitMs);
+    const int before = ticks.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= before + 10, kWaitMs);
+    QVERIFY(page->loadingTimer()->isActive());
+    QVERIFY(page->catalogue()->isReadingList());
+    QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    const int arrived = page.pages;
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(page->isHidden());
+    QVERIFY(!page->loadingTimer()->isActive());
+    QVERIFY(!page->catalogue()->isReadingList());
+    QVERIFY(catalogueQuiet(page->catalogue()));
+    QCOMPARE(page.pages, arrived);
+    QVERIFY(!page->catalogue()->isReadingList());
+    QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists + 1);
+}
+
+// A list without pages (an empty card, or a list whose read ended at its
+// bounds with nothing readable) shows "no media" after one request: the
+// camera is not asked again for a page before the first.
+void tst_kv_thumbnail::listWithoutPagesAskedOnce_data()
+{
+    QTest::addColumn<int>("fault");  // -1: none
+    QTest::newRow("empty card") << -1;
+    QTest::newRow("stalled list") << int(Fault::Stall);
+    QTest::newRow("trickled list") << int(Fault::Trickle);
+}
+
+void tst_kv_thumbnail::listWithoutPagesAskedOnce()
+{
+    QFETCH(int, fault);
+    Camera camera;
+    QVERIFY(camera.started);
+    if (fault >= 0) {
+        camera.addPhotos(1, 3);
+        camera.sim()->injectFault(8080, Fault::make(Fault::Kind(fault), -1, "//gp/gpMediaList"));
+    }
+    Page page(camera);
+    page->catalogue()->setListTimeouts(300, 800);
+    page.open();
+    QVERIFY(QTest::qWaitFor([&] { return page.counter() == "0000 / 0000"; }, kWaitMs));
+    QVERIFY(page.label("pb_status_msg")->isVisible());
+    QVERIFY(catalogueQuiet(page->catalogue()));
+    QVERIFY(!page->catalogue()->isReadingList());
+    QCOMPARE(camera.targets(8080, "gpMediaList").size(), 1);
+    QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(closed.count(), 1);
+}
+
+// A chapter of a HERO3-family split recording goes with the camera's media
+// operation: the chapter, its ".LRV" unless it is listed without one, its
+// ".THM" when its thumbnail came; the page reloads without it, the focus on
+// the chapter that took its place.
+void tst_kv_thumbnail::hero3SplitChapterDelete_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("invalid");    // listed without a low-resolution companion
+    QTest::addColumn<bool>("thumbnail");  // its thumbnail arrived
+    QTest::addColumn<QStringList>("sent");
+    const QString base = QStringLiteral("/gp/gpMediaOp?p=del&f=100GOPRO/GP010003.");
+    QTest::newRow("video, thumbnail")
+        << kHero3 << false << true << QStringList{base + "MP4", base + "LRV", base + "THM"};
+    QTest::newRow("video, no thumbnail")
+        << kHero3 << false << false << QStringList{base + "MP4", base + "LRV"};
+    QTest::newRow("invalid, thumbnail") << kHero3 << true << true << QStringList{base + "MP4", base + "THM"};
+    QTest::newRow("invalid, no thumbnail") << kHero3 << true << false << QStringList{base + "MP4"};
+    QTest::newRow("HERO3+, video, thumbnail")
+        << "GOPRO3+BLACK" << false << true << QStringList{base + "MP4", base + "LRV", base + "THM"};
+}
+
+void tst_kv_thumbnail::hero3SplitChapterDelete()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, invalid);
+    QFETCH(bool, thumbnail);
+    QFETCH(QStringList, sent);
+    Camera camera(model);
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 1);
+    const QStringList chapters = camera.card()->addSplitVideo(kFolder, 3, 3);
+    camera.addPhotos(4, 1);
+    const QString chapter = chapters.value(1);
+    QCOMPARE(chapter, QString("GP010003.MP4"));
+    if (invalid)
+        camera.card()->setLowResText(kFolder, chapter, "-1");
+    if (!thumbnail)
+        camera.card()->injectFault(MediaFault::make(MediaFault::NotFound, MediaFault::Files, "GP010003.THM"));
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    const int row = indexOf(page, chapter);
+    QCOMPARE(row, 2);
+    QCOMPARE(page->m_media.entry[row].media_split, 1);
+    QCOMPARE(page->m_media.entry[row].media_type, QString(invalid ? "invalid" : "video"));
+    QCOMPARE(page->m_downloadOk[row], thumbnail);
+    walkTo(page, row);
+
+    const int before = page.pages;
+    QSignalSpy end(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_end);
+    page.confirmDelete();
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(camera.targets(8080, "/gp/gpMediaOp"), sent);
+    QVERIFY(camera.targets(80, "/camera/DF").isEmpty());
+    QVERIFY(!camera.card()->exists(kFolder, chapter));
+    for (const QString& other : {chapters.value(0), chapters.value(2)})
+        QVERIFY2(camera.card()->exists(kFolder, other), qPrintable(other));
+    QVERIFY(page.waitPage(before));
+    QVERIFY(!page.names().contains(chapter));
+    QCOMPARE(page.names().value(row), chapters.value(2));
+    QCOMPARE(page.row(), row);
+}
+
+// The camera refuses a deletion of the only file of the last page, reached
+// with the arrows: the page shown is loaded again (not the page before, nor
+// the page last asked for by number), the file still on it and focused.
+void tst_kv_thumbnail::refusedDeleteShowsTheFile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("HERO4 photo") << kHero4 << false << 8080
+                                 << QByteArray("/gp/gpControl//command/storage/delete");
+    QTest::newRow("HERO3 photo") << kHero3 << false << 80 << QByteArray("/camera/DF");
+    QTest::newRow("HERO3 split chapter") << kHero3 << true << 8080 << QByteArray("/gp/gpMediaOp");
+}
+
+void tst_kv_thumbnail::refusedDeleteShowsTheFile()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, split);
+    QFETCH(int, port);
+    QFETCH(QByteArray, path);
+    Camera camera(model);
+    QVERIFY(camera.started);
+    // Page 1 full, the file alone on page 2.
+    camera.addPhotos(1, split ? 8 : 9);
+    QString name = QStringLiteral("GOPR0010.JPG");
+    if (split)
+        name = camera.card()->addSplitVideo(kFolder, 50, 2).value(1);
+    else
+        camera.addPhotos(10, 1);
+    camera.sim()->injectFault(port, Fault::make(Fault::Reply500, -1, path));
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    walkTo(page, 8);
+    release(page.page.get(), Qt::Key_M);  // the next arrow
+    int before = page.pages;
+    release(page.page.get(), Qt::Key_S);
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(page.counter(), QString("0002 / 0002"));
+    release(page.page.get(), Qt::Key_M);  // the previous arrow
+    release(page.page.get(), Qt::Key_M);  // cell 0
+    QCOMPARE(page.names(), QStringList{name});
+    QCOMPARE(page.row(), 0);
+
+    before = page.pages;
+    page.confirmDelete();
+    QVERIFY(page.waitPage(before));
+    QVERIFY(camera.card()->exists(kFolder, name));
+    QCOMPARE(page.counter(), QString("0002 / 0002"));
+    QCOMPARE(page.names(), QStringList{name});
+    QCOMPARE(page.row(), 0);
 }
 
 QTEST_MAIN(tst_kv_thumbnail)

@@ -16,6 +16,7 @@ struct Fault {
         Garbage,   // answer with bytes that are no HTTP, then close
         Reply500,  // answer "500 Internal Server Error" in the camera's own form
         PowerOff,  // the camera goes off (HERO4: to sleep) before it handles the request
+        Trickle,   // send the reply one byte every trickleMs, then close the connection
     };
 
     Kind kind = Stall;
@@ -27,6 +28,8 @@ struct Fault {
     int cutAfterBytes = -1;
     // Garbage: the bytes sent; empty for a fixed non-HTTP text.
     QByteArray garbage;
+    // Trickle: the pause before each byte of the reply.
+    int trickleMs = 1000;
 
     static Fault make(Kind kind, int count = -1, const QByteArray& pathPrefix = QByteArray())
     {
@@ -39,7 +42,8 @@ struct Fault {
 };
 
 // The names of the kinds on the command line: "refuse", "stall",
-// "cut-reply", "garbage", "reply-500", "power-off".
+// "cut-reply", "garbage", "reply-500", "power-off", "trickle" (a byte a
+// second).
 QStringList faultKindNames();
 
 // Reads a command-line fault, "kind:port[:path prefix]": the kind by its

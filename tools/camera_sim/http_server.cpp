@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 namespace camera_sim {
 
@@ -188,6 +189,9 @@ private:
                         hook();
                     break;
                 }
+                case Fault::Trickle:
+                    trickle(replyBytes(request, malformed, malformedStatus, nullptr), fault.trickleMs);
+                    return;
                 case Fault::Refuse:
                     break;
             }
@@ -216,6 +220,27 @@ private:
         if (keepAlive)
             *keepAlive = keep;
         return serializeResponse(request, response, m_server->date(), keep);
+    }
+
+    // The whole reply, a byte at a time; the connection takes no further
+    // request meanwhile and is closed after the last byte.
+    void trickle(const QByteArray& reply, int intervalMs)
+    {
+        m_stalled = true;
+        auto* timer = new QTimer(this);
+        timer->setInterval(qMax(0, intervalMs));
+        connect(timer, &QTimer::timeout, this, [this, timer, reply, sent = 0]() mutable {
+            if (sent < reply.size()) {
+                m_socket->write(reply.constData() + sent, 1);
+                m_socket->flush();
+                ++sent;
+            }
+            if (sent >= reply.size()) {
+                timer->stop();
+                closeAfterWrite();
+            }
+        });
+        timer->start();
     }
 
     void closeAfterWrite()

@@ -127,9 +127,23 @@ void installMediaService(MediaCard* card, CameraState* state, HttpServer* http, 
         return fileReply(card, MediaFault::Files, name, card->fileBody(folder, name));
     });
 
+    // The media operation deletes exactly the file it names: the way every
+    // family's chapters of a split recording and their companions go.  A
+    // file that is not there, or a request it cannot read, is refused.
+    web->addRoute("GET", kMediaOpPath, [card, state](const HttpRequest& request) {
+        if (!state->isPoweredOn())
+            return HttpResponse::make(kCameraOff);
+        QString folder;
+        QString name;
+        if (request.queryItem("p") != "del" || !splitTarget(request.queryItem("f"), &folder, &name))
+            return HttpResponse::make(kBadRequest);
+        if (!card->remove(folder, name, false))
+            return HttpResponse::make(kNotFound);
+        return HttpResponse::make(200, "{}\n", "application/json");
+    });
+
     if (state->family() == Family::Hero4) {
-        // A storage delete takes a video's companions with it; the media
-        // operation deletes exactly the file it names.
+        // A storage delete takes a video's companions with it.
         web->addRoute("GET", kHero4DeletePath, [card, state](const HttpRequest& request) {
             if (!state->isPoweredOn())
                 return HttpResponse::make(kCameraOff);
@@ -138,17 +152,6 @@ void installMediaService(MediaCard* card, CameraState* state, HttpServer* http, 
             if (!splitTarget(request.queryItem("p"), &folder, &name))
                 return HttpResponse::make(kBadRequest);
             if (!card->remove(folder, name, true))
-                return HttpResponse::make(kNotFound);
-            return HttpResponse::make(200, "{}\n", "application/json");
-        });
-        web->addRoute("GET", kMediaOpPath, [card, state](const HttpRequest& request) {
-            if (!state->isPoweredOn())
-                return HttpResponse::make(kCameraOff);
-            QString folder;
-            QString name;
-            if (request.queryItem("p") != "del" || !splitTarget(request.queryItem("f"), &folder, &name))
-                return HttpResponse::make(kBadRequest);
-            if (!card->remove(folder, name, false))
                 return HttpResponse::make(kNotFound);
             return HttpResponse::make(200, "{}\n", "application/json");
         });

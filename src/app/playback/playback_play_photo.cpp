@@ -353,11 +353,15 @@ void playback_play_photo::slot_hide_msg_popup()
         return;
     playback_play_photo_Info& photo = m_sharing->playback_play_photo_Info_s;
     int n = group_count();
+    const bool deleted = m_msg_popup->popup_result == msg_popup::RESULT_ACCEPTED;
     if (n <= 1) {
-        m_delete_state = 2;
+        m_delete_state = deleted ? 2 : 3;
         accept();
         return;
     }
+    // A member the camera kept stays where it is, shown and counted.
+    if (!deleted)
+        return;
     m_delete_state = 1;
     if (m_group_index < photo.missing.size())
         photo.missing.removeAt(m_group_index);

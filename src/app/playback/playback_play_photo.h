@@ -39,7 +39,9 @@ public:
     ~playback_play_photo() override;
 
     // 0 nothing deleted, 1 a member of the group deleted (the viewer stayed
-    // open), 2 the shown single file deleted (the viewer closed).
+    // open), 2 the shown single file deleted (the viewer closed), 3 the
+    // camera kept the shown single file (the viewer closed; the grid shows
+    // the file again).
     int m_delete_state = 0;
     bool m_record_started = false;
     bool m_osd_enable = true;

@@ -79,6 +79,7 @@ void playback_standby::init_playback_standby()
     info.loaded = media.loaded[row];
     m_osd_enable = true;
     m_file_deleted = false;
+    m_delete_failed = false;
     m_record_started = false;
     set_playback_osd_enable();
     ui->ctrl_play->setFocus(Qt::OtherFocusReason);
@@ -260,8 +261,14 @@ void playback_standby::on_ctrl_delete_clicked()
 
 void playback_standby::slot_hide_msg_popup()
 {
-    if (m_msg_popup->popup_type == msg_popup::TYPE_PLAYBACK_DELETE && m_msg_popup->deletion_ran()) {
+    if (m_msg_popup->popup_type != msg_popup::TYPE_PLAYBACK_DELETE)
+        return;
+    if (m_msg_popup->popup_result == msg_popup::RESULT_ACCEPTED) {
         m_file_deleted = true;
+        accept();
+    } else if (m_msg_popup->popup_result == msg_popup::RESULT_DELETE_FAILED) {
+        // Back to the grid, which shows the file the camera kept.
+        m_delete_failed = true;
         accept();
     }
 }

@@ -48,6 +48,9 @@ public:
     QPixmap m_thumbnail_image;
     // The shown file was deleted; the grid reloads its page.
     bool m_file_deleted = false;
+    // The camera kept the shown file when asked to delete it; the grid
+    // reloads the same page, where the file still shows.
+    bool m_delete_failed = false;
     // The camera started recording while this screen was active.
     bool m_record_started = false;
 

@@ -76,9 +76,9 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     notLoaded.fill(Qt::black);
     {
         QPainter painter(&notLoaded);
-        painter.drawPixmap(0, 0,
-                           QPixmap(kNotLoaded).scaled(notLoaded.size(), Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation));
+        painter.drawPixmap(
+            0, 0,
+            QPixmap(kNotLoaded).scaled(notLoaded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     m_not_loaded = QPixmap::fromImage(notLoaded);
 
@@ -212,6 +212,8 @@ void playback_thumbnail::showEvent(QShowEvent* event)
 
 void playback_thumbnail::hideEvent(QHideEvent* event)
 {
+    // A page asked for and not yet come is for nobody now.
+    m_thumbnail_data->dropRequests();
     close_active_window();
     QDialog::hideEvent(event);
     m_sharing->playback_play_video_Info_s.playback_active = false;
@@ -297,6 +299,13 @@ void playback_thumbnail::refresh_after_delete(int deleted)
         m_sel_row = ui->list_widget->currentRow();
         refresh(3, page);
     }
+}
+
+void playback_thumbnail::refresh_same_page()
+{
+    // A file the camera kept shows where it was.
+    m_sel_row = ui->list_widget->currentRow();
+    refresh(3, m_sharing->current_media_page.curr_page);
 }
 
 void playback_thumbnail::slot_page_wait_timeout()
@@ -652,6 +661,8 @@ void playback_thumbnail::slot_hide_playback_standby()
         return;
     if (m_standby->m_file_deleted)
         refresh_after_delete(1);
+    else if (m_standby->m_delete_failed)
+        refresh_same_page();
     else if (m_standby->m_record_started || m_sharing->playback_play_video_Info_s.recording_started) {
         m_sel_row = ui->list_widget->currentRow();
         refresh(2, m_sharing->current_media_page.curr_page);
@@ -664,8 +675,8 @@ void playback_thumbnail::slot_hide_playback_play_photo()
         return;
     switch (m_play_photo->m_delete_state) {
         case 1:
-            m_sel_row = ui->list_widget->currentRow();
-            refresh(3, m_sharing->current_media_page.curr_page);
+        case 3:
+            refresh_same_page();
             break;
         case 2:
             refresh_after_delete(1);
@@ -824,8 +835,12 @@ void playback_thumbnail::get_select_file_infomation()
 void playback_thumbnail::slot_hide_msg_popup()
 {
     emit sig_hide_msg_popup();
-    if (m_msg_popup->deletion_ran() && isVisible())
-        refresh_after_delete(m_sharing->playback_delete_Info_s.selected_count);
+    if (isVisible()) {
+        if (m_msg_popup->popup_result == msg_popup::RESULT_ACCEPTED)
+            refresh_after_delete(m_sharing->playback_delete_Info_s.selected_count);
+        else if (m_msg_popup->popup_result == msg_popup::RESULT_DELETE_FAILED)
+            refresh_same_page();
+    }
     get_select_file_infomation();
 }
 
@@ -864,6 +879,13 @@ void playback_thumbnail::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+    // The back key leaves also while a page is awaited: a camera slow to
+    // send its list never keeps the user in playback.
+    if (key == kBackKey && loading() && !download_checking() && m_msg_popup->isHidden() &&
+        m_recording_msg->isHidden()) {
+        accept();
+        return;
+    }
     if (!is_idle())
         return;
     thumbnail_list_widget* grid = ui->list_widget;

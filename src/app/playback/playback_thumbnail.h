@@ -153,6 +153,10 @@ private:
     // Deleted `deleted` cells of the page: the page before when the page
     // is gone, else the same page with the row kept.
     void refresh_after_delete(int deleted);
+    // The same page again, as the camera has it now, with the row kept:
+    // after a deletion that left a file on the card, or one member of a
+    // group deleted in the viewer.
+    void refresh_same_page();
     void request_state(int state);
     void set_page_buttons_enabled(bool enabled);
     void no_content(const QString& picture);

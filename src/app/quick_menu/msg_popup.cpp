@@ -119,12 +119,16 @@ msg_popup::msg_popup(QWidget* parent, sharing* share)
       m_camera(share->cam),
       m_thumbnail_data(share->thumbnail_data),
       m_battery_timer(new QTimer(this)),
+      m_delete_timer(new QTimer(this)),
       ui(new Ui::msg_popup)
 {
     ui->setupUi(this);
     connect(m_camera, &camera::readycamstatus, this, &msg_popup::slot_cam_status_changed);
     m_battery_timer->setInterval(kBatteryMs);
     connect(m_battery_timer, &QTimer::timeout, this, &msg_popup::slot_ombra_battery_timer);
+    m_delete_timer->setInterval(kCloseMs);
+    m_delete_timer->setSingleShot(true);
+    connect(m_delete_timer, &QTimer::timeout, this, &msg_popup::slot_file_delete);
     setAttribute(Qt::WA_TranslucentBackground);
     // A child of its screen: hidden until asked for, or it would show with
     // its parent.
@@ -198,6 +202,8 @@ void msg_popup::setStyleSheet_msg_popup()
     if (question) {
         ui->ctrl_cancel->setStyleSheet(pictureSet("confirm_cancel"));
         ui->ctrl_accept->setStyleSheet(pictureSet(row->accept));
+        // The network's name is shown as the text it is (the label takes
+        // plain text only): a name is never markup.
         if (popup_type == TYPE_RECONNECT_WIFI)
             ui->ssid->setText(m_sharing->current_ssid);
         ui->ctrl_cancel->setFocus(Qt::OtherFocusReason);
@@ -243,6 +249,11 @@ void msg_popup::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (m_battery_timer->isActive())
         m_battery_timer->stop();
+    // Hidden before the deletion began: it never begins.
+    if (m_delete_timer->isActive()) {
+        APP_LOG << "hidden before the deletion began: nothing deleted";
+        m_delete_timer->stop();
+    }
     emit sig_hide_msg_popup();
 }
 
@@ -272,6 +283,12 @@ void msg_popup::keyReleaseEvent(QKeyEvent* event)
 
 void msg_popup::handle_key(QKeyEvent* event)
 {
+    // While files are being deleted the pop-up cannot be closed: its result
+    // must say what the deletion did.
+    if (m_deleting) {
+        event->accept();
+        return;
+    }
     const bool handled = overlay::button_keys(
         this, event,
         [this] {
@@ -330,7 +347,7 @@ void msg_popup::on_ctrl_accept_clicked()
             return;
         case accept_kind::delete_files:
             show_progress();
-            QTimer::singleShot(kCloseMs, this, &msg_popup::slot_file_delete);
+            m_delete_timer->start();
             return;
         case accept_kind::delete_card:
             delete_from_card(row->value);
@@ -444,6 +461,7 @@ void msg_popup::slot_file_delete()
     const QByteArray marker = platform::nativePath(QLatin1String(kDeleteMarker));
     createMarker(marker);
     m_failed_deletes = 0;
+    m_deleting = true;
     auto deleteGroup = [this, &selection](int i) {
         for (int j = 0; j < selection.group_count[i]; ++j)
             count(file_delete_group(i, j));
@@ -476,6 +494,7 @@ void msg_popup::slot_file_delete()
             break;
     }
     ::unlink(marker.constData());
+    m_deleting = false;
     APP_LOG << "deletion ended," << m_failed_deletes << "failed";
     popup_result = m_failed_deletes == 0 ? RESULT_ACCEPTED : RESULT_DELETE_FAILED;
     close_later(kDoneMs);
@@ -484,4 +503,9 @@ void msg_popup::slot_file_delete()
 bool msg_popup::deletion_ran() const
 {
     return popup_result == RESULT_ACCEPTED || popup_result == RESULT_DELETE_FAILED;
+}
+
+bool msg_popup::deletion_pending() const
+{
+    return m_delete_timer->isActive();
 }

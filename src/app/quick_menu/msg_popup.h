@@ -75,6 +75,8 @@ public:
     // The deletion ran (result 1 or 3): what is on the card changed or may
     // have.
     bool deletion_ran() const;
+    // The deletion of type 1 waits for its start (250 ms after the accept).
+    bool deletion_pending() const;
 
     void setStyleSheet_msg_popup();
     void setStyleSheet_msg_popup_reconnect_wifi();
@@ -130,6 +132,11 @@ private:
     bool m_counter_wait = false;
     unsigned m_saved_counters[4] = {};
     QTimer* m_battery_timer;
+    // Starts the deletion 250 ms after the accept; a hide before then stops
+    // it, so nothing is deleted behind an owner that read the result.
+    QTimer* m_delete_timer;
+    // The deletion runs (a HERO3 request lets events in meanwhile).
+    bool m_deleting = false;
     int m_shown_type = -1;
     int m_failed_deletes = 0;
     Ui::msg_popup* ui;

@@ -190,6 +190,7 @@ void kv_thumbnail::set_next_enable(int on)
 
 void kv_thumbnail::set_thumbnaildata_state(int state)
 {
+    m_listAwaited = 1;
     m_thumbnaildata->setcurrState(state, QString());
 }
 
@@ -254,6 +255,7 @@ void kv_thumbnail::clearGrid()
 void kv_thumbnail::slot_get_folders(int state, pageDoc* page)
 {
     Q_UNUSED(state)
+    m_listAwaited = 0;
     m_loadTime.start();
     m_checkTimer->stop();
     m_checkTimer->start();
@@ -278,7 +280,7 @@ void kv_thumbnail::slot_get_folders(int state, pageDoc* page)
     }
     m_media.media_count = qBound(0, m_media.media_count, int(kCells));
 
-    if (m_pageIndex >= m_pageCount || (m_pageIndex == -1 && m_pageCount != 0)) {
+    if (m_pageCount != 0 && (m_pageIndex >= m_pageCount || m_pageIndex == -1)) {
         // After deletes the index can lie past the list: the page before,
         // or the first one, with the focus on its last cell.
         m_selectLast = 1;
@@ -287,7 +289,10 @@ void kv_thumbnail::slot_get_folders(int state, pageDoc* page)
         set_thumbnaildata_state(6);
         return;
     }
-    if (m_pageIndex < 0) {
+    // A list without pages has no page before to ask for: the camera is
+    // not asked again, which for a camera that could not send its list
+    // would only mean waiting for it once more.
+    if (m_pageCount == 0) {
         m_checkTimer->stop();
         m_fileCount = QStringLiteral("0000 / 0000");
         ui->file_cnt->setText(m_fileCount);
@@ -523,21 +528,37 @@ void kv_thumbnail::keyReleaseEvent(QKeyEvent* event)
             emit sig_playback_thumnail_recording_stop();
         return;
     }
-    if (m_deleting == 1 || !isVisible())
+    if (!isVisible())
+        return;
+    // While a page is on its way (the list, or its reload after a delete)
+    // D leaves: a camera slow to send its list never keeps the user here.
+    if (key == Qt::Key_D && m_listAwaited == 1) {
+        closeByKey();
+        return;
+    }
+    if (m_deleting == 1)
         return;
     if (key == Qt::Key_M)
         modeKey();
     else if (key == Qt::Key_S)
         shutterKey();
-    else if (m_downloadedCount == m_media.media_count && !m_deletePopup) {
-        ui->pb_status_msg->hide();
-        stopLoadingAnimation();
-        clearGrid();
-        m_downloadedCount = -1;
-        m_thumbnaildata->delAll();
-        emit sig_thumbnail_close();
-        accept();
-    }
+    else if (m_downloadedCount == m_media.media_count && !m_deletePopup)
+        closeByKey();
+}
+
+void kv_thumbnail::closeByKey()
+{
+    ui->pb_status_msg->hide();
+    ui->delete_progress->hide();
+    stopLoadingAnimation();
+    clearGrid();
+    m_downloadedCount = -1;
+    m_deleting = 0;
+    m_listAwaited = 0;
+    m_thumbnaildata->dropRequests();
+    m_thumbnaildata->delAll();
+    emit sig_thumbnail_close();
+    accept();
 }
 
 void kv_thumbnail::modeKey()
@@ -656,6 +677,16 @@ void kv_thumbnail::reloadAfterDelete()
     set_thumbnaildata_state(6);
 }
 
+void kv_thumbnail::reloadAfterFailedDelete()
+{
+    // The page shown, not the one last asked for by index: paging with the
+    // arrows does not give one.
+    m_thumbnaildata->setselIndex(m_pageIndex);
+    m_selectMode = 4;
+    m_selectLast = 0;
+    set_thumbnaildata_state(6);
+}
+
 void kv_thumbnail::slot_thumbnail_file_delete()
 {
     const int row = currentRow();
@@ -667,8 +698,7 @@ void kv_thumbnail::slot_thumbnail_file_delete()
                                            m_media.entry[row].media_name);
     if (result < 0) {
         qDebug() << "kv_thumbnail::slot_thumbnail_file_delete:error";
-        m_selectMode = 4;
-        set_thumbnaildata_state(6);
+        reloadAfterFailedDelete();
     } else {
         reloadAfterDelete();
     }
@@ -678,15 +708,22 @@ void kv_thumbnail::slot_thumbnail_file_delete()
 void kv_thumbnail::slot_thumbnail_split_delete()
 {
     const int row = currentRow();
+    // The chapter itself decides: its companions go as far as they can.
+    int result = -1;
     if (row >= 0) {
         const mediaEntry& entry = m_media.entry[row];
-        m_thumbnaildata->delSplit(0, entry.media_folder, entry.media_name);
+        result = m_thumbnaildata->delSplit(0, entry.media_folder, entry.media_name);
         if (entry.media_type != QLatin1String("invalid"))
             m_thumbnaildata->delSplit(1, entry.media_folder, entry.media_name);
         if (m_downloadOk[row])
             m_thumbnaildata->delSplit(2, entry.media_folder, entry.media_name);
     }
-    reloadAfterDelete();
+    if (result < 0) {
+        qDebug() << "kv_thumbnail::slot_thumbnail_split_delete:error";
+        reloadAfterFailedDelete();
+    } else {
+        reloadAfterDelete();
+    }
     emit sig_thumbnail_file_delete_end();
 }
 
@@ -715,8 +752,7 @@ void kv_thumbnail::slot_thumbnail_group_delete()
         reloadAfterDelete();
     } else {
         qDebug() << "slot_thumbnail_group_delete:error";
-        m_selectMode = 4;
-        set_thumbnaildata_state(6);
+        reloadAfterFailedDelete();
     }
     emit sig_thumbnail_file_delete_end();
 }
@@ -791,6 +827,8 @@ void kv_thumbnail::clearPage(bool closeThePopup)
     clearGrid();
     m_downloadedCount = -1;
     m_loading = 0;
+    m_listAwaited = 0;
+    m_thumbnaildata->dropRequests();
     m_thumbnaildata->delAll();
 }
 

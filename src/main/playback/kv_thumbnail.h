@@ -84,6 +84,9 @@ public:
     QString m_fileCount;
     int m_prevSdState = 1;
     int m_loading = 0;
+    // 1 from a page request to the catalogue until a page arrives: D then
+    // closes the page, however long the camera takes to send its list.
+    int m_listAwaited = 0;
     int m_deleting = 0;
     int m_deletePopup = 0;
     int m_deleteYes = 0;
@@ -165,6 +168,11 @@ private:
     void confirmDelete();
     // The catalogue reloads at the page that holds the focus after a delete.
     void reloadAfterDelete();
+    // A delete left the file on the card: the same page again, the focus
+    // on the file's cell.
+    void reloadAfterFailedDelete();
+    // D: the page is cleared and closed.
+    void closeByKey();
     int currentRow() const;
 
     thumbnaildata* m_thumbnaildata;

@@ -5,12 +5,12 @@
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,6 +32,39 @@ QString fileKind(const QString& file)
 
 }  // namespace
 
+// One read of the media list: the socket, its three bounds (connection,
+// silence, overall deadline) and the reply gathered so far.  Its signals
+// reach the catalogue only while it is the catalogue's read in progress.
+class thumbnaildata::ListRead : public QObject {
+public:
+    ListRead(thumbnaildata* owner, int state, QString path, QString text)
+        : QObject(owner), state(state), path(std::move(path)), text(std::move(text))
+    {
+        for (QTimer* timer : {&connectTimer, &silenceTimer, &deadlineTimer})
+            timer->setSingleShot(true);
+    }
+    ~ListRead() override { end(); }
+
+    // Nothing of this read acts any more.
+    void end()
+    {
+        socket.disconnect();
+        socket.abort();
+        for (QTimer* timer : {&connectTimer, &silenceTimer, &deadlineTimer})
+            timer->stop();
+    }
+
+    const int state;
+    const QString path;  // the list path asked for
+    const QString text;  // the request's text (the folder of state 4)
+    QTcpSocket socket;
+    QTimer connectTimer;
+    QTimer silenceTimer;
+    QTimer deadlineTimer;
+    QByteArray reply;
+    bool marked = false;
+};
+
 thumbnaildata::thumbnaildata(QObject* parent)
     : QThread(parent), m_delete_manager(new QNetworkAccessManager), m_list_path(kListRoot)
 {
@@ -46,15 +79,25 @@ thumbnaildata::thumbnaildata(QObject* parent)
 thumbnaildata::~thumbnaildata()
 {
     delete m_delete_manager;
-    requestStop();
+    abandonListRead();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeAll();
+    }
     wait();
 }
 
 void thumbnaildata::requestStop()
 {
-    QMutexLocker lock(&m_mutex);
-    m_stop = true;
-    m_wake.wakeAll();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeAll();
+    }
+    // The read lives in the catalogue's own thread, whichever thread asks.
+    QMetaObject::invokeMethod(
+        this, [this] { stopListRead(); }, Qt::QueuedConnection);
 }
 
 bool thumbnaildata::stopRequested()
@@ -81,12 +124,38 @@ void thumbnaildata::setcurrState(int state, QString text)
     QMutexLocker lock(&m_mutex);
     m_state = state;
     m_state_text = std::move(text);
+    ++m_request_serial;
+}
+
+void thumbnaildata::dropRequests()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_state = 0;
+        ++m_request_serial;
+    }
+    abandonListRead();
+}
+
+bool thumbnaildata::staleDispatch()
+{
+    // Only what the thread dispatched can be stale; a direct call is served.
+    if (sender() != this)
+        return false;
+    QMutexLocker lock(&m_mutex);
+    return m_dispatched_serial != m_request_serial;
 }
 
 int thumbnaildata::getcurrState()
 {
     QMutexLocker lock(&m_mutex);
     return m_state;
+}
+
+quint64 thumbnaildata::passes()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_passes;
 }
 
 void thumbnaildata::setselIndex(int page)
@@ -98,6 +167,8 @@ void thumbnaildata::run()
 {
     QMutexLocker lock(&m_mutex);
     while (!m_stop) {
+        if (m_state != 0)
+            m_dispatched_serial = m_request_serial;
         switch (m_state) {
             case 1:
             case 4:
@@ -116,6 +187,7 @@ void thumbnaildata::run()
                 break;
         }
         m_state = 0;
+        ++m_passes;
         // Sleeps a full second unless the destructor asks to stop.
         QDeadlineTimer deadline(kPollMs);
         while (!m_stop && !deadline.hasExpired())
@@ -132,38 +204,6 @@ void thumbnaildata::replaceLevel(int depth, pageDoc* level)
 {
     delete m_levels[depth];
     m_levels[depth] = level;
-}
-
-QByteArray thumbnaildata::fetchList(const QString& path)
-{
-    QByteArray reply;
-#if defined(OMBRA_VARIANT_B)
-    // The marker stands while the list is read.
-    const bool marked = createMarker();
-#endif
-    const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
-    if (!endpoint.allowed) {
-        qWarning() << "thumbnaildata:" << endpoint.why;
-    } else {
-        QTcpSocket socket;
-        // What the camera sends waits in the kernel until it is read.
-        socket.setReadBufferSize(64 * 1024);
-        socket.connectToHost(endpoint.host, endpoint.port);
-        if (socket.waitForConnected(kConnectTimeoutMs)) {
-            const QByteArray request = "GET " + path.toLatin1() + " HTTP/1.0\r\n\r\n";
-            qDebug() << "cmd=>" << QString::fromLatin1(request);
-            socket.write(request);
-            reply = readList(socket);
-            socket.abort();
-        } else {
-            qDebug() << "thumbnaildata: no connection to the camera:" << socket.errorString();
-        }
-    }
-#if defined(OMBRA_VARIANT_B)
-    if (marked)
-        removeMarker();
-#endif
-    return reply;
 }
 
 bool thumbnaildata::createMarker()
@@ -186,47 +226,120 @@ void thumbnaildata::removeMarker()
     ::unlink(platform::nativePath(kMarkerFile).constData());
 }
 
-QByteArray thumbnaildata::readList(QTcpSocket& socket)
+void thumbnaildata::startListRead(int state, const QString& path, const QString& text)
 {
-    // Reads until the camera closes the connection or stays silent, within
-    // an overall deadline, in short waits so that a stop request ends the
-    // read at once.  Never more than the bound is kept.
-    QByteArray reply;
-    const QDeadlineTimer deadline(m_list_deadline_ms);
-    QElapsedTimer quiet;
-    quiet.start();
-    for (;;) {
-        if (stopRequested()) {
-            qDebug() << "thumbnaildata: media list read stopped";
-            return QByteArray();
-        }
-        if (deadline.hasExpired()) {
-            qWarning() << "thumbnaildata: media list read ended after" << m_list_deadline_ms << "ms";
-            return reply;
-        }
-        const qint64 left = qMin<qint64>(m_list_silence_ms - quiet.elapsed(), deadline.remainingTime());
-        const bool more = socket.waitForReadyRead(int(qBound<qint64>(0, left, kStopCheckMs)));
-        const QByteArray piece = socket.read(qint64(m_max_list_bytes) + 1 - reply.size());
-        if (!piece.isEmpty()) {
-            quiet.restart();
-            reply += piece;
-            if (reply.size() > m_max_list_bytes) {
-                qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
-                return QByteArray();
-            }
-            continue;
-        }
-        if (more)
-            continue;
-        if (socket.state() != QAbstractSocket::ConnectedState)
-            return reply;  // the camera closed the connection
-        if (quiet.hasExpired(m_list_silence_ms))
-            return reply;
+    abandonListRead();
+    auto* read = new ListRead(this, state, path, text);
+    m_read = read;
+#if defined(OMBRA_VARIANT_B)
+    // The marker stands while the list is read.
+    read->marked = createMarker();
+#endif
+    const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
+    if (!endpoint.allowed)
+        qWarning() << "thumbnaildata:" << endpoint.why;
+    if (!endpoint.allowed || stopRequested()) {
+        // Ends from the event loop, as every read does.
+        QTimer::singleShot(0, read, [this, read] {
+            if (m_read == read)
+                finishListRead(QByteArray());
+        });
+        return;
     }
+
+    QTcpSocket& socket = read->socket;
+    // What the camera sends waits in the kernel until it is read.
+    socket.setReadBufferSize(64 * 1024);
+    read->connectTimer.setInterval(kConnectTimeoutMs);
+    read->silenceTimer.setInterval(m_list_silence_ms);
+    read->deadlineTimer.setInterval(m_list_deadline_ms);
+    // Takes what arrived, never more than the bound; false when the list
+    // outgrew it.
+    auto take = [this, read] {
+        if (read->socket.bytesAvailable() <= 0)
+            return true;
+        const QByteArray piece = read->socket.read(qint64(m_max_list_bytes) + 1 - read->reply.size());
+        if (piece.isEmpty())
+            return true;
+        read->reply += piece;
+        read->silenceTimer.start();
+        if (read->reply.size() <= m_max_list_bytes)
+            return true;
+        qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
+        return false;
+    };
+    connect(&socket, &QTcpSocket::connected, read, [read, path] {
+        read->connectTimer.stop();
+        const QByteArray request = "GET " + path.toLatin1() + " HTTP/1.0\r\n\r\n";
+        qDebug() << "cmd=>" << QString::fromLatin1(request);
+        read->socket.write(request);
+        read->silenceTimer.start();
+        read->deadlineTimer.start();
+    });
+    connect(&socket, &QTcpSocket::readyRead, read, [this, read, take] {
+        if (!take())
+            finishListRead(QByteArray());
+    });
+    // The camera closed the connection (or it broke): the list is what came.
+    auto ended = [this, read, take] {
+        if (m_read != read)
+            return;
+        finishListRead(take() ? read->reply : QByteArray());
+    };
+    connect(&socket, &QTcpSocket::disconnected, read, ended);
+    connect(&socket, &QAbstractSocket::errorOccurred, read, [read, ended](QAbstractSocket::SocketError) {
+        if (read->socket.state() != QAbstractSocket::ConnectedState)
+            qDebug() << "thumbnaildata: media list read:" << read->socket.errorString();
+        ended();
+    });
+    connect(&read->connectTimer, &QTimer::timeout, read, [this, read] {
+        qDebug() << "thumbnaildata: no connection to the camera within" << kConnectTimeoutMs << "ms";
+        if (m_read == read)
+            finishListRead(QByteArray());
+    });
+    connect(&read->silenceTimer, &QTimer::timeout, read, [this, read] {
+        if (m_read == read)
+            finishListRead(read->reply);
+    });
+    connect(&read->deadlineTimer, &QTimer::timeout, read, [this, read] {
+        qWarning() << "thumbnaildata: media list read ended after" << m_list_deadline_ms << "ms";
+        if (m_read == read)
+            finishListRead(read->reply);
+    });
+    read->connectTimer.start();
+    socket.connectToHost(endpoint.host, endpoint.port);
+}
+
+void thumbnaildata::abandonListRead()
+{
+    ListRead* read = m_read;
+    if (!read)
+        return;
+    m_read = nullptr;
+    qDebug() << "thumbnaildata: media list read dropped";
+#if defined(OMBRA_VARIANT_B)
+    if (read->marked)
+        removeMarker();
+#endif
+    delete read;
+}
+
+void thumbnaildata::stopListRead()
+{
+    if (!m_read)
+        return;
+    qDebug() << "thumbnaildata: media list read stopped";
+    finishListRead(QByteArray());
 }
 
 void thumbnaildata::slot_to_get_data(int state)
 {
+    if (staleDispatch()) {
+        qDebug() << "thumbnaildata::slot_to_get_data: request" << state << "dropped meanwhile";
+        return;
+    }
+    if (state != 1 && state != 4 && state != 6)
+        return;
     if (!m_state_text.isEmpty()) {
         // The text becomes part of the request path: only a folder name in
         // the camera's own form is taken.
@@ -241,12 +354,34 @@ void thumbnaildata::slot_to_get_data(int state)
         m_state_text.clear();
         return;
     }
-    if (!m_state_text.isEmpty())
-        m_list_path += m_state_text + QLatin1Char('/');
-    qDebug() << "thumbnaildata::slot_to_get_data" << m_list_path << state;
+    const QString text = m_state_text;
+    const QString path = text.isEmpty() ? m_list_path : m_list_path + text + QLatin1Char('/');
+    qDebug() << "thumbnaildata::slot_to_get_data" << path << state;
+    startListRead(state, path, text);
+}
 
-    const QByteArray reply = fetchList(m_list_path);
+void thumbnaildata::finishListRead(QByteArray reply)
+{
+    ListRead* read = m_read;
+    if (!read)
+        return;
+    m_read = nullptr;
+    // It may be in one of its own signals now.
+    read->end();
+    read->deleteLater();
+#if defined(OMBRA_VARIANT_B)
+    if (read->marked)
+        removeMarker();
+#endif
+    const int state = read->state;
+    const QString text = read->text;
     qDebug() << "thumbnaildata::slot_to_get_data: reply of" << reply.size() << "bytes";
+    if (state == 4 && m_depth + 1 >= kMaxLevels)
+        return;
+    m_list_path = read->path;
+    // The text went with this request; a newer one keeps its own.
+    if (state != 1 && m_state_text == text)
+        m_state_text.clear();
 
     switch (state) {
         case 1: {
@@ -258,9 +393,8 @@ void thumbnaildata::slot_to_get_data(int state)
         }
         case 4: {
             ++m_depth;
-            auto* level = new pageDoc(m_depth, m_depth - 1, m_depth + 1, 0, m_state_text, reply, 0, this);
+            auto* level = new pageDoc(m_depth, m_depth - 1, m_depth + 1, 0, text, reply, 0, this);
             replaceLevel(m_depth, level);
-            m_state_text.clear();
             qDebug() << "thumbnaildata::slot_to_get_data: folder level" << m_depth << "opened";
             emit sig_get_folders(4, level);
             break;
@@ -268,12 +402,11 @@ void thumbnaildata::slot_to_get_data(int state)
         case 6: {
             // A rebuilt level keeps its folder, so that going back from it
             // still finds where the folder starts in the path.
-            QString folder = m_state_text;
+            QString folder = text;
             if (folder.isEmpty() && m_levels[m_depth])
                 folder = m_levels[m_depth]->m_folder;
             auto* level = new pageDoc(m_depth, m_depth - 1, m_depth + 1, m_sel_page, folder, reply, 0, this);
             replaceLevel(m_depth, level);
-            m_state_text.clear();
             qDebug() << "thumbnaildata::slot_to_get_data: level" << m_depth << "rebuilt at page"
                      << m_sel_page;
             emit sig_get_folders(6, level);
@@ -286,6 +419,8 @@ void thumbnaildata::slot_to_get_data(int state)
 
 void thumbnaildata::slot_to_get_another_page(int state)
 {
+    if (staleDispatch())
+        return;
     pageDoc* level = currentLevel();
     if (!level) {
         qDebug() << "thumbnaildata::slot_to_get_another_page: no level loaded";
@@ -300,6 +435,8 @@ void thumbnaildata::slot_to_get_another_page(int state)
 
 void thumbnaildata::slot_to_get_back_page()
 {
+    if (staleDispatch())
+        return;
     if (m_depth < 1)
         return;
     pageDoc* level = m_levels[m_depth];
@@ -320,6 +457,8 @@ void thumbnaildata::slot_to_get_reload_page() {}
 void thumbnaildata::delAll()
 {
     qDebug() << "thumbnaildata delALL m_depth=" << m_depth;
+    // A list on its way would fill the catalogue just emptied.
+    abandonListRead();
     for (int i = m_depth; i >= 0; --i) {
         qDebug() << "i[" << i << "]";
 #if defined(OMBRA_VARIANT_B)

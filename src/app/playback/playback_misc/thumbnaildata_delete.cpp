@@ -133,8 +133,10 @@ int thumbnaildata::delFileHero3(const QByteArray& password, const QString& folde
 
 int thumbnaildata::delSplit(int kind, QString folder, QString file)
 {
-    if (!validTarget(folder, file))
+    if (!validTarget(folder, file)) {
+        logOutcome(-1);
         return -1;
+    }
     QString name;
     switch (kind) {
         case 0:
@@ -149,13 +151,21 @@ int thumbnaildata::delSplit(int kind, QString folder, QString file)
         default:
             // Without a name the request would address the whole folder.
             qWarning() << "thumbnaildata::delSplit: unknown kind" << kind << ", nothing sent";
+            logOutcome(-1);
             return -1;
     }
     const QByteArray line = kHero4MediaDelete + folder.toLatin1() + '/' + name.toLatin1();
 #if defined(OMBRA_VARIANT_B)
     qDebug() << "thumbnaildata::delFile : " << QString::fromLatin1(line);
 #endif
-    return sendRaw(line);
+    // As for the storage delete: only the camera's 200 tells that the file
+    // went; a refusal (no such file, a busy or sleeping camera) leaves it.
+    int status = 0;
+    int result = sendRaw(line, &status);
+    if (result == 0 && status != 200)
+        result = -1;
+    logOutcome(result);
+    return result;
 }
 
 int thumbnaildata::sendRaw(const QByteArray& requestLine, int* status)
