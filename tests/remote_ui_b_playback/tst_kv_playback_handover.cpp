@@ -124,7 +124,7 @@ void tst_kv_playback_handover::deleteTheOpenPhoto()
     // The display key's playback mode; the shutter key opens the page.
     kv_thumbnail* page = shell->m_kvThumbnail;
     kv_playback* viewer = shell->m_kvPlayback;
-    QVERIFY(shell.showActive());
+    QVERIFY(shell.showWindow());
     shell->m_displayMode = 4;
     shell.press(0);
     QVERIFY(page->isVisible());
