@@ -41,20 +41,52 @@ set(OMBRA_TEST_COSTS tst_remote_ui_b_shell=330 tst_remote_ui_a_tour=310 tst_prev
   tst_playback_thumbnail=60 tst_hero4_video_setting=60 tst_gl_renderer_input=60 tst_wifi_connect_b=60
   tst_update_rollback=55 tst_hero4_shot_menus=55 tst_remote_ui_b_live=50 tst_remote_ui_b_screens=50)
 
-# ombra_test_cost(<name>)
-# Gives a test its cost from OMBRA_TEST_COSTS.
-function(ombra_test_cost name)
+# ombra_cost_of(<name> <variable>)
+# The test's cost from OMBRA_TEST_COSTS, or 0.
+function(ombra_cost_of name variable)
+  set(cost 0)
   foreach(entry ${OMBRA_TEST_COSTS})
     if(entry MATCHES "^${name}=([0-9]+)$")
-      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+      set(cost ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  set(${variable} ${cost} PARENT_SCOPE)
+endfunction()
+
+# ombra_test_cost(<name>)
+# Gives a test that ombra_add_test did not make its cost and a time-out of
+# at least five times that cost (see ombra_add_test).
+function(ombra_test_cost name)
+  ombra_cost_of(${name} cost)
+  if(cost GREATER 0)
+    get_test_property(${name} TIMEOUT timeout)
+    math(EXPR floor "${cost} * 5")
+    if(NOT timeout OR timeout LESS floor)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${floor})
+    endif()
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endif()
 endfunction()
 
 function(ombra_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  # Under the sanitizers the code under test carries both of them and its
+  # line tables; the test's own source, which only drives it, is compiled
+  # with AddressSanitizer alone and without debug information.  That takes
+  # a third less time, and the test sources are most of what the build
+  # compiles; a failed check names its line through QTest all the same.
+  if(OMBRA_SANITIZE)
+    target_compile_options(${name} PRIVATE -g0 -fno-sanitize=undefined)
+    # A program's own source compiled into a test keeps both, as in its
+    # library.
+    foreach(source ${ARG_SOURCES})
+      if(source MATCHES "^${PROJECT_SOURCE_DIR}/(src|kv_updater|kv_tester|tools)/.*\\.cpp$")
+        set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "-g1;-fsanitize=undefined")
+      endif()
+    endforeach()
+  endif()
   target_link_libraries(${name} PRIVATE test_support test_picture_cache Qt5::Test Qt5::Widgets Qt5::Network
     ${ARG_LIBS})
   if(OMBRA_TEST_EMULATOR_COMMAND)
@@ -71,6 +103,17 @@ function(ombra_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  # A long test's time-out is at least five times its cost: on a two-core
+  # machine running three tests at once, under other load, a test takes a
+  # few times its usual seconds, and the time-out is there to end a test
+  # that hangs, not one that is slow.
+  if(NOT ARG_COST)
+    ombra_cost_of(${name} ARG_COST)
+  endif()
+  math(EXPR floor "${ARG_COST} * 5")
+  if(ARG_TIMEOUT LESS floor)
+    set(ARG_TIMEOUT ${floor})
+  endif()
   # Emulated, a test runs several times slower.
   if(OMBRA_TEST_EMULATOR_COMMAND)
     math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
@@ -85,10 +128,8 @@ function(ombra_add_test name)
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}"
     ENVIRONMENT "OMBRA_SYSROOT=${OMBRA_TEST_FALLBACK_ROOT};OMBRA_TOOLS=${OMBRA_TEST_NO_TOOLS};OMBRA_CAMERA_HOST=;OMBRA_CAMERA_PORTS=;OMBRA_LOCAL_PORTS=;OMBRA_EMULATOR=${OMBRA_TEST_EMULATOR};QTEST_FUNCTION_TIMEOUT=${watchdog_ms}")
-  if(ARG_COST)
+  if(ARG_COST GREATER 0)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
-  else()
-    ombra_test_cost(${name})
   endif()
   if("display" IN_LIST ARG_LABELS)
     ombra_display_test(${name})

@@ -25,6 +25,8 @@
 #include "status_feed.h"
 
 #include <QAbstractSocket>
+#include <QPointer>
+#include <QWindow>
 #include <QString>
 
 class QKeyEvent;
@@ -359,6 +361,8 @@ private:
     bool videoViewShown() const;
 
     QObject* m_lastKeyTarget = nullptr;
+    // Per key, the window its press went to: the release goes there too.
+    QPointer<QWindow> m_pressTarget[3];
 };
 
 // The one MainWidget; the key routing sends the keys meant for the video

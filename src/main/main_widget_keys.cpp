@@ -82,6 +82,23 @@ void MainWidget::gpio_key_event(int key, char state)
     // an activation asked for now may land only after this key.
     QWidget* front = screenInFront()->window();
     QWindow* target = front->isVisible() ? front->windowHandle() : nullptr;
+    // A release goes where its press went, and nowhere once that screen
+    // closed: a long press that opened a screen must not have its release
+    // taken by the new screen (the long D that opens the settings would
+    // close them again), nor one that closed a screen by the screen
+    // beneath (the long S that leaves the keyboard would open it again).
+    if (state == '0' && m_pressTarget[key]) {
+        QWindow* pressed = m_pressTarget[key];
+        m_pressTarget[key] = nullptr;
+        if (!pressed->isVisible()) {
+            qDebug() << "MainWidget::gpio_key_event release of a closed screen dropped";
+            m_lastKeyTarget = nullptr;
+            return;
+        }
+        target = pressed;
+    } else if (state == '1') {
+        m_pressTarget[key] = target;
+    }
     if (!target) {
         qDebug() << "MainWidget::gpio_key_event focusWidget() is null!";
         m_lastKeyTarget = nullptr;

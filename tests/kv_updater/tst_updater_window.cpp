@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -23,14 +24,31 @@ using updater_test::Board;
 
 namespace {
 
+// The updater logs from its own thread as well as the GUI thread.
+QMutex g_log_mutex;
 QStringList g_log;
 QtMessageHandler g_previous = nullptr;
 
 void capture(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    g_log << text;
+    {
+        QMutexLocker lock(&g_log_mutex);
+        g_log << text;
+    }
     if (g_previous && type != QtDebugMsg)
         g_previous(type, context, text);
+}
+
+QStringList logLines()
+{
+    QMutexLocker lock(&g_log_mutex);
+    return g_log;
+}
+
+void clearLog()
+{
+    QMutexLocker lock(&g_log_mutex);
+    g_log.clear();
 }
 
 QImage picture(const char* resource)
@@ -104,7 +122,7 @@ private slots:
     void init()
     {
         m_board.reset(new Board(false));
-        g_log.clear();
+        clearLog();
     }
 
     void cleanup()
@@ -217,8 +235,8 @@ private slots:
         // The LED was switched off before the update began.
         QCOMPARE(m_board->read("/sys/class/gpio_sw/PB8/data"), QByteArray("0"));
         QCOMPARE(m_board->read("/sys/class/gpio_sw/PB10/data"), QByteArray("0"));
-        QVERIFY(g_log.contains("CPU clock is adjusted"));
-        QVERIFY(g_log.contains("slot_update_fail() :  12"));
+        QVERIFY(logLines().contains("CPU clock is adjusted"));
+        QVERIFY(logLines().contains("slot_update_fail() :  12"));
     }
 
     void cpuScriptBeforeTheUpdate()
@@ -287,7 +305,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
         KeyRecorder recorder;
         m_window->windowHandle()->installEventFilter(&recorder);
-        g_log.clear();
+        clearLog();
         m_window->gpio_key_event(key, state);
         if (qtType == 0) {
             QVERIFY(recorder.events.isEmpty());
@@ -296,7 +314,7 @@ private slots:
             QCOMPARE(int(recorder.events.first().first), qtType);
             QCOMPARE(recorder.events.first().second, qtKey);
         }
-        QVERIFY2(!g_log.filter(logged).isEmpty(), qPrintable(g_log.join('\n')));
+        QVERIFY2(!logLines().filter(logged).isEmpty(), qPrintable(logLines().join('\n')));
         // Keys only log: no tool runs.
         QTest::qWait(100);
         QVERIFY(m_board->calls().isEmpty());
