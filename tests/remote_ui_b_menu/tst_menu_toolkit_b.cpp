@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using menu_b_test::key;
 
@@ -52,6 +53,7 @@ private slots:
     void focusedRadioRowTurnsOnS();
     void rebuiltRowsAreNew();
     void passwordLabel();
+    void scrollBarOfALongList();
 };
 
 void tst_menu_toolkit_b::listKeys_data()
@@ -284,8 +286,9 @@ void tst_menu_toolkit_b::longRowTextFits()
     for (ListLabelItem* row : {longRow, shortRow}) {
         QLabel* label = row->m_text;
         QVERIFY2(label->contentsRect().width() > 0, qPrintable(label->text()));
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                 qPrintable(label->text()));
+        QVERIFY2(
+            QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->text()));
     }
     QVERIFY(longRow->m_text->font().pointSize() < 12);
     QVERIFY(longRow->m_text->styleSheet().contains("bold"));
@@ -355,6 +358,52 @@ void tst_menu_toolkit_b::passwordLabel()
     label.clear();
     QCOMPARE(label.text(), QString());
     QCOMPARE(label.getText(), QStringLiteral("kept"));
+}
+
+void tst_menu_toolkit_b::scrollBarOfALongList()
+{
+    // A list longer than its five visible rows shows a slim white bar at its
+    // right edge with a blue handle and no arrows: read from the picture the
+    // user sees.
+    MenuDialog menu(nullptr);
+    fill(menu, 12);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QListWidget* list = menu.listWidget();
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect listRect = list->geometry();
+    const QColor blue(8, 123, 198);
+    auto near = [](QRgb pixel, const QColor& colour) {
+        return qAbs(qRed(pixel) - colour.red()) <= 2 && qAbs(qGreen(pixel) - colour.green()) <= 2 &&
+               qAbs(qBlue(pixel) - colour.blue()) <= 2;
+    };
+    // The columns of the list's right part that show the bar: white or blue
+    // from its top row of pixels to its bottom one.
+    int barColumns = 0;
+    int handleRows = 0;
+    for (int x = listRect.right() - 20; x <= listRect.right(); ++x) {
+        bool bar = true;
+        int handle = 0;
+        for (int y = listRect.top() + 2; y <= listRect.bottom() - 2 && bar; ++y) {
+            const QRgb pixel = shot.pixel(x, y);
+            handle += near(pixel, blue) ? 1 : 0;
+            bar = near(pixel, Qt::white) || near(pixel, blue);
+        }
+        if (bar) {
+            ++barColumns;
+            handleRows = std::max(handleRows, handle);
+        }
+    }
+    // A bar 10 px wide whose left 5 px are its margin over the black list.
+    QCOMPARE(list->verticalScrollBar()->width(), 10);
+    QCOMPARE(barColumns, 5);
+    // The handle covers five of twelve rows of the bar's height (no arrows
+    // take room from it), and the rest of the bar is white.
+    const int track = listRect.height() - 4;
+    QVERIFY2(handleRows >= track * 5 / 12 - 4 && handleRows < track, qPrintable(QString::number(handleRows)));
+    // The rows fit beside the slim bar: no bar along the bottom.
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 MENU_B_TEST_MAIN(tst_menu_toolkit_b)

@@ -77,6 +77,8 @@ private slots:
     void entryLimits_data();
     void entryLimits();
     void symbolsOfNetworkNames();
+    void textsShowAsTyped_data();
+    void textsShowAsTyped();
 };
 
 void tst_virtual_keyboard::init()
@@ -614,6 +616,45 @@ void tst_virtual_keyboard::symbolsOfNetworkNames()
     QVERIFY(vk.keyButton("spaceButton")->styleSheet().contains("disable_space.png"));
     vk.on_spaceButton_clicked();
     QCOMPARE(vk.text(), QStringLiteral("-@_1"));
+}
+
+void tst_virtual_keyboard::textsShowAsTyped_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed markup") << 2 << QStringLiteral("Set Password Please")
+                                  << QStringLiteral("abc<b>def</b>gh");
+    QTest::newRow("typed entity") << 2 << QStringLiteral("Set Password Please")
+                                  << QStringLiteral("pass&lt;word1");
+    QTest::newRow("scanned name as prompt") << 3 << QStringLiteral("<h1>GP-EVIL</h1>") << QString();
+}
+
+void tst_virtual_keyboard::textsShowAsTyped()
+{
+    // What the user reads on the input line is the text itself, painted as a
+    // plain label of the same font and colours paints it: neither a typed
+    // password nor a network name from the air is read as markup.
+    QFETCH(int, mode);
+    QFETCH(QString, prompt);
+    QFETCH(QString, typed);
+    VirtualKeyboard vk;
+    showKeyboard(vk, mode, prompt);
+    if (!typed.isEmpty())
+        vk.setText(typed);
+    const QString shown = typed.isEmpty() ? prompt : typed;
+    PasswordLabel* line = vk.label();
+    QCOMPARE(line->text(), shown);
+
+    QLabel plain(&vk);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(line->font());
+    plain.setStyleSheet(line->styleSheet());
+    plain.setAlignment(line->alignment());
+    plain.setGeometry(line->geometry());
+    plain.setText(shown);
+    plain.show();
+    QCOMPARE(line->grab().toImage(), plain.grab().toImage());
 }
 
 MENU_B_TEST_MAIN(tst_virtual_keyboard)

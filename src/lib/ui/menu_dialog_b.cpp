@@ -34,6 +34,10 @@ MenuDialog::MenuDialog(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
     ui->setupUi(this);
     ui->record_msg->hide();
     ui->listWidget->setStyleSheet(QLatin1String(kListStyle));
+    // The frame's own sheet goes on after the list's: put on before it (by
+    // the form), it leaves the list's scroll bar drawn by the platform style,
+    // 14 px grey with arrows, instead of by the list's rules.
+    setStyleSheet(QStringLiteral("color:rgb(38, 42, 44)"));
     ui->listWidget->setIconSize(QSize(145, 40));
     ui->listWidget->updateGeometry();
     ui->listWidget->setCurrentRow(0);
