@@ -245,8 +245,7 @@ void tst_menu_gallery_b::keyboard()
     vk.m_mode = mode;
     vk.m_prompt = prompt;
     vk.show();
-    vk.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&vk));
+    QVERIFY(QTest::qWaitForWindowExposed(&vk));
     for (QChar c : typed) {
         const auto& map = vk.currentMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it)

@@ -54,6 +54,7 @@ private slots:
     void rebuiltRowsAreNew();
     void passwordLabel();
     void scrollBarOfALongList();
+    void openedMenuTakesKeysOnItsList();
 };
 
 void tst_menu_toolkit_b::listKeys_data()
@@ -303,8 +304,7 @@ void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()
     auto* radio = new ListRadioItem(QStringLiteral("ECO"), &menu);
     menu.appendRow(radio);
     menu.show();
-    menu.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QKeyEvent release(QEvent::KeyRelease, 'S', Qt::NoModifier);
 
     // Not focused: the key ends at the row, nothing changes.
@@ -316,7 +316,7 @@ void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()
     radio->setFocus();
     QKeyEvent again(QEvent::KeyRelease, 'S', Qt::NoModifier);
     QApplication::sendEvent(radio, &again);
-    QVERIFY(radio->hasFocus());
+    QCOMPARE(menu.focusWidget(), radio);
     QVERIFY(radio->m_button->isChecked());
 }
 
@@ -404,6 +404,35 @@ void tst_menu_toolkit_b::scrollBarOfALongList()
     QVERIFY2(handleRows >= track * 5 / 12 - 4 && handleRows < track, qPrintable(QString::number(handleRows)));
     // The rows fit beside the slim bar: no bar along the bottom.
     QVERIFY(!list->horizontalScrollBar()->isVisible());
+}
+
+void tst_menu_toolkit_b::openedMenuTakesKeysOnItsList()
+{
+    // No window manager activates a menu that opens (nor one shown again),
+    // and a platform that does may do it only after the next key: the keys
+    // sent to its window as soon as it shows reach its list, also while the
+    // list has no rows yet (a network menu before its first scan), and once
+    // rows come.
+    MenuDialog menu;
+    QSignalSpy exited(menu.menuList(), &MenuListWidget::menuExited);
+    QSignalSpy changed(menu.menuList(), &MenuListWidget::itemChanged);
+    for (int opening = 1; opening <= 2; ++opening) {
+        menu.show();
+        QVERIFY(QApplication::activeWindow() != &menu);
+        key(&menu, 'D');
+        QCOMPARE(exited.count(), opening);
+        QVERIFY(menu.isVisible());
+        menu.hide();
+    }
+    menu.show();
+    fill(menu, 3);
+    key(&menu, 'M');
+    QCOMPARE(changed.count(), 1);
+    // Rows that came after the menu opened have no current row: M starts at
+    // the first.
+    QCOMPARE(menu.listWidget()->currentRow(), 0);
+    key(&menu, 'M');
+    QCOMPARE(menu.listWidget()->currentRow(), 1);
 }
 
 MENU_B_TEST_MAIN(tst_menu_toolkit_b)

@@ -48,8 +48,7 @@ void showKeyboard(VirtualKeyboard& vk, int mode, const QString& prompt = QString
     vk.m_mode = mode;
     vk.m_prompt = prompt;
     vk.show();
-    vk.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&vk));
+    QVERIFY(QTest::qWaitForWindowExposed(&vk));
 }
 
 }  // namespace

@@ -187,6 +187,21 @@ void MenuDialog::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/main/images/black_bg.png")));
 }
 
+bool MenuDialog::event(QEvent* event)
+{
+    // A menu that opens takes the keys on its list, as the platform's
+    // activation would give the list the focus: the board has no window
+    // manager, so no activation comes, and the keys sent to this window
+    // would reach the frame instead of the list.  Before showEvent, which a
+    // menu may replace to put the focus elsewhere.
+    if (event->type() == QEvent::Show) {
+        QWidget* focused = focusWidget();
+        if (!focused || !focused->isEnabled() || focused->isHidden())
+            ui->listWidget->setFocus(Qt::OtherFocusReason);
+    }
+    return QDialog::event(event);
+}
+
 void MenuDialog::showEvent(QShowEvent* event)
 {
     if (ui->listWidget->count() > 0) {
