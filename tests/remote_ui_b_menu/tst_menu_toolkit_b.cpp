@@ -53,6 +53,7 @@ private slots:
     void focusedRadioRowTurnsOnS();
     void rebuiltRowsAreNew();
     void passwordLabel();
+    void scrollBarOfALongList_data();
     void scrollBarOfALongList();
     void openedMenuTakesKeysOnItsList();
 };
@@ -360,12 +361,26 @@ void tst_menu_toolkit_b::passwordLabel()
     QCOMPARE(label.getText(), QStringLiteral("kept"));
 }
 
+void tst_menu_toolkit_b::scrollBarOfALongList_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("a root menu") << false;
+    QTest::newRow("a list opened from a menu") << true;
+}
+
 void tst_menu_toolkit_b::scrollBarOfALongList()
 {
     // A list longer than its five visible rows shows a slim white bar at its
     // right edge with a blue handle and no arrows: read from the picture the
-    // user sees.
-    MenuDialog menu(nullptr);
+    // user sees, on a root menu and on a list that a menu opens (a dialog
+    // child of the menu).
+    QFETCH(bool, nested);
+    MenuDialog parent(nullptr);
+    if (nested) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+    MenuDialog menu(nested ? &parent : nullptr);
     fill(menu, 12);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
