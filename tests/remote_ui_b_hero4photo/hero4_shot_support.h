@@ -99,12 +99,11 @@ inline QStringList rowTexts(const MenuDialog& menu)
     return texts;
 }
 
-// Opens a menu as the root does: shown and active.
+// Opens a menu as the root does: shown (no window manager activates it).
 inline bool open(QWidget& w)
 {
     w.show();
-    w.activateWindow();
-    return QTest::qWaitForWindowActive(&w);
+    return QTest::qWaitForWindowExposed(&w);
 }
 
 // The option list open on top of a menu, or null.
@@ -141,7 +140,7 @@ struct bench {
     bool ok = false;
 };
 
-// The list shown on top, activated as the shell activates the deepest menu.
+// A key to the screen in front (the list open on top), as the shell sends it.
 inline void key(QWidget* to, char which)
 {
     menu_b_test::key(to, which);

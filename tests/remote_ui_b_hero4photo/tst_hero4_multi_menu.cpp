@@ -30,7 +30,6 @@ struct Bench : bench<settingSub_hero4_multi> {
 // Opens the list of menu row `row` as the user does.
 hero4_shot_list* openList(Bench& b, int row)
 {
-    b.menu.activateWindow();
     b.menu.listWidget()->setCurrentRow(row);
     key(&b.menu, 'S');
     return visibleList(b.menu);
@@ -499,7 +498,6 @@ void tst_hero4_multi_menu::backKeySendsNothing()
     QVERIFY(choose(b, 0, 8));
     QCOMPARE(b.sent, (sent_t{{"MULTIBURST", "30P / 6Sec"}}));
     b.sent.clear();
-    b.menu.activateWindow();
     b.menu.listWidget()->setCurrentRow(1);
     key(&b.menu, 'S');
     hero4_shot_list* list = visibleList(b.menu);

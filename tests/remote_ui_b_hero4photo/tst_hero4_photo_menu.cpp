@@ -287,7 +287,6 @@ void tst_hero4_photo_menu::everyListRowSends()
         b.sent.clear();
         b.push(r);
         QCOMPARE(b.menu.listWidget()->currentRow(), returnRow);
-        b.menu.activateWindow();
     }
 }
 
@@ -307,7 +306,6 @@ void tst_hero4_photo_menu::backKeySendsNothing()
     key(list, 'S');
     QCOMPARE(b.sent, (sent_t{{"PHOTORES", "7MP / W"}}));
     b.sent.clear();
-    b.menu.activateWindow();
     b.menu.listWidget()->setCurrentRow(3);  // white balance
     key(&b.menu, 'S');
     list = visibleList(b.menu);
@@ -548,7 +546,6 @@ void tst_hero4_photo_menu::recordingInAList()
     QVERIFY(!mode->menuList()->isRecording());
     QVERIFY(b.menu.menuList()->isRecording());
     // And the menu itself stops the recording on 'S'.
-    b.menu.activateWindow();
     key(&b.menu, 'S');
     QCOMPARE(b.queue().last(), QStringLiteral("OPERATION,STOP"));
     QVERIFY(!visibleList(b.menu));
@@ -607,7 +604,6 @@ void tst_hero4_photo_menu::openedFromTheRoot()
     QVERIFY(photo && photo->isVisible());
     QCOMPARE(rowTexts(*photo).first(), QStringLiteral("Interval : 5P / 1Sec"));
     QCOMPARE(photo->listWidget()->count(), 9);
-    photo->activateWindow();
     key(photo, 'S');
     hero4_shot_list* list = visibleList(*photo);
     QVERIFY(list);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMutexLocker>
+#include <QWindow>
 #include <QtTest>
 
 // A test that also uses the camera link tests' support takes its
@@ -39,22 +40,22 @@ inline bool setCamera(camera& c, const QString& model, const QString& mode = QSt
            c.getCurrentMode() == (mode.isEmpty() ? QStringLiteral("X") : mode);
 }
 
-// A hardware key as the shell delivers it: the window `to` is activated
-// (the shell activates the most deeply opened menu), then a press and a
-// release of 'S', 'M' or 'D' with no text go to its focus widget.
+// A hardware key as the shell delivers it: a press and a release of 'S',
+// 'M' or 'D' with no text sent to the window of `to` (the screen in front),
+// which hands them to its focus widget.  No window is activated: the board
+// has no window manager, and nothing makes the screen in front the
+// platform's active window.
 inline void key(QWidget* to, char which)
 {
-    if (QApplication::activeWindow() != to->window()) {
-        QApplication::setActiveWindow(to->window());
-        if (!QTest::qWaitFor([to] { return QApplication::activeWindow() == to->window(); }, 2000))
-            qWarning("the window did not become active");
+    QWindow* window = to->window()->windowHandle();
+    if (!window || !to->window()->isVisible()) {
+        qWarning("the key's screen does not show");
+        return;
     }
-    QWidget* target = to->focusWidget() ? to->focusWidget() : to;
-    QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    target = to->focusWidget() ? to->focusWidget() : to;
-    QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    QKeyEvent press(QEvent::KeyPress, which, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, which, Qt::NoModifier, QString(), false, 1);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 // One scanned camera access point.

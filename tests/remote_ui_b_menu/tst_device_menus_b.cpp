@@ -44,11 +44,28 @@ QStringList rowTexts(MenuDialog& menu)
     return texts;
 }
 
+// Types `text` (lower-case letters) on the keyboard that shows, key by key,
+// and presses its OK key: the keyboard hands the entry on and closes.
+void typeAndEnter(VirtualKeyboard* keyboard, const QString& text)
+{
+    QVERIFY(keyboard->isVisible());
+    for (QChar c : text) {
+        const auto& map = keyboard->currentMap();
+        QWidget* button = nullptr;
+        for (auto it = map.cbegin(); it != map.cend() && !button; ++it)
+            if (it->text == QString(c))
+                button = it.key();
+        QVERIFY2(button, qPrintable(QString(c)));
+        keyboard->clickedButton(button);
+    }
+    keyboard->on_enterButton_clicked();
+    QVERIFY(!keyboard->isVisible());
+}
+
 void show(QWidget& w)
 {
     w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
 }  // namespace
@@ -513,9 +530,9 @@ void tst_device_menus::chooserSavedNetworkAndTypedPassword()
     // Scans are dropped while the password is typed.
     chooser.getWifiInfo(0, records);
     QCOMPARE(chooser.listWidget()->count(), 2);
-    chooser.m_keyboard->passwordInput("typed password");
+    typeAndEnter(chooser.m_keyboard, QStringLiteral("typedpassword"));
     QCOMPARE(chooser.m_ssid, QStringLiteral("Other"));
-    QCOMPARE(chooser.m_password, QStringLiteral("typed password"));
+    QCOMPARE(chooser.m_password, QStringLiteral("typedpassword"));
     QCOMPARE(chooser.result(), int(QDialog::Accepted));
 
     // 'D' leaves without a choice.
@@ -678,8 +695,8 @@ void tst_device_menus::wifiMenuJoinFailed()
     menu.slot_check_new_ssid_return2();
     QVERIFY(menu.m_keyboard->isVisible());
     QVERIFY(!menu.m_connectTimer->isActive());
-    menu.m_keyboard->passwordInput("typed password");
-    QCOMPARE(menu.m_password, QStringLiteral("typed password"));
+    typeAndEnter(menu.m_keyboard, QStringLiteral("typedpassword"));
+    QCOMPARE(menu.m_password, QStringLiteral("typedpassword"));
     QVERIFY(menu.m_connectTimer->isActive());
 
     QSignalSpy restart(&menu, &kvSetting_wifi::restartGetWifiScan);

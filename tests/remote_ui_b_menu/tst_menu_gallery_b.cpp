@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 
 using menu_b_test::accessPoint;
@@ -157,12 +158,19 @@ void tst_menu_gallery_b::cameraNetworks()
     chooser.show();
     image = save(&chooser, "selectNetwork-wrong_password");
     QVERIFY(near(image.pixel(160, 90), Qt::white, 30));
+    // The user dismisses the pop-up with S; then a scan finds no network.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+    QApplication::sendEvent(chooser.listWidget(), &release);
+    QVERIFY(!chooser.ng_popup()->isVisible());
     chooser.hide();
     chooser.getWifiInfo(0, records.data());
     chooser.m_connectFail = 0;
     chooser.show();
     image = save(&chooser, "selectNetwork-no_network");
     QVERIFY(chooser.no_wifi()->isVisible());
+    QVERIFY(!chooser.ng_popup()->isVisible());
+    // The message's own white text, where the pop-up's box would be.
+    QVERIFY(!near(image.pixel(160, 90), Qt::white, 30));
 
     kvSetting_wifi menu(nullptr);
     menu.current_network_info("f4:dd:9e:00:00:02", "HERO4-Garage");
@@ -177,7 +185,16 @@ void tst_menu_gallery_b::cameraNetworks()
     menu.listWidget()->setCurrentRow(2);
     menu.slot_check_new_ssid_return2();
     QVERIFY(menu.m_animation->isVisible());
-    save(&menu, "kvSetting_wifi-joining");
+    image = save(&menu, "kvSetting_wifi-joining");
+    // The animation's frame is a picture of the program, drawn over the menu.
+    auto* frame = menu.m_animation->findChild<QLabel*>();
+    QVERIFY(frame && !frame->pixmap(Qt::ReturnByValue).isNull());
+    const QRect shown = QRect(frame->mapTo(&menu, QPoint(0, 0)), frame->size()) & menu.rect();
+    QSet<QRgb> colours;
+    for (int y = shown.top(); y <= shown.bottom(); y += 2)
+        for (int x = shown.left(); x <= shown.right(); x += 2)
+            colours.insert(image.pixel(x, y));
+    QVERIFY2(colours.size() > 4, qPrintable(QString::number(colours.size())));
     menu.m_connectFail = 11;
     menu.camWifiConnected_fail();
     image = save(&menu, "kvSetting_wifi-wrong_password");
@@ -228,8 +245,7 @@ void tst_menu_gallery_b::keyboard()
     vk.m_mode = mode;
     vk.m_prompt = prompt;
     vk.show();
-    vk.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&vk));
+    QVERIFY(QTest::qWaitForWindowExposed(&vk));
     for (QChar c : typed) {
         const auto& map = vk.currentMap();
         for (auto it = map.cbegin(); it != map.cend(); ++it)

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using menu_b_test::key;
 
@@ -52,6 +53,9 @@ private slots:
     void focusedRadioRowTurnsOnS();
     void rebuiltRowsAreNew();
     void passwordLabel();
+    void scrollBarOfALongList_data();
+    void scrollBarOfALongList();
+    void openedMenuTakesKeysOnItsList();
 };
 
 void tst_menu_toolkit_b::listKeys_data()
@@ -284,8 +288,9 @@ void tst_menu_toolkit_b::longRowTextFits()
     for (ListLabelItem* row : {longRow, shortRow}) {
         QLabel* label = row->m_text;
         QVERIFY2(label->contentsRect().width() > 0, qPrintable(label->text()));
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                 qPrintable(label->text()));
+        QVERIFY2(
+            QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->text()));
     }
     QVERIFY(longRow->m_text->font().pointSize() < 12);
     QVERIFY(longRow->m_text->styleSheet().contains("bold"));
@@ -300,8 +305,7 @@ void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()
     auto* radio = new ListRadioItem(QStringLiteral("ECO"), &menu);
     menu.appendRow(radio);
     menu.show();
-    menu.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QKeyEvent release(QEvent::KeyRelease, 'S', Qt::NoModifier);
 
     // Not focused: the key ends at the row, nothing changes.
@@ -313,7 +317,7 @@ void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()
     radio->setFocus();
     QKeyEvent again(QEvent::KeyRelease, 'S', Qt::NoModifier);
     QApplication::sendEvent(radio, &again);
-    QVERIFY(radio->hasFocus());
+    QCOMPARE(menu.focusWidget(), radio);
     QVERIFY(radio->m_button->isChecked());
 }
 
@@ -355,6 +359,95 @@ void tst_menu_toolkit_b::passwordLabel()
     label.clear();
     QCOMPARE(label.text(), QString());
     QCOMPARE(label.getText(), QStringLiteral("kept"));
+}
+
+void tst_menu_toolkit_b::scrollBarOfALongList_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("a root menu") << false;
+    QTest::newRow("a list opened from a menu") << true;
+}
+
+void tst_menu_toolkit_b::scrollBarOfALongList()
+{
+    // A list longer than its five visible rows shows a slim white bar at its
+    // right edge with a blue handle and no arrows: read from the picture the
+    // user sees, on a root menu and on a list that a menu opens (a dialog
+    // child of the menu).
+    QFETCH(bool, nested);
+    MenuDialog parent(nullptr);
+    if (nested) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+    MenuDialog menu(nested ? &parent : nullptr);
+    fill(menu, 12);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QListWidget* list = menu.listWidget();
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect listRect = list->geometry();
+    const QColor blue(8, 123, 198);
+    auto near = [](QRgb pixel, const QColor& colour) {
+        return qAbs(qRed(pixel) - colour.red()) <= 2 && qAbs(qGreen(pixel) - colour.green()) <= 2 &&
+               qAbs(qBlue(pixel) - colour.blue()) <= 2;
+    };
+    // The columns of the list's right part that show the bar: white or blue
+    // from its top row of pixels to its bottom one.
+    int barColumns = 0;
+    int handleRows = 0;
+    for (int x = listRect.right() - 20; x <= listRect.right(); ++x) {
+        bool bar = true;
+        int handle = 0;
+        for (int y = listRect.top() + 2; y <= listRect.bottom() - 2 && bar; ++y) {
+            const QRgb pixel = shot.pixel(x, y);
+            handle += near(pixel, blue) ? 1 : 0;
+            bar = near(pixel, Qt::white) || near(pixel, blue);
+        }
+        if (bar) {
+            ++barColumns;
+            handleRows = std::max(handleRows, handle);
+        }
+    }
+    // A bar 10 px wide whose left 5 px are its margin over the black list.
+    QCOMPARE(list->verticalScrollBar()->width(), 10);
+    QCOMPARE(barColumns, 5);
+    // The handle covers five of twelve rows of the bar's height (no arrows
+    // take room from it), and the rest of the bar is white.
+    const int track = listRect.height() - 4;
+    QVERIFY2(handleRows >= track * 5 / 12 - 4 && handleRows < track, qPrintable(QString::number(handleRows)));
+    // The rows fit beside the slim bar: no bar along the bottom.
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+}
+
+void tst_menu_toolkit_b::openedMenuTakesKeysOnItsList()
+{
+    // No window manager activates a menu that opens (nor one shown again),
+    // and a platform that does may do it only after the next key: the keys
+    // sent to its window as soon as it shows reach its list, also while the
+    // list has no rows yet (a network menu before its first scan), and once
+    // rows come.
+    MenuDialog menu;
+    QSignalSpy exited(menu.menuList(), &MenuListWidget::menuExited);
+    QSignalSpy changed(menu.menuList(), &MenuListWidget::itemChanged);
+    for (int opening = 1; opening <= 2; ++opening) {
+        menu.show();
+        QVERIFY(QApplication::activeWindow() != &menu);
+        key(&menu, 'D');
+        QCOMPARE(exited.count(), opening);
+        QVERIFY(menu.isVisible());
+        menu.hide();
+    }
+    menu.show();
+    fill(menu, 3);
+    key(&menu, 'M');
+    QCOMPARE(changed.count(), 1);
+    // Rows that came after the menu opened have no current row: M starts at
+    // the first.
+    QCOMPARE(menu.listWidget()->currentRow(), 0);
+    key(&menu, 'M');
+    QCOMPARE(menu.listWidget()->currentRow(), 1);
 }
 
 MENU_B_TEST_MAIN(tst_menu_toolkit_b)

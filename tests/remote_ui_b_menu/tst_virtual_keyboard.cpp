@@ -7,6 +7,9 @@
 #include "password_label.h"
 #include "virtual_keyboard.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 
 using menu_b_test::key;
@@ -45,8 +48,7 @@ void showKeyboard(VirtualKeyboard& vk, int mode, const QString& prompt = QString
     vk.m_mode = mode;
     vk.m_prompt = prompt;
     vk.show();
-    vk.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&vk));
+    QVERIFY(QTest::qWaitForWindowExposed(&vk));
 }
 
 }  // namespace
@@ -77,6 +79,9 @@ private slots:
     void entryLimits_data();
     void entryLimits();
     void symbolsOfNetworkNames();
+    void textsShowAsTyped_data();
+    void textsShowAsTyped();
+    void keyPicturesShowWhatTheKeysType();
 };
 
 void tst_virtual_keyboard::init()
@@ -614,6 +619,138 @@ void tst_virtual_keyboard::symbolsOfNetworkNames()
     QVERIFY(vk.keyButton("spaceButton")->styleSheet().contains("disable_space.png"));
     vk.on_spaceButton_clicked();
     QCOMPARE(vk.text(), QStringLiteral("-@_1"));
+}
+
+void tst_virtual_keyboard::textsShowAsTyped_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed markup") << 2 << QStringLiteral("Set Password Please")
+                                  << QStringLiteral("abc<b>def</b>gh");
+    QTest::newRow("typed entity") << 2 << QStringLiteral("Set Password Please")
+                                  << QStringLiteral("pass&lt;word1");
+    QTest::newRow("scanned name as prompt") << 3 << QStringLiteral("<h1>GP-EVIL</h1>") << QString();
+}
+
+void tst_virtual_keyboard::textsShowAsTyped()
+{
+    // What the user reads on the input line is the text itself, painted as a
+    // plain label of the same font and colours paints it: neither a typed
+    // password nor a network name from the air is read as markup.
+    QFETCH(int, mode);
+    QFETCH(QString, prompt);
+    QFETCH(QString, typed);
+    VirtualKeyboard vk;
+    showKeyboard(vk, mode, prompt);
+    if (!typed.isEmpty())
+        vk.setText(typed);
+    const QString shown = typed.isEmpty() ? prompt : typed;
+    PasswordLabel* line = vk.label();
+    QCOMPARE(line->text(), shown);
+
+    QLabel plain(&vk);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(line->font());
+    plain.setStyleSheet(line->styleSheet());
+    plain.setAlignment(line->alignment());
+    plain.setGeometry(line->geometry());
+    plain.setText(shown);
+    plain.show();
+    QCOMPARE(line->grab().toImage(), plain.grab().toImage());
+}
+
+namespace {
+
+// The pixels of a key face's character: darker than half-way on the light
+// face, brighter than half-way on the blue one (the face's transparent
+// corners are none).
+QVector<bool> ink(const QImage& face, bool light)
+{
+    QVector<bool> mask(face.width() * face.height());
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            const int grey = qGray(pixel);
+            mask[y * face.width() + x] = qAlpha(pixel) > 128 && (light ? grey < 128 : grey > 176);
+        }
+    return mask;
+}
+
+// How much of two character masks cover the same pixels (intersection over
+// union), at the best of small shifts: the face and the reference are drawn
+// by two renderers that may place a glyph a pixel apart.
+double overlap(const QVector<bool>& a, const QVector<bool>& b, int width, int height)
+{
+    double best = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            int both = 0;
+            int either = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int sx = x + dx;
+                    const int sy = y + dy;
+                    const bool inA = a[y * width + x];
+                    const bool inB = sx >= 0 && sy >= 0 && sx < width && sy < height && b[sy * width + sx];
+                    both += inA && inB;
+                    either += inA || inB;
+                }
+            if (either > 0)
+                best = std::max(best, double(both) / either);
+        }
+    return best;
+}
+
+}  // namespace
+
+void tst_virtual_keyboard::keyPicturesShowWhatTheKeysType()
+{
+    // Every character key's faces show the character the key types: each
+    // face against the typed character drawn in the faces' font, on every
+    // layout and shift state.  A face that shows another character (a won
+    // sign for the backslash) covers a quarter of it; the smallest right one
+    // (the backtick) more than half.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(20);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    VirtualKeyboard vk;
+    int faces = 0;
+    for (bool numbers : {false, true}) {
+        if (numbers)
+            vk.setupKeyMapNUM();
+        else
+            vk.setupKeyMapEN();
+        for (const auto* map : {&vk.m_keyMap, &vk.m_shiftKeyMap})
+            for (const auto& data : *map) {
+                if (data.key < 0 || data.text.isEmpty())
+                    continue;
+                for (bool light : {true, false}) {
+                    const QString path =
+                        (light ? data.normalImage : data.selectImage) + QStringLiteral(".png");
+                    const QImage face = QImage(path).convertToFormat(QImage::Format_ARGB32);
+                    QVERIFY2(!face.isNull(), qPrintable(path));
+                    QImage drawn(face.size(), QImage::Format_RGB32);
+                    drawn.fill(light ? QColor(245, 245, 246) : QColor(8, 123, 198));
+                    {
+                        QPainter painter(&drawn);
+                        painter.setFont(font);
+                        painter.setPen(light ? QColor(16, 16, 16) : QColor(Qt::white));
+                        const int advance = QFontMetrics(font).horizontalAdvance(data.text);
+                        painter.drawText(QPointF(face.width() / 2.0 - advance / 2.0, 26), data.text);
+                    }
+                    const double shared =
+                        overlap(ink(face, light), ink(drawn, light), face.width(), face.height());
+                    QVERIFY2(shared >= 0.5,
+                             qPrintable(QStringLiteral("%1 types \"%2\": %3 of its picture matches")
+                                            .arg(path, data.text)
+                                            .arg(shared, 0, 'f', 2)));
+                    ++faces;
+                }
+            }
+    }
+    QCOMPARE(faces, 2 * (26 + 26 + 26 + 26));
 }
 
 MENU_B_TEST_MAIN(tst_virtual_keyboard)

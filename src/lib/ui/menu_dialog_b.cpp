@@ -7,15 +7,19 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace {
 
 // Selected rows are blue, every row has a grey line at its bottom.
-const char kListStyle[] =
+const char kRowsStyle[] =
     "MenuListWidget { border: 0px; color: rgb(255, 255, 255); background: rgb(0, 0, 0); outline: none; }\n"
     "MenuListWidget:item:selected { background: rgb(8, 123, 198); }\n"
     "MenuListWidget:item:disabled { background: rgb(0, 0, 0); }\n"
-    "MenuListWidget:item { border-bottom: 1px solid rgb(160, 160, 160); background: rgb(0, 0, 0); }\n"
+    "MenuListWidget:item { border-bottom: 1px solid rgb(160, 160, 160); background: rgb(0, 0, 0); }\n";
+
+// A slim white scroll bar with a blue handle and no arrows.
+const char kBarStyle[] =
     "QScrollBar:vertical { border: 1px solid #999999; border-color: rgb(255,255,255); background: white;"
     " width: 10px; margin: 0px 0px 0px 5px; }\n"
     "QScrollBar::handle:vertical { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
@@ -33,7 +37,11 @@ MenuDialog::MenuDialog(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
 {
     ui->setupUi(this);
     ui->record_msg->hide();
-    ui->listWidget->setStyleSheet(QLatin1String(kListStyle));
+    ui->listWidget->setStyleSheet(QLatin1String(kRowsStyle) + QLatin1String(kBarStyle));
+    // The bar carries its rules itself as well: under the frame's own sheet
+    // (and a parent menu's), the list's rules alone leave it drawn by the
+    // platform style, 14 px grey with arrows.
+    ui->listWidget->verticalScrollBar()->setStyleSheet(QLatin1String(kBarStyle));
     ui->listWidget->setIconSize(QSize(145, 40));
     ui->listWidget->updateGeometry();
     ui->listWidget->setCurrentRow(0);
@@ -181,6 +189,21 @@ void MenuDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/main/images/black_bg.png")));
+}
+
+bool MenuDialog::event(QEvent* event)
+{
+    // A menu that opens takes the keys on its list, as the platform's
+    // activation would give the list the focus: the board has no window
+    // manager, so no activation comes, and the keys sent to this window
+    // would reach the frame instead of the list.  Before showEvent, which a
+    // menu may replace to put the focus elsewhere.
+    if (event->type() == QEvent::Show) {
+        QWidget* focused = focusWidget();
+        if (!focused || !focused->isEnabled() || focused->isHidden())
+            ui->listWidget->setFocus(Qt::OtherFocusReason);
+    }
+    return QDialog::event(event);
 }
 
 void MenuDialog::showEvent(QShowEvent* event)

@@ -1,6 +1,11 @@
 #include "password_label.h"
 
-PasswordLabel::PasswordLabel(QWidget* parent) : QLabel(parent) {}
+PasswordLabel::PasswordLabel(QWidget* parent) : QLabel(parent)
+{
+    // The line shows what was typed and network names from the air: always
+    // as they are, never read as markup.
+    setTextFormat(Qt::PlainText);
+}
 
 PasswordLabel::~PasswordLabel() = default;
 
