@@ -998,6 +998,17 @@ void tst_preview_widget::wifiLost()
     QCOMPARE(rig.cam().getCurrentModel(), QString("X"));  // the status is forgotten
     QCOMPARE(s.reconnect_requested, asksNetwork);
     QCOMPARE(s.wifi_disconnect_ready, situation == "charging");
+    if (situation == "abnormal") {
+        // The saved network is joined again at once, with the connection
+        // screen (looked at before the event loop runs: on a slow machine
+        // the join's own time-outs may have moved on by the time the
+        // network list below was asked for).
+        QVERIFY(!s.abnormal_network);
+        QCOMPARE(s.target_ssid, QString("CAM-OLD"));
+        QCOMPARE(s.wifi_manager->m_ssid, QString("CAM-OLD"));
+        QVERIFY(s.reconnect_mode);
+        QVERIFY(rig.shown().contains("connection"));
+    }
     bool listed = false;
     for (const QStringList& call : rig.root.toolCalls("wpa_cli"))
         listed = listed || call.contains("list");
@@ -1012,15 +1023,6 @@ void tst_preview_widget::wifiLost()
         kWaitMs);
     if (!asksNetwork)
         QVERIFY(!listed);
-    if (situation == "abnormal") {
-        // The saved network is joined again at once, with the connection
-        // screen.
-        QVERIFY(!s.abnormal_network);
-        QCOMPARE(s.target_ssid, QString("CAM-OLD"));
-        QCOMPARE(s.wifi_manager->m_ssid, QString("CAM-OLD"));
-        QVERIFY(s.reconnect_mode);
-        QVERIFY(rig.shown().contains("connection"));
-    }
     if (situation == "charging") {
         // The deferred loss is handled when the charging screen closes.
         p.m_charge_mode_widget->hide();
