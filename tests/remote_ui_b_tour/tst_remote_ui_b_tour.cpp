@@ -148,22 +148,21 @@ private:
 };
 
 // A short press of key 0, 1 or 2 (S, M, D) through the board's key path,
-// which hands it to the focus window: `front` is made that window first,
-// as the display does with the screen on top.
-// The keys go to the focus window, as the drivers' reports do: the screen
-// meant to get them is brought in front first.
-void bringInFront(MainWidget& w, QWidget* front)
+// as the key driver reports it.  No window is activated: the program finds
+// the screen in front itself; `front`, when given, is the screen the key is
+// meant for, and the program must have sent the key to its window.
+void keyReached(MainWidget& w, QWidget* front)
 {
-    QWidget* window = front ? front->window() : &w;
-    window->activateWindow();
-    if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 3000))
-        qWarning() << "the key goes to another window than" << window->objectName();
+    if (!front)
+        return;
+    QVERIFY2(w.lastKeyTarget() == front->window()->windowHandle(),
+             qPrintable(QStringLiteral("the key went to another window than ") + front->window()->objectName()));
 }
 
 void press(MainWidget& w, int key, QWidget* front = nullptr)
 {
-    bringInFront(w, front);
     w.gpio_key_event(key, '1');
+    keyReached(w, front);
     w.gpio_key_event(key, '0');
     QTest::qWait(30);
 }
@@ -171,9 +170,8 @@ void press(MainWidget& w, int key, QWidget* front = nullptr)
 // A long press: the key goes down, the long-press notice, no release.
 void longPress(MainWidget& w, int key, QWidget* front = nullptr)
 {
-    if (front)
-        bringInFront(w, front);
     w.gpio_key_event(key, '1');
+    keyReached(w, front);
     w.gpio_longkey_event(key);
     w.gpio_key_event(key, '0');
     QTest::qWait(30);
@@ -234,7 +232,6 @@ void tst_remote_ui_b_tour::withTheCamera()
     MainWidget w;
     Tour tour(&w);
     w.show();
-    w.activateWindow();
 
     // The live picture.
     QVERIFY(QTest::qWaitFor([&] { return w.m_cameraInfo.m_cameraModel == model; }, kLiveWaitMs));
