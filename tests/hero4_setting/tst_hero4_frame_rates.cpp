@@ -181,6 +181,9 @@ void tst_hero4_frame_rates::rows_data()
         << fps_state{black, "Video", "4K S", "X", "30"} << QStringList{"24"} << 0;
     QTest::newRow("Black 4K without a format")
         << fps_state{black, "Video", "4K", "X", "30"} << QStringList{} << -1;
+    QTest::newRow("Black 1080 PAL, rate unknown")
+        << fps_state{black, "Video", "1080", "PAL", "undefined"}
+        << QStringList{"120 (X)", "90 (X)", "50", "48", "25", "24"} << -1;
     QTest::newRow("Black 2.7K S PAL, rate unknown")
         << fps_state{black, "Video", "2.7K S", "PAL", "undefined"} << QStringList{"25"} << 0;
     QTest::newRow("Black Time Lapse Video")
@@ -228,11 +231,19 @@ void tst_hero4_frame_rates::rows()
     QCOMPARE(list->objectName(), QStringLiteral("hero4_video_setting_fps"));
     QCOMPARE(labels(list), shown);
     QCOMPARE(checkedRows(list), checked >= 0 ? QList<int>{checked} : QList<int>{});
-    if (checked >= 0)
-        QCOMPARE(list->list_widget()->currentRow(), checked);
+    // The camera's rate is the current row; without it no row is.
+    QCOMPARE(list->list_widget()->currentRow(), checked);
     for (int r = 0; r < list->list_widget()->count(); ++r)
         QCOMPARE(list->list_widget()->item(r)->sizeHint(), QSize(540, 88));
     QVERIFY(listHasKeys(list));
+    // Without the camera's rate the shutter on the list as shown sends
+    // nothing.
+    if (checked < 0) {
+        A::clearQueue(bench.cam());
+        Bench::click(Qt::Key_A);
+        QVERIFY(list->isHidden());
+        QCOMPARE(A::queue(bench.cam()), QStringList{});
+    }
     delete list;
 }
 

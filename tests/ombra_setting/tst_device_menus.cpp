@@ -58,9 +58,11 @@ const list_case* findList(const QString& name)
 // Moves the list to `row` with the mode key and clicks it with the shutter key.
 void chooseRow(menu_dialog* menu, int row)
 {
-    const int from = qMax(0, menu->list_widget()->currentRow());
+    // Without a current row the first press makes row 0 current.
+    const int from = menu->list_widget()->currentRow();
     const int count = menu->list_widget()->count();
-    for (int i = 0; i < (row - from + count) % count; ++i)
+    const int presses = from < 0 ? row + 1 : (row - from + count) % count;
+    for (int i = 0; i < presses; ++i)
         Bench::click(Qt::Key_S);
     QCOMPARE(menu->list_widget()->currentRow(), row);
     Bench::click(Qt::Key_A);

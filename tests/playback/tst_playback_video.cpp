@@ -11,6 +11,8 @@
 #include "playback_play_video.h"
 #include "playback_test_support.h"
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <functional>
@@ -98,6 +100,8 @@ private slots:
     void playerErrors_data();
     void playerErrors();
     void chargeModeAndBack();
+    void touchZones_data();
+    void touchZones();
 };
 
 void tst_playback_video::timeText_data()
@@ -476,3 +480,86 @@ void tst_playback_video::chargeModeAndBack()
 
 MENU_TEST_MAIN(tst_playback_video)
 #include "tst_playback_video.moc"
+
+// The panel's turn is the platform's setting (turned on the board, upright
+// on a build host).  The touch panel reports where the finger lies on the
+// panel, in the panel's own pixels, and the main window hands that on
+// unchanged: under either setting the play control is painted where the
+// setting puts it, a touch there pauses the video, and a touch on the
+// painted back control leaves it.
+void tst_playback_video::touchZones_data()
+{
+    QTest::addColumn<int>("turn");
+    QTest::newRow("board panel: turned") << 180;
+    QTest::newRow("build host: upright") << 0;
+}
+
+void tst_playback_video::touchZones()
+{
+    QFETCH(int, turn);
+    Rig rig;
+    QVERIFY(rig.started);
+    Video v(rig);
+    QVERIFY(v.ok);
+    // The renderer takes the setting when the first play creates it.
+    qputenv("OMBRA_PANEL_TURN", QByteArray::number(turn));
+    const bool played = v.play();
+    qunsetenv("OMBRA_PANEL_TURN");
+    QVERIFY(played);
+    playback_play_video* renderer = v.renderer();
+    QCOMPARE(renderer->rotation(), turn);
+    QCOMPARE(renderer->size(), QSize(720, 480));
+    // From the layout of the display to the panel's pixels.
+    const QTransform toPanel = turn == 180 ? QTransform().translate(720, 480).rotate(180) : QTransform();
+    const QRect playCell(152, 347, 138, 124);
+    const QRect backCell(566, 347, 138, 124);
+    const auto touch = [renderer](QPoint at) {
+        // As the main window sends a tap of the panel.
+        QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(renderer, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(renderer, &release);
+    };
+
+    touch(toPanel.map(playCell.center()));
+    QVERIFY(v.standby->m_player->isPaused());
+    auto& info = rig.share()->playback_play_video_Info_s;
+    QVERIFY(info.osd_shown);
+    renderer->updateGL();
+    const QImage shown = renderer->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    const QString playPicture = info.play_button_image;
+    QVERIFY(playPicture.contains(QLatin1String("/play_")));
+    // The same still picture without the display, and the bottom bar and the
+    // play control painted over it where the setting puts them.
+    rig.share()->slot_playback_osd_hide();
+    renderer->updateGL();
+    QImage expected = renderer->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        painter.setTransform(toPanel);
+        painter.drawPixmap(13, 347,
+                           QPixmap(QStringLiteral(":/playback/resource/playback/playback_bottom_bg.png")));
+        painter.drawPixmap(playCell.topLeft(), QPixmap(playPicture));
+    }
+    const QRect onPanel = toPanel.mapRect(playCell);
+    double sum = 0;
+    int count = 0;
+    for (int y = onPanel.top(); y <= onPanel.bottom(); y += 2) {
+        for (int x = onPanel.left(); x <= onPanel.right(); x += 2) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            count += 3;
+        }
+    }
+    QVERIFY2(sum / count < 4.0, qPrintable(QString::number(sum / count)));
+
+    // A touch brings the display back; the next one, on the painted back
+    // control, leaves the video.
+    touch(toPanel.map(backCell.center()));
+    QVERIFY(info.osd_shown);
+    QVERIFY(renderer->isVisible());
+    touch(toPanel.map(backCell.center()));
+    QCOMPARE(renderer->hide_reason, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->isHidden(), 5000);
+}

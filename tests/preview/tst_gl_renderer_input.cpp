@@ -40,6 +40,7 @@ private slots:
     void arrows();
     void slides_data();
     void slides();
+    void arrowReleasedByMenuChange();
     void hero3Menu_data();
     void hero3Menu();
     void hero4Categories_data();
@@ -172,10 +173,17 @@ void tst_gl_renderer_input::slides()
     QFETCH(int, menuAfter);
     Rig rig;
     QVERIFY(rig.setCamera("GOPRO4 BLACK", "VIDEO"));
+    // The finger lands on an arrow and slides away: the main window sends
+    // the press, then the slide instead of a release.
+    rig.press(kArrow[3]);
+    QCOMPARE(rig.gl().arrow_state[3], 2);
     rig.gl().gl_menu = menuBefore;
     QVERIFY(rig.custom(type));
     QCOMPARE(rig.hides, scene == kNone ? QList<int>() : QList<int>{scene});
     QCOMPARE(rig.gl().gl_menu, menuAfter);
+    // No arrow is left drawn pressed.
+    QCOMPARE(QList<int>(std::begin(rig.gl().arrow_state), std::end(rig.gl().arrow_state)),
+             (QList<int>{0, 0, 0, 0}));
 
     // While the unlock screen is up they are taken and ignored.
     Rig locked;
@@ -186,6 +194,25 @@ void tst_gl_renderer_input::slides()
     QVERIFY(locked.hides.isEmpty());
     QCOMPARE(locked.gl().gl_menu, menuBefore);
     QVERIFY(locked.s->gl_unlock_shown);
+}
+
+// An arrow pressed, then the back key opens the device menu before any
+// release: no arrow stays drawn pressed, over the menu nor once it closes.
+void tst_gl_renderer_input::arrowReleasedByMenuChange()
+{
+    Rig rig;
+    QVERIFY(rig.setCamera("GOPRO4 BLACK", "VIDEO"));
+    const auto arrows = [&rig] {
+        return QList<int>(std::begin(rig.gl().arrow_state), std::end(rig.gl().arrow_state));
+    };
+    rig.press(kArrow[1]);
+    QCOMPARE(arrows(), (QList<int>{0, 2, 0, 0}));
+    QVERIFY(rig.key(Qt::Key_D));
+    QCOMPARE(rig.gl().gl_menu, 2);
+    QCOMPARE(arrows(), (QList<int>{0, 0, 0, 0}));
+    QVERIFY(rig.key(Qt::Key_D));
+    QCOMPARE(rig.gl().gl_menu, 0);
+    QCOMPARE(arrows(), (QList<int>{0, 0, 0, 0}));
 }
 
 // ---- camera-mode menus ----------------------------------------------------------------

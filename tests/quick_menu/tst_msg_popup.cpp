@@ -4,6 +4,7 @@
 // checks and the wait for the card counters); the OK of the notices; the
 // system information; a type changed while the pop-up is up; the recording
 // notice; names from outside shown as plain text.
+#include "menu_dialog.h"
 #include "menu_test_support.h"
 #include "msg_popup.h"
 #include "recording_msg.h"
@@ -67,6 +68,8 @@ private slots:
     void recordingNotice();
     void outsideNamesArePlainText_data();
     void outsideNamesArePlainText();
+    void overAMenu_data();
+    void overAMenu();
 };
 
 void tst_msg_popup::types_data()
@@ -498,3 +501,64 @@ void tst_msg_popup::outsideNamesArePlainText()
 
 MENU_TEST_MAIN(tst_msg_popup)
 #include "tst_msg_popup.moc"
+
+// Over a settings menu the pop-up looks as it does over a plain black
+// screen: every part of it a user sees (the button faces, the texts, the
+// battery picture) shows in its own colours, with nothing of the menu's own
+// black reaching into it.
+void tst_msg_popup::overAMenu_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("0 reconnect: network name, two buttons") << 0;
+    QTest::newRow("3 delete all: two buttons") << 3;
+    QTest::newRow("8 incorrect password: one button") << 8;
+    QTest::newRow("9 system information: text and battery") << 9;
+}
+
+void tst_msg_popup::overAMenu()
+{
+    QFETCH(int, type);
+    Bench bench;
+    bench.share->current_ssid = QStringLiteral("GP24500000");
+
+    // The pop-up on its own, over the black host.
+    Popup alone(bench);
+    alone.popup->popup_type = type;
+    Bench::open(alone.popup);
+    QList<QWidget*> parts;
+    for (QWidget* part : alone.popup->findChildren<QWidget*>()) {
+        if (part->isVisible() && part->objectName() != QLatin1String("msg_bg"))
+            parts << part;
+    }
+    QVERIFY(!parts.isEmpty());
+    const QImage expected = bench.host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    alone.popup->hide();
+
+    // The same pop-up over a menu.
+    auto* menu = new menu_dialog(&bench.host);
+    auto* over = new msg_popup(menu, bench.share.get());
+    Bench::open(menu);
+    over->popup_type = type;
+    Bench::open(over);
+    const QImage seen = bench.host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    for (QWidget* part : parts) {
+        const QRect area = QRect(part->mapTo(&bench.host, QPoint(0, 0)), part->size()) & bench.host.rect();
+        int differ = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = seen.pixel(x, y);
+                if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 48)
+                    ++differ;
+            }
+        }
+        // A few pixels of text antialiasing may differ, no more.
+        QVERIFY2(differ * 100 <= area.width() * area.height(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels differ")
+                                .arg(part->objectName())
+                                .arg(differ)
+                                .arg(area.width() * area.height())));
+    }
+    delete menu;
+}

@@ -4,7 +4,9 @@
 //
 // Option lists, in each state:
 //   - the rows shown are the container_spec's rows for that state; exactly the row of
-//     the camera's value is checked and current, and the list has the focus;
+//     the camera's value is checked and current (no row is current when no
+//     row holds the camera's value), and the list has the focus;
+//   - the shutter on the list as shown sends nothing;
 //   - a click on any row sends the keyword with that row's value when it
 //     differs from the camera's value (the change signal first, then the
 //     command) and closes; the row of the current value sends nothing;
@@ -17,6 +19,7 @@
 //     stays; the next camera status ends the wait a moment later;
 //   - a pop-up row shows the pop-up of its type, and a camera status while
 //     it is up leaves the keys with the pop-up;
+//   - once the shutter is up again the row no longer shows it pressed;
 //   - the back key closes the container and whatever it has open.
 #pragma once
 
@@ -97,6 +100,13 @@ inline bool listHasKeys(menu_dialog* menu)
     return focus && (focus == menu->list_widget() || menu->list_widget()->isAncestorOf(focus));
 }
 
+// The selected row shows its pressed picture (the list carries the press
+// sheet), as while the shutter or a finger holds it.
+inline bool showsPress(menu_dialog* menu)
+{
+    return menu->list_widget()->styleSheet().contains(QLatin1String("listwidget_item_press_bg"));
+}
+
 inline QWidget* rowWidget(menu_dialog* menu, int row)
 {
     return menu->list_widget()->itemWidget(menu->list_widget()->item(row));
@@ -160,10 +170,9 @@ inline void checkOptionList(const option_list_case& c, const camera_state& state
         compareShownRows(list, rows);
         if (QTest::currentTestFailed())
             return;
-        // Without a checked row the list, taking the focus, makes its
-        // first row current.
-        const int checkedRow = menu::checked_row(rows);
-        QCOMPARE(list->list_widget()->currentRow(), checkedRow >= 0 ? checkedRow : (rows.isEmpty() ? -1 : 0));
+        // Without a checked row no row is current: the shutter must not
+        // send a value the user never chose.
+        QCOMPARE(list->list_widget()->currentRow(), menu::checked_row(rows));
         int checked = 0;
         for (const menu::shown_row& row : rows)
             checked += row.checked ? 1 : 0;
@@ -177,9 +186,13 @@ inline void checkOptionList(const option_list_case& c, const camera_state& state
         delete list;
     }
 
-    // Each row clicked, then the back key.
-    for (int r = 0; r <= rows.size(); ++r) {
+    // The shutter on the list as it opens, each row clicked, then the back
+    // key.  As it opens the current row is the camera's value, or none: the
+    // shutter sends nothing (a list of one value that takes it whatever row
+    // the click names excepted).
+    for (int r = -1; r <= rows.size(); ++r) {
         const bool back = r == rows.size();
+        const bool asShown = r < 0;
         A::clearQueue(bench.cam());
         bench.share->setting_changed = false;
         table_menu* list = c.make(&bench.host, bench.share.get());
@@ -189,11 +202,15 @@ inline void checkOptionList(const option_list_case& c, const camera_state& state
         QObject::connect(list, &table_menu::sig_menu_changed, list,
                          [&queuedAtChange, &bench] { queuedAtChange = A::queue(bench.cam()); });
         Bench::open(list);
-        if (!back)
+        if (!back && !asShown)
             list->list_widget()->setCurrentRow(r);
         Bench::click(back ? Qt::Key_D : Qt::Key_A);
-        const QString command = back ? QString() : menu::option_command(*c.spec, rows, r, snap);
-        const QString what = back ? QStringLiteral("back") : QStringLiteral("row %1").arg(r);
+        const QString command =
+            back ? QString()
+                 : menu::option_command(*c.spec, rows, asShown ? menu::checked_row(rows) : r, snap);
+        const QString what = back      ? QStringLiteral("back")
+                             : asShown ? QStringLiteral("as shown")
+                                       : QStringLiteral("row %1").arg(r);
         QVERIFY2(list->isHidden(), qPrintable(what));
         QCOMPARE(hidden.count(), 1);
         if (command.isEmpty()) {
@@ -239,6 +256,8 @@ inline void checkContainer(const container_case& c, const camera_state& state)
         switch (def.action) {
             case menu::row_action::open: {
                 Bench::click(Qt::Key_A);
+                // The key is up again: the row no longer shows it pressed.
+                QVERIFY2(!showsPress(menu), qPrintable(what));
                 // The child is released once it hides: follow it by a guard.
                 QPointer<table_menu> child = menu->child(def.target);
                 QVERIFY2(child && child->isVisible(), qPrintable(what));
@@ -260,6 +279,8 @@ inline void checkContainer(const container_case& c, const camera_state& state)
             case menu::row_action::toggle: {
                 const QString command = menu::toggle_command(def, menu::snapshot::of(*bench.share));
                 Bench::click(Qt::Key_A);
+                // The key is up again: the row no longer shows it pressed.
+                QVERIFY2(!showsPress(menu), qPrintable(what));
                 QVERIFY(menu->isVisible());
                 if (rows[r].state == menu::toggle_state::not_available || command.isEmpty()) {
                     // Unavailable, or a value with no other state: nothing
@@ -282,6 +303,8 @@ inline void checkContainer(const container_case& c, const camera_state& state)
             }
             case menu::row_action::popup: {
                 Bench::click(Qt::Key_A);
+                // The key is up again: the row no longer shows it pressed.
+                QVERIFY2(!showsPress(menu), qPrintable(what));
                 msg_popup* popup = menu->popup();
                 QVERIFY2(popup->isVisible(), qPrintable(what));
                 QCOMPARE(popup->popup_type, def.target);

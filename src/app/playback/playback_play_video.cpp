@@ -2,6 +2,7 @@
 
 #include "app_log.h"
 #include "camera.h"
+#include "platform.h"
 #include "playback_support.h"
 #include "sharing.h"
 #include "sunxi_ts.h"
@@ -42,8 +43,10 @@ playback_play_video::playback_play_video(QWidget* parent, sharing* share, QtAV::
       m_player(player)
 {
     setObjectName(QStringLiteral("playback_play_video"));
-    // The panel is mounted turned: the picture and the display with it.
-    setRotation(180);
+    // The board's panel is mounted turned: the picture, the display and the
+    // touches turn with it (the live renderer's one setting); a build host's
+    // screen is upright.
+    setRotation(platform::panelTurn());
     drawBackground();
     // The display's timers only clear flags; the next paint shows it, also
     // while the video stands paused.

@@ -53,6 +53,7 @@ void gl_renderer::show_renderer_widget()
 void gl_renderer::hide_renderer_widget()
 {
     APP_LOG << "hide_renderer_widget" << m_next_scene;
+    release_arrows();
     emit sig_hide_renderer_widget();
     hide();
 }
@@ -60,6 +61,7 @@ void gl_renderer::hide_renderer_widget()
 void gl_renderer::scene_mode_preview()
 {
     m_sharing->gl_renderer_s.gl_menu = 0;
+    release_arrows();
 }
 
 void gl_renderer::slot_scene_mode_preview()
@@ -261,6 +263,12 @@ void gl_renderer::setRelease_widget_button()
     if (gl.focus_button >= 0 && gl.focus_button < 6)
         gl.button_state[gl.focus_button] = 1;
     // The arrows show their pressed pictures only while touched.
+    release_arrows();
+}
+
+void gl_renderer::release_arrows()
+{
+    gl_renderer_info& gl = m_sharing->gl_renderer_s;
     std::fill(std::begin(gl.arrow_state), std::end(gl.arrow_state), 0);
 }
 
@@ -273,6 +281,7 @@ void gl_renderer::show_gopro_mode_widget()
         return;
     gl_renderer_info& gl = m_sharing->gl_renderer_s;
     gl.gl_menu = 1;
+    release_arrows();
     m_sharing->hero4_mode_submenu = false;
     std::fill(std::begin(gl.button_enabled), std::end(gl.button_enabled), true);
     gl.focus_button =
@@ -409,6 +418,7 @@ void gl_renderer::show_ombra_mode_widget()
     APP_LOG << "show_ombra_mode_widget";
     m_sharing->gl_renderer_s.gl_menu = 2;
     m_sharing->gl_renderer_s.focus_button = 0;
+    release_arrows();
     setFocus_widget_button(0);
 }
 

@@ -173,6 +173,10 @@ private:
     void next_pressed();
     void arrow_clicked(int arrow);
     void prepare_quick_menu();
+    // An arrow shows pressed only while a finger holds it: a slide (which
+    // brings no release), a menu that opens or closes, or the renderer
+    // leaving ends that.
+    void release_arrows();
 
     sharing* m_sharing;
     camera* m_camera;

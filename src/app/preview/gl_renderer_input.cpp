@@ -277,6 +277,8 @@ bool gl_renderer::event(QEvent* event)
         return QtAV::GLWidgetRenderer::event(event);
     if (m_sharing->gl_unlock_shown)
         return true;
+    // A slide that started on an arrow brings no release.
+    release_arrows();
     gl_renderer_info& gl = m_sharing->gl_renderer_s;
     switch (type) {
         case kSlideRight:

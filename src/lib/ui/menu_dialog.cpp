@@ -63,6 +63,9 @@ menu_dialog::menu_dialog(QWidget* parent)
     ui->no_wifi_label->hide();
     ui->recording_msg->hide();
     ui->hide_label->hide();
+    // Connected before any menu connects its own click, so that the row is
+    // back to its focus picture before the click opens anything over it.
+    connect(ui->list_widget, &menu_list_widget::sig_item_clicked, this, &menu_dialog::row_clicked);
 
     m_loading_timer->setInterval(kLoadingFrameMs);
     connect(m_loading_timer, &QTimer::timeout, this, &menu_dialog::slot_loading_timer);
@@ -209,6 +212,12 @@ void menu_dialog::setStyleSheet_KeyPressEvent()
 void menu_dialog::setStyleSheet_KeyReleaseEvent()
 {
     ui->list_widget->setStyleSheet(kReleaseSheet);
+}
+
+void menu_dialog::row_clicked()
+{
+    if (ui->list_widget->styleSheet() == kPressSheet)
+        setStyleSheet_KeyReleaseEvent();
 }
 
 void menu_dialog::mousePressEvent(QMouseEvent* event)

@@ -81,6 +81,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The list takes the shutter's release for its click, so the frame never
+    // sees it: the click itself ends the row's pressed picture.
+    void row_clicked();
     void set_loading_visible(bool visible);
     // The page buttons and the touch highlight: not while waiting or while
     // the recording notice shows.

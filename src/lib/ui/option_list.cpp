@@ -20,9 +20,7 @@ void option_list::rebuild()
 {
     const QVector<menu::shown_row> rows = menu::build_options(m_spec, snapshot());
     put_rows(rows);
-    const int checked = menu::checked_row(rows);
-    if (checked >= 0)
-        list_widget()->setCurrentRow(checked);
+    show_current(menu::checked_row(rows));
 }
 
 void option_list::showEvent(QShowEvent* event)

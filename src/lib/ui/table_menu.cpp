@@ -94,6 +94,14 @@ void table_menu::put_rows(const QVector<shown_row>& rows)
     }
 }
 
+void table_menu::show_current(int row)
+{
+    if (row >= 0)
+        list_widget()->setCurrentRow(row);
+    else
+        list_widget()->setCurrentIndex(QModelIndex());
+}
+
 void table_menu::take_focus(const msg_popup* popup)
 {
     if (popup && popup->isVisible())

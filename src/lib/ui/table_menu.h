@@ -47,6 +47,10 @@ protected:
     void set_heading(heading_fn heading);
     // Clears the list and puts `rows` in it.
     void put_rows(const QVector<menu::shown_row>& rows);
+    // Makes the row of the camera's value current, or, for -1, no row: the
+    // list would otherwise make its first row current as it takes the
+    // focus, and the shutter would send a value the user never chose.
+    void show_current(int row);
     // Gives the list the keyboard focus, unless `popup` is up: keys must go
     // on reaching a pop-up that is visible over the menu.
     void take_focus(const msg_popup* popup = nullptr);

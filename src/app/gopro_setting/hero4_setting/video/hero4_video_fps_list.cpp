@@ -74,9 +74,7 @@ void hero4_video_setting_fps::rebuild()
 {
     const QVector<menu::shown_row> rows = rows_now();
     put_rows(rows);
-    const int checked = menu::checked_row(rows);
-    if (checked >= 0)
-        list_widget()->setCurrentRow(checked);
+    show_current(menu::checked_row(rows));
     take_focus();
 }
 
