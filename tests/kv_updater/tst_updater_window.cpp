@@ -97,7 +97,7 @@ private:
 
     const Ui::osdWidget* osd() const { return m_window->osd()->form(); }
 
-    QString galleryDir() const { return QStringLiteral(QT_TESTCASE_BUILDDIR "/gallery/kv_updater/"); }
+    QString galleryDir() const { return QStringLiteral(OMBRA_GALLERY_DIR "/"); }
 
     QImage save(const QString& name)
     {
