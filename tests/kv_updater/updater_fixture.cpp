@@ -27,9 +27,11 @@
 #include <string>
 #include <vector>
 
-#ifndef OMBRA_SYSROOT_GUARD
-#error "OMBRA_SYSROOT_GUARD must name tests/kv_updater/sysroot_guard"
-#endif
+// The guard script, compiled into this library (sysroot_guard.qrc).
+static void initGuardResource()
+{
+    Q_INIT_RESOURCE(sysroot_guard);
+}
 
 namespace updater_test {
 
@@ -184,11 +186,27 @@ Board::Board(bool withRealTools, int running) : m_root(new TestRoot(fakeTools())
     platform::applySettingsPath();
 }
 
+// The guard as the tools start it: a copy beside the tools folder, from
+// the one compiled in.  The unprivileged run may not reach the source tree
+// (a clone below a folder only its owner may enter), and a script it
+// cannot open fails every tool.
+QString Board::guardScript() const
+{
+    const QString copy = QFileInfo(m_root->toolsDir()).dir().filePath(QStringLiteral("sysroot_guard"));
+    if (!QFileInfo::exists(copy)) {
+        initGuardResource();
+        QFile source(QStringLiteral(":/updater_test/sysroot_guard"));
+        if (!source.open(QIODevice::ReadOnly) || !writeExecutable(copy, source.readAll()))
+            qFatal("cannot place sysroot_guard beside the tools folder");
+    }
+    return copy;
+}
+
 void Board::addGuarded(const QString& tool) const
 {
     const QString stub = QDir(m_root->toolsDir()).filePath(tool);
     const QString text = QStringLiteral("#!/bin/sh\nexec %1 %2 %3 %4 %5 \"$@\"\n")
-                             .arg(shellQuote(QStringLiteral(OMBRA_SYSROOT_GUARD)), shellQuote(m_root->root()),
+                             .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
                                   shellQuote(QDir(m_root->toolsDir()).filePath("calls.log")),
                                   shellQuote(tool), shellQuote(realTool(tool)));
     QFile::remove(stub);
@@ -284,7 +302,7 @@ void Board::stallAt(const QString& tool, int call) const
     const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
     const QString guard =
         QStringLiteral("%1 %2 %3 %4")
-            .arg(shellQuote(QStringLiteral(OMBRA_SYSROOT_GUARD)), shellQuote(m_root->root()),
+            .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
                  shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
     const QString text = QStringLiteral(
                              "#!/usr/bin/env bash\n"

@@ -66,6 +66,8 @@ public:
     // Replaces a tool so that its n-th call records the file "reached" in the
     // tools folder and then waits until its caller is gone.
     void stallAt(const QString& tool, int call) const;
+    // sysroot_guard's copy that the guarded tools start.
+    QString guardScript() const;
     QString reachedMarker() const;
 
     // A file tree below the sysroot, for comparing before and after:
