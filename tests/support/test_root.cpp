@@ -9,9 +9,11 @@
 #include <QTcpServer>
 #include <QUdpSocket>
 
-#ifndef OMBRA_FAKE_TOOL
-#error "OMBRA_FAKE_TOOL must name the recording fake tool"
-#endif
+// The recording fake tool, compiled into this library (fake_tool.qrc).
+static void initFakeToolResource()
+{
+    Q_INIT_RESOURCE(fake_tool);
+}
 
 namespace {
 
@@ -127,9 +129,22 @@ bool TestRoot::exists(const QString& boardPath) const
 
 void TestRoot::addTool(const QString& name) const
 {
+    // The fakes link to a copy beside the tools folder: a test that runs
+    // unprivileged may not reach the source tree (a clone below a folder
+    // only its owner may enter).
+    const QString fake = QFileInfo(toolsDir()).dir().filePath(QStringLiteral("fake_tool"));
+    if (!QFileInfo::exists(fake)) {
+        initFakeToolResource();
+        QFile source(QStringLiteral(":/test_support/fake_tool"));
+        QFile copy(fake);
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
+            copy.write(source.readAll()) < 0 || !copy.setPermissions(copy.permissions() | QFile::ExeOwner |
+                                                                      QFile::ExeGroup | QFile::ExeOther))
+            qFatal("cannot place the fake tool beside the tools folder");
+    }
     const QString link = QDir(toolsDir()).filePath(name);
     QFile::remove(link);
-    QFile::link(QStringLiteral(OMBRA_FAKE_TOOL), link);
+    QFile::link(fake, link);
 }
 
 void TestRoot::removeTool(const QString& name) const
