@@ -429,9 +429,11 @@ void tst_playback_video::playerErrors()
     QCOMPARE(errors.at(0).at(0).value<QtAV::AVError>().error(), code);
     msg_popup* popup = v.standby->m_msg_popup;
     if (notice) {
-        QCOMPARE(v.renderer()->hide_reason, 4);
-        QVERIFY(v.renderer()->isHidden());
-        QVERIFY(popup->isVisible());
+        // The screen hears of the error through a queued connection, after
+        // the spy: wait for it.
+        QTRY_COMPARE_WITH_TIMEOUT(v.renderer()->hide_reason, 4, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(v.renderer()->isHidden(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 15000);
         QCOMPARE(popup->popup_type, int(msg_popup::TYPE_DOWNLOAD_FAILED));
         QTRY_VERIFY(popup->isActiveWindow());
         // OK closes the notice; the screen stays and may play again.
