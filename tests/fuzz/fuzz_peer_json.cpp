@@ -3,7 +3,9 @@
 //
 // - In Qt's grammar it takes exactly the texts QJsonDocument::fromJson
 //   takes, and what it reports of the top value (its strings' texts, and
-//   for an object the last value of each key) is what Qt's document holds.
+//   for an object each key's values) is what Qt's document holds.  Of a
+//   key given twice Qt keeps the last value in small objects but not
+//   always in larger ones, so one of the key's values must match.
 // - What it takes in the strict grammar as an object or array, Qt takes
 //   too, unless it holds a number beyond a double's range (which the
 //   strict grammar takes and Qt does not).
@@ -22,6 +24,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -120,7 +123,7 @@ public:
     // one), so again only Qt's taking the text is compared.
     bool keyWithNul = false;
     QVector<Item> elements;       // of a top array
-    QMap<QString, Item> members;  // of a top object, the last value of each key
+    QMap<QString, QVector<Item>> members;  // of a top object, every value of each key
 
 private:
     void noteEscapedByte(std::string_view raw)
@@ -153,7 +156,7 @@ private:
         if (topIsArray)
             elements.append(item);
         else
-            members.insert(m_key, item);
+            members[m_key].append(item);
     }
 
     bool open(char kind)
@@ -220,7 +223,11 @@ bool sameAsQt(const Checker& seen, const QJsonDocument& doc)
     if (!doc.isObject() || object.size() != seen.members.size())
         return false;
     for (auto it = seen.members.cbegin(); it != seen.members.cend(); ++it) {
-        if (!object.contains(it.key()) || !same(it.value(), object.value(it.key())))
+        if (!object.contains(it.key()))
+            return false;
+        const QJsonValue held = object.value(it.key());
+        if (std::none_of(it.value().cbegin(), it.value().cend(),
+                         [&](const Item& item) { return same(item, held); }))
             return false;
     }
     return true;

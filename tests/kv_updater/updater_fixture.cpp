@@ -92,6 +92,36 @@ QString realTool(const QString& name)
     return found.isEmpty() ? QStringLiteral("/bin/false") : found;
 }
 
+// Whether every user may reach and read `file`: each folder above it may be
+// searched by all, and the file read by all.
+bool reachableByAll(const std::string& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !(info.st_mode & S_IROTH))
+        return false;
+    for (std::string folder = file; folder.size() > 1;) {
+        folder.erase(folder.find_last_of('/') == 0 ? 1 : folder.find_last_of('/'));
+        if (::stat(folder.c_str(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (folder == "/")
+            break;
+    }
+    return true;
+}
+
+// Copies `file` into `folder`, readable and runnable by all; exits when it
+// cannot, as a run that could not drop its privileges does.
+std::string copyForAll(const std::string& file, const char* folder)
+{
+    const std::string copy = std::string(folder) + file.substr(file.find_last_of('/'));
+    if (!QFile::copy(QString::fromStdString(file), QString::fromStdString(copy)) ||
+        ::chmod(copy.c_str(), 0755) != 0) {
+        std::fprintf(stderr, "cannot copy %s for the unprivileged run\n", file.c_str());
+        std::exit(1);
+    }
+    return copy;
+}
+
 }  // namespace
 
 void dropRootOrExit(int argc, char** argv)
@@ -132,9 +162,31 @@ void dropRootOrExit(int argc, char** argv)
             }
         }
     }
+    // The emulator opens the program and its preload library as the
+    // unprivileged user, which a build below a folder only root may enter
+    // denies; copies in a folder of their own serve then.
+    std::string program = self;
+    if (!emulator.empty() && !reachableByAll(program)) {
+        char folder[] = "/tmp/ombra-unprivileged-XXXXXX";
+        if (!::mkdtemp(folder) || ::chmod(folder, 0755) != 0) {
+            std::fprintf(stderr, "cannot make a folder for the unprivileged run: %s\n", std::strerror(errno));
+            std::exit(1);
+        }
+        program = copyForAll(program, folder);
+        const std::string preload = "LD_PRELOAD=";
+        for (std::string& word : emulator) {
+            if (word.compare(0, preload.size(), preload) == 0 && !reachableByAll(word.substr(preload.size())))
+                word = preload + copyForAll(word.substr(preload.size()), folder);
+        }
+        // What the run starts through the emulator uses the copies too.
+        std::string words;
+        for (const std::string& word : emulator)
+            words += (words.empty() ? "" : " ") + word;
+        ::setenv("OMBRA_EMULATOR", words.c_str(), 1);
+    }
     for (std::string& word : emulator)
         args.push_back(word.data());
-    args.push_back(self);
+    args.push_back(program.data());
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);
