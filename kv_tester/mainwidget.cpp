@@ -1,5 +1,6 @@
 #include "mainwidget.h"
 
+#include "board_keys.h"
 #include "desktop_input.h"
 #include "host_display.h"
 #include "platform.h"
@@ -15,12 +16,9 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -134,23 +132,7 @@ void mainWidget::keyReleaseEvent(QKeyEvent* event)
 void mainWidget::gpio_key_event(int key, char state)
 {
     qDebug().noquote() << "mainWidget::gpio_key_event key:" << key << " state:" << QChar(state);
-    static const int keys[] = {Qt::Key_S, Qt::Key_M, Qt::Key_D};
-    if (key < 0 || key > 2) {
-        qDebug() << "mainWidget::gpio_key_event key not valid!";
-        return;
-    }
-    if (state != '1' && state != '0') {
-        qDebug() << "mainWidget::gpio_key_event type not valid!";
-        return;
-    }
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus) {
-        qDebug() << "mainWidget::gpio_key_event focusWidget() is null!";
-        return;
-    }
-    QKeyEvent event(state == '1' ? QEvent::KeyPress : QEvent::KeyRelease, keys[key], Qt::NoModifier,
-                    QString(), false, 1);
-    QCoreApplication::sendEvent(focus, &event);
+    board_keys::send_to_focus(key, state, "mainWidget::gpio_key_event");
 }
 
 void mainWidget::gpio_longkey_event(int key)
@@ -266,18 +248,11 @@ void mainWidget::testResult_NG()
 
 void mainWidget::kvPowerOff_process()
 {
-    const platform::ToolResult rmmod = platform::runTool(QStringLiteral("rmmod"), {"pwm_sunxi"}, kToolWaitMs);
-    qDebug() << "rmmod pwm_sunxi started" << rmmod.started << "exit" << rmmod.exitCode;
+    power_off::unload_backlight_driver(kToolWaitMs);
     ui->result_ng->hide();
     ui->result_ok->hide();
     // Three short red flashes; the LED ends off.
-    for (int flash = 0; flash < 3; ++flash) {
-        m_gpio->set_gpio_2color_led(2);
-        QThread::msleep(kBlinkMs);
-        m_gpio->set_gpio_2color_led(0);
-        if (flash < 2)
-            QThread::msleep(kBlinkMs);
-    }
+    power_off::blink_red([this](int state) { m_gpio->set_gpio_2color_led(state); }, 3, kBlinkMs);
     m_gpio->set_gpio_lcd_rst(0);
     power_off::sync_and_power_off(kToolWaitMs);
 }

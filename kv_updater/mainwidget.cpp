@@ -1,8 +1,10 @@
 #include "mainwidget.h"
 
-#include "desktop_keys.h"
+#include "board_keys.h"
+#include "desktop_input.h"
 #include "osdwidget.h"
 #include "platform.h"
+#include "power_off.h"
 #include "sunxi_gpio.h"
 #include "sunxi_lradc.h"
 #include "ui_mainwidget.h"
@@ -12,9 +14,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
-#include <QThread>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -66,10 +66,13 @@ mainWidget::mainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::mainWidget
     m_outcome = -1;
     m_progress_toggle = 0;
 
-    // On a build host the desktop's keys S, M and D stand in for the board's.
+    // On a build host the keyboard's A, S and D stand in for keys 0, 1 and 2,
+    // as in the other programs.
     if (platform::hasSysroot()) {
-        m_desktop_keys = new desktop_keys(this);
-        qApp->installEventFilter(m_desktop_keys);
+        m_desktop_input = new desktop_input(this, this);
+        connect(m_desktop_input, &desktop_input::key_event, this, &mainWidget::gpio_key_event);
+        connect(m_desktop_input, &desktop_input::longkey_event, this, &mainWidget::gpio_longkey_event);
+        qApp->installEventFilter(m_desktop_input);
     }
 
     // The clock is set before anything is drawn; a script that hangs is
@@ -82,8 +85,8 @@ mainWidget::mainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::mainWidget
 
 mainWidget::~mainWidget()
 {
-    if (m_desktop_keys)
-        qApp->removeEventFilter(m_desktop_keys);
+    if (m_desktop_input)
+        qApp->removeEventFilter(m_desktop_input);
     delete ui;
     m_gpio->deleteLater();
     m_lradc->deleteLater();
@@ -94,27 +97,7 @@ mainWidget::~mainWidget()
 void mainWidget::gpio_key_event(int key, char state)
 {
     qDebug().nospace() << "mainWidget::gpio_key_event key:" << key << " state:" << state;
-    static const Qt::Key keys[] = {Qt::Key_S, Qt::Key_M, Qt::Key_D};
-    if (key < 0 || key > 2) {
-        qDebug() << "mainWidget::gpio_key_event key not valid!";
-        return;
-    }
-    QEvent::Type type;
-    if (state == '1') {
-        type = QEvent::KeyPress;
-    } else if (state == '0') {
-        type = QEvent::KeyRelease;
-    } else {
-        qDebug() << "mainWidget::gpio_key_event type not valid!";
-        return;
-    }
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus) {
-        qDebug() << "mainWidget::gpio_key_event focusWidget() is null!";
-        return;
-    }
-    QKeyEvent event(type, keys[key], Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(focus, &event);
+    board_keys::send_to_focus(key, state, "mainWidget::gpio_key_event");
 }
 
 void mainWidget::gpio_longkey_event(int key)
@@ -193,15 +176,9 @@ void mainWidget::slot_power_off()
     kvPoweroff();
 }
 
-void mainWidget::blinkLed(bool pauseAfterLast)
+void mainWidget::blinkLed(bool darkAfterLast)
 {
-    for (int i = 0; i < 3; ++i) {
-        m_gpio->set_gpio_2color_led(2);
-        QThread::msleep(100);
-        m_gpio->set_gpio_2color_led(0);
-        if (pauseAfterLast || i < 2)
-            QThread::msleep(100);
-    }
+    power_off::blink_red([this](int state) { m_gpio->set_gpio_2color_led(state); }, 3, 100, darkAfterLast);
 }
 
 void mainWidget::kvPoweroff()
@@ -209,7 +186,7 @@ void mainWidget::kvPoweroff()
     // Runs to its end in the GUI thread: nothing is repainted meanwhile, and
     // no step's outcome stops the next.
     m_osd->fw_update_poweroff(1);
-    platform::runTool(QStringLiteral("rmmod"), {QStringLiteral("pwm_sunxi")}, kToolWaitMs);
+    power_off::unload_backlight_driver(kToolWaitMs);
     blinkLed(true);
     platform::runTool(QStringLiteral("sync"), {}, kToolWaitMs);
     m_osd->fw_update_poweroff(0);

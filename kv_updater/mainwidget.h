@@ -14,7 +14,7 @@ class mainWidget;
 
 class QTimer;
 class Updater;
-class desktop_keys;
+class desktop_input;
 class osdWidget;
 class sunxi_gpio;
 class sunxi_lradc;
@@ -56,7 +56,7 @@ protected:
 
 private:
     // Three blinks of the red LED, 100 ms on and 100 ms off.
-    void blinkLed(bool pauseAfterLast);
+    void blinkLed(bool darkAfterLast);
 
     Ui::mainWidget* ui;
     sunxi_gpio* m_gpio = nullptr;
@@ -64,7 +64,7 @@ private:
     osdWidget* m_osd = nullptr;
     Updater* m_updater = nullptr;
     QTimer* m_progress_timer = nullptr;
-    desktop_keys* m_desktop_keys = nullptr;
+    desktop_input* m_desktop_input = nullptr;
     int m_progress_toggle = 0;
     int m_outcome = -1;
 };

@@ -1,6 +1,7 @@
 #include "osdwidget.h"
 
 #include "package_rules.h"
+#include "text_fit.h"
 #include "ui_osdwidget.h"
 
 #include <QPixmap>
@@ -14,6 +15,10 @@ const char* const kSuccess = ":/main/images/kv_fw_update_success.png";
 const char* const kFail = ":/main/images/kv_fw_update_fail.png";
 const char* const kPowerOff = ":/main/images/kv_poweroff.png";
 const char* const kBlack = ":/main/images/black_bg.png";
+
+// The failure line's size as the form sets it; its band is lower than a line
+// of that size, so the line is drawn as much smaller as its descenders need.
+const int kFailPoints = 20;
 
 void setPicture(QLabel* label, const char* picture)
 {
@@ -101,7 +106,7 @@ void osdWidget::fw_update_fail(int code)
     const QString text = failText(code);
     // A code without a text keeps whatever the band showed before.
     if (!text.isEmpty())
-        ui->fail_msg->setText(text);
+        text_fit::fit(ui->fail_msg, text, kFailPoints);
     ui->fw_result->show();
     ui->fail_msg->show();
 }

@@ -23,7 +23,7 @@ void unload_backlight_driver(int waitMs)
             << rmmod.exitCode;
 }
 
-void blink_red(const std::function<void(int)>& setLed, int flashes, int ms)
+void blink_red(const std::function<void(int)>& setLed, int flashes, int ms, bool darkAfterLast)
 {
     for (int flash = 0; flash < flashes; ++flash) {
         if (flash > 0)
@@ -32,6 +32,8 @@ void blink_red(const std::function<void(int)>& setLed, int flashes, int ms)
         QThread::msleep(ulong(ms));
         setLed(0);
     }
+    if (darkAfterLast && flashes > 0)
+        QThread::msleep(ulong(ms));
 }
 
 }  // namespace power_off

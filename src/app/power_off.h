@@ -23,8 +23,10 @@ void sync_and_power_off(int waitMs = 30000);
 void unload_backlight_driver(int waitMs = 30000);
 
 // Flashes the LED red `flashes` times: red (state 2) for `ms`, then off
-// (state 0), with `ms` off between two flashes; the LED ends off.  Blocks the
-// calling thread for the whole pattern.
-void blink_red(const std::function<void(int state)>& setLed, int flashes = 3, int ms = 100);
+// (state 0), with `ms` off between two flashes; the LED ends off.  With
+// `darkAfterLast` the last flash too is followed by `ms` off before the
+// call returns.  Blocks the calling thread for the whole pattern.
+void blink_red(const std::function<void(int state)>& setLed, int flashes = 3, int ms = 100,
+               bool darkAfterLast = false);
 
 }  // namespace power_off

@@ -1,9 +1,17 @@
 #include "clock_widget.h"
 
+#include "text_fit.h"
 #include "ui_clock_widget.h"
 
 #include <QDebug>
 #include <QPainter>
+
+namespace {
+
+// The day's size as the form sets it.
+const int kDayPoints = 15;
+
+}  // namespace
 
 clockWidget::clockWidget(QWidget* parent) : QWidget(parent), ui(new Ui::clockWidget)
 {
@@ -43,7 +51,9 @@ void clockWidget::draw()
     ui->min_upper->setText(m_dateInfo.minUpper);
     ui->min_lower->setText(m_dateInfo.minLower);
     ui->date_month->setText(m_dateInfo.dateMonth);
-    ui->date_day->setText(m_dateInfo.dateDay);
+    // Two wide digits are a pixel wider than the day's label: drawn a
+    // little smaller rather than cut.
+    text_fit::fit(ui->date_day, m_dateInfo.dateDay, kDayPoints);
     ui->date_year->setText(m_dateInfo.dateYear);
     ui->am_pm->setText(m_dateInfo.amPm);
 }

@@ -58,8 +58,27 @@ screen_cover::screen_cover(QWidget* screen) : m_cover(new poweroffWidget(screen)
     m_cover->hide();
 }
 
+const covered_screen* screen_cover::open_screen() const
+{
+    for (const covered_screen& s : m_screens) {
+        if (s.screen->isVisible())
+            return &s;
+    }
+    return nullptr;
+}
+
+void screen_cover::hide_open_screen()
+{
+    if (const covered_screen* open = open_screen())
+        open->screen->hide();
+}
+
 void screen_cover::powersave()
 {
+    if (const covered_screen* open = open_screen()) {
+        open->powersave();
+        return;
+    }
     m_cover->black_show();
     m_cover->show();
     m_cover->raise();
@@ -67,17 +86,31 @@ void screen_cover::powersave()
 
 void screen_cover::awake()
 {
+    if (const covered_screen* open = open_screen()) {
+        open->awake();
+        return;
+    }
     m_cover->hide();
 }
 
 void screen_cover::power_off()
 {
+    if (const covered_screen* open = open_screen()) {
+        if (open->power_off) {
+            open->power_off();
+            return;
+        }
+        open->screen->hide();
+    }
     m_cover->poweroff_show();
     m_cover->show();
     m_cover->raise();
-    poweroffWidget* cover = m_cover;
-    QTimer::singleShot(1000, cover, [cover] {
-        cover->black_show();
-        power_off::sync_and_power_off(30000);
-    });
+    // The cover is the owner's child: the step dies with the owner.
+    QTimer::singleShot(1000, m_cover, [this] { power_down(); });
+}
+
+void screen_cover::power_down()
+{
+    m_cover->black_show();
+    power_off::sync_and_power_off(30000);
 }

@@ -4,7 +4,11 @@
 // owners show, hide and time them.
 #pragma once
 
+#include <QVector>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace Ui {
 class poweroffWidget;
@@ -52,21 +56,61 @@ private:
     Ui::animationWidget* ui;
 };
 
+// A screen opened over a cover's owner.  While it is open, power save, wake
+// and power-off go to it instead of the owner's cover.
+struct covered_screen {
+    QWidget* screen;
+    std::function<void()> powersave;
+    std::function<void()> awake;
+    // Empty: power-off hides the screen and covers the owner.
+    std::function<void()> power_off;
+
+    // A screen with the usual ombra_powersave() / ombra_powersave_awake()
+    // slots.
+    template <class Screen>
+    static covered_screen of(Screen* s)
+    {
+        return {s, [s] { s->ombra_powersave(); }, [s] { s->ombra_powersave_awake(); }, {}};
+    }
+    // The same, with power-off handed to its ombra_powerOff() too.
+    template <class Screen>
+    static covered_screen powered_off_by(Screen* s)
+    {
+        covered_screen c = of(s);
+        c.power_off = [s] { s->ombra_powerOff(); };
+        return c;
+    }
+};
+
 // The cover a screen keeps as a hidden child, and what the screen does with
-// it when the main window relays power save, wake or power-off to it.
+// it when the main window relays power save, wake or power-off to it: the
+// first open screen of those the owner opens over itself (set_screens) gets
+// the relay, else the cover acts.
 class screen_cover {
 public:
     explicit screen_cover(QWidget* screen);
+    screen_cover(const screen_cover&) = delete;
+    screen_cover& operator=(const screen_cover&) = delete;
+
+    // The screens the owner opens over itself, in the order a relay looks
+    // for the open one.
+    void set_screens(QVector<covered_screen> screens) { m_screens = std::move(screens); }
+    // The first open screen, or null.
+    const covered_screen* open_screen() const;
+    // Hides the first open screen, if any.
+    void hide_open_screen();
 
     // Power save: the black cover over the screen.
     void powersave();
     void awake();
-    // Power-off: the power-off cover at once, 1000 ms later the black one,
-    // then "sync" and "poweroff".
+    // Power-off: the power-off cover at once, 1000 ms later power_down().
     void power_off();
+    // The black cover, then "sync" and "poweroff".
+    void power_down();
 
     poweroffWidget* cover() const { return m_cover; }
 
 private:
     poweroffWidget* m_cover;
+    QVector<covered_screen> m_screens;
 };

@@ -5,6 +5,7 @@
 // are written out here, not taken from the table under test.
 #include "camera.h"
 #include "camera_models.h"
+#include "this_program.h"
 
 #include <QtTest>
 
@@ -166,12 +167,13 @@ void tst_camera_model_set::connectedModel()
 void tst_camera_model_set::perProgram()
 {
     constexpr PerProgram<int> choice{1, 2};
+    static_assert(choice.of(Program::RemoteUiA) == 1 && choice.of(Program::RemoteUiB) == 2);
 #if defined(OMBRA_VARIANT_A)
-    QCOMPARE(kThisProgram, Program::RemoteUiA);
-    QCOMPARE(choice.here(), 1);
+    QCOMPARE(thisProgram(), Program::RemoteUiA);
+    QCOMPARE(choice.of(thisProgram()), 1);
 #else
-    QCOMPARE(kThisProgram, Program::RemoteUiB);
-    QCOMPARE(choice.here(), 2);
+    QCOMPARE(thisProgram(), Program::RemoteUiB);
+    QCOMPARE(choice.of(thisProgram()), 2);
 #endif
     // The one table entry the programs word differently: the continuous
     // night-lapse interval, sent alike by both.
@@ -179,7 +181,7 @@ void tst_camera_model_set::perProgram()
     CameraTestAccess::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO4_BLACK);
     CameraTestAccess::set(cam, camera::TAP_MULTI_NIGHT_INTERVAL, 0);
     QCOMPARE(cam.gopro4_multi_nightlapse_interval_to_string(),
-             kThisProgram == Program::RemoteUiA ? QStringLiteral("Continuous") : QStringLiteral("Cont"));
+             thisProgram() == Program::RemoteUiA ? QStringLiteral("Continuous") : QStringLiteral("Cont"));
     QCOMPARE(cam.gopro4_multi_nightlapse_interval_to_uint(QStringLiteral("CONTINUOUS")), 0u);
 }
 

@@ -14,9 +14,12 @@
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
 #include "hero3_video_quick_setting.h"
+#include "msg_popup.h"
 #include "setup/hero3_setup.h"
 
 #include <QElapsedTimer>
+
+#include <memory>
 
 using namespace hero3_test;
 
@@ -685,6 +688,13 @@ private slots:
     void photoQuickActsOnShownRows();
     void shutterStopsRecording();
     void hidingClosesChildrenFirst();
+    void rootRebuildsWhenChildHides_data();
+    void rootRebuildsWhenChildHides();
+    void reportsWaitForTheWindow_data();
+    void reportsWaitForTheWindow();
+    void deleteWithCardError_data();
+    void deleteWithCardError();
+    void focusStaysOnTheListOnTop();
 
 private:
     void run(Menu which);
@@ -972,6 +982,222 @@ void tst_hero3_menus::hidingClosesChildrenFirst()
     root.close();
     QVERIFY(childHiddenFirst);
     QTRY_VERIFY_WITH_TIMEOUT(setup.isNull(), kWaitMs);
+}
+
+// When a child hides, the root rebuilds its rows at once from the camera's
+// values of that moment, without waiting for the camera's next report,
+// keeps the row that opened the child current and has the keys again.
+void tst_hero3_menus::rootRebuildsWhenChildHides_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("child");
+    QTest::newRow("video settings") << 0 << "hero3_video_setting";
+    QTest::newRow("photo list") << 1 << "hero3_photo_setting";
+    QTest::newRow("setup") << 6 << "hero3_setup";
+}
+
+void tst_hero3_menus::rootRebuildsWhenChildHides()
+{
+    QFETCH(int, row);
+    QFETCH(QString, child);
+    Bench bench;
+    QVERIFY(bench.active);
+    camera_state state{"", kPlusBlack, "VIDEO", QString(),
+                       rootValues("12MP / W", "3P / 1Sec", "30P / 3Sec", "0.5Sec")};
+    QVERIFY(state.apply(bench.cam()));
+    setCard(bench.cam(), true);
+    hero3_setting root(&bench.host, bench.share.get());
+    Bench::open(&root);
+    root.list_widget()->setCurrentRow(row);
+    Bench::click(Qt::Key_A);
+    QPointer<table_menu> open = openChildren(&root).value(0);
+    QVERIFY(open);
+    QCOMPARE(open->objectName(), child);
+    // The camera's values change meanwhile; the report that tells the menus
+    // has not come yet.
+    camera& c = bench.cam();
+    QVERIFY(setByText(c, camera::TAP_VIDEO_RESOLUTION, QStringLiteral("960"),
+                      [&c] { return c.getCurrentVideoRes(); }));
+    QVERIFY(setByText(c, camera::TAP_PHOTO_RESOLUTION, QStringLiteral("7MP / M"),
+                      [&c] { return c.getCurrentPhotoSettings(); }));
+    const QString oldVideo = QStringLiteral("<hero3_top_video_setting.png> 1080 / 30 / W >");
+    const QString oldPhoto = QStringLiteral("<hero3_top_photo_setting.png> 12MP / W >");
+    QCOMPARE(describeRows(&root).mid(0, 2), (QStringList{oldVideo, oldPhoto}));
+
+    Bench::click(Qt::Key_D);
+    QVERIFY(!open || open->isHidden());
+    // At once, before the event loop runs again.
+    QCOMPARE(describeRows(&root).mid(0, 2), (QStringList{"<hero3_top_video_setting.png> 960 / 30 / W >",
+                                                         "<hero3_top_photo_setting.png> 7MP / M >"}));
+    QCOMPARE(describeRows(&root).size(), 8);
+    QCOMPARE(root.list_widget()->currentRow(), row);
+    QTRY_VERIFY_WITH_TIMEOUT(open.isNull(), kWaitMs);
+    QVERIFY(openChildren(&root).isEmpty());
+    QCOMPARE(root.list_widget()->currentRow(), row);
+    QVERIFY(listHasKeys(&root));
+}
+
+// While another window of the program is in front, a camera report changes
+// neither the rows of a HERO3 menu or list nor the change flag; the report
+// that finds the menu's window active again rebuilds them (and a container
+// takes the flag).
+void tst_hero3_menus::reportsWaitForTheWindow_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("settings root") << "root";
+    QTest::newRow("video settings") << "video";
+    QTest::newRow("photo list") << "photo list";
+}
+
+void tst_hero3_menus::reportsWaitForTheWindow()
+{
+    QFETCH(QString, which);
+    Bench bench;
+    QVERIFY(bench.active);
+    camera_state state{"", kPlusBlack, "VIDEO", QString(),
+                       rootValues("12MP / W", "3P / 1Sec", "30P / 3Sec", "0.5Sec")};
+    QVERIFY(state.apply(bench.cam()));
+    setCard(bench.cam(), true);
+    std::unique_ptr<menu_dialog> menu;
+    if (which == "root")
+        menu = std::make_unique<hero3_setting>(&bench.host, bench.share.get());
+    else if (which == "video")
+        menu = std::make_unique<hero3_video_setting>(&bench.host, bench.share.get());
+    else
+        menu = std::make_unique<hero3_photo_setting>(&bench.host, bench.share.get());
+    QVERIFY(Bench::open(menu.get()));
+    const QStringList before = describeRows(menu.get());
+    const int currentBefore = menu->list_widget()->currentRow();
+    camera& c = bench.cam();
+    QVERIFY(setByText(c, camera::TAP_VIDEO_RESOLUTION, QStringLiteral("960"),
+                      [&c] { return c.getCurrentVideoRes(); }));
+    QVERIFY(setByText(c, camera::TAP_PHOTO_RESOLUTION, QStringLiteral("7MP / M"),
+                      [&c] { return c.getCurrentPhotoSettings(); }));
+    bench.share->setting_changed = true;
+    QWidget overlay;
+    overlay.resize(320, 240);
+    QVERIFY(Bench::open(&overlay));
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->isActiveWindow(), kWaitMs);
+    emit c.readycamstatus();
+    QCOMPARE(describeRows(menu.get()), before);
+    QCOMPARE(menu->list_widget()->currentRow(), currentBefore);
+    QVERIFY(bench.share->setting_changed);
+
+    // The program's window comes to the front again.
+    overlay.hide();
+    bench.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&bench.host));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
+    emit c.readycamstatus();
+    // A container takes the flag; a list leaves it to the menu above.
+    QCOMPARE(bench.share->setting_changed, which == "photo list");
+    if (which == "photo list") {
+        // The mark moves to the camera's new value.
+        QVERIFY(menu->list_widget()->currentRow() >= 0);
+        QVERIFY(menu->list_widget()->currentRow() != currentBefore);
+        QCOMPARE(rowText(rowWidget(menu.get(), menu->list_widget()->currentRow())),
+                 QStringLiteral("7MP / M"));
+    } else {
+        QVERIFY(describeRows(menu.get()) != before);
+        QVERIFY(describeRows(menu.get()).join('\n').contains(QLatin1String("960")));
+    }
+}
+
+// A card the camera reports in error (card code 6) is not a missing card:
+// the root's Delete row opens the delete menu, whose rows ask for the
+// confirmation; accepting it ends the pop-up without a deletion queued.
+void tst_hero3_menus::deleteWithCardError_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("row");  // in the delete menu
+    QTest::addColumn<int>("type");
+    QTest::newRow("HERO3+ Black, last") << kPlusBlack << 0 << int(msg_popup::TYPE_DELETE_LAST_FILE);
+    QTest::newRow("HERO3 Silver, all") << kSilver << 1 << int(msg_popup::TYPE_DELETE_ALL_FILES);
+    QTest::newRow("HERO3 White, last") << kWhite << 0 << int(msg_popup::TYPE_DELETE_LAST_FILE);
+}
+
+void tst_hero3_menus::deleteWithCardError()
+{
+    QFETCH(QString, model);
+    QFETCH(int, row);
+    QFETCH(int, type);
+    Bench bench;
+    QVERIFY(bench.active);
+    QVERIFY(bench.setCamera(model, QStringLiteral("VIDEO")));
+    setCard(bench.cam(), true);
+    A::set(bench.cam(), camera::TAP_CARD_ERROR, 1);
+    QCOMPARE(bench.cam().getIsSdcardIn(), 6);
+    hero3_setting root(&bench.host, bench.share.get());
+    Bench::open(&root);
+    root.list_widget()->setCurrentRow(root.list_widget()->count() - 1);  // Delete
+    A::clearQueue(bench.cam());
+    Bench::click(Qt::Key_A);
+    QVERIFY(root.popup()->isHidden());
+    auto* remove = qobject_cast<hero3_delete*>(openChildren(&root).value(0));
+    QVERIFY(remove);
+    QTRY_VERIFY_WITH_TIMEOUT(listHasKeys(remove), kWaitMs);
+    remove->list_widget()->setCurrentRow(row);
+    Bench::click(Qt::Key_A);
+    msg_popup* popup = remove->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->popup_type, type);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isActiveWindow() || popup->isAncestorOf(QApplication::focusWidget()),
+                             kWaitMs);
+    // S to the accept button, A.
+    QSignalSpy hidden(popup, &msg_popup::sig_hide_msg_popup);
+    Bench::click(Qt::Key_S);
+    Bench::click(Qt::Key_A);
+    QTRY_VERIFY_WITH_TIMEOUT(hidden.count() == 1, kWaitMs);
+    QVERIFY(popup->isHidden());
+    QCOMPARE(popup->popup_result, int(msg_popup::RESULT_NONE));
+    QVERIFY2(A::queue(bench.cam()).isEmpty(), qPrintable(A::queue(bench.cam()).join(' ')));
+    QVERIFY(remove->isVisible());
+}
+
+// A camera report while a list covers its container (the photo list over
+// the root; the resolution list over the video menu over the root): every
+// menu of the tree rebuilds, the container first, and the keys end with the
+// list on top, which S still moves.
+void tst_hero3_menus::focusStaysOnTheListOnTop()
+{
+    Bench bench;
+    QVERIFY(bench.active);
+    camera_state state{"", kPlusBlack, "VIDEO", QString(),
+                       rootValues("12MP / W", "3P / 1Sec", "30P / 3Sec", "0.5Sec")};
+    QVERIFY(state.apply(bench.cam()));
+    setCard(bench.cam(), true);
+    hero3_setting root(&bench.host, bench.share.get());
+    Bench::open(&root);
+    root.list_widget()->setCurrentRow(1);
+    Bench::click(Qt::Key_A);
+    auto* photoList = qobject_cast<hero3_photo_setting*>(openChildren(&root).value(0));
+    QVERIFY(photoList);
+    QTRY_VERIFY_WITH_TIMEOUT(listHasKeys(photoList), kWaitMs);
+    emit bench.cam().readycamstatus();
+    QVERIFY(listHasKeys(photoList));
+    QVERIFY(!listHasKeys(&root));
+    const int row = photoList->list_widget()->currentRow();
+    Bench::click(Qt::Key_S);
+    QCOMPARE(photoList->list_widget()->currentRow(), (row + 1) % photoList->list_widget()->count());
+    QCOMPARE(root.list_widget()->currentRow(), 1);
+    Bench::click(Qt::Key_D);
+    QTRY_VERIFY_WITH_TIMEOUT(openChildren(&root).isEmpty(), kWaitMs);
+
+    // Two deep.
+    root.list_widget()->setCurrentRow(0);
+    root.list_widget()->setFocus(Qt::OtherFocusReason);
+    Bench::click(Qt::Key_A);
+    auto* video = qobject_cast<hero3_video_setting*>(openChildren(&root).value(0));
+    QVERIFY(video);
+    QTRY_VERIFY_WITH_TIMEOUT(listHasKeys(video), kWaitMs);
+    Bench::click(Qt::Key_A);  // its first row: the resolution list
+    table_menu* resList = openChildren(video).value(0);
+    QVERIFY(resList);
+    QTRY_VERIFY_WITH_TIMEOUT(listHasKeys(resList), kWaitMs);
+    emit bench.cam().readycamstatus();
+    QVERIFY(listHasKeys(resList));
+    QVERIFY(!listHasKeys(video));
+    QVERIFY(!listHasKeys(&root));
 }
 
 MENU_TEST_MAIN(tst_hero3_menus)

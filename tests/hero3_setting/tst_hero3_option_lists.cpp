@@ -116,6 +116,8 @@ private slots:
     void commands();
     void nothingChosenSendsNothing_data();
     void nothingChosenSendsNothing();
+    void valueOutsideTheTable_data();
+    void valueOutsideTheTable();
     void everyValueReachesTheCamera();
     void refreshWhileActive();
 };
@@ -641,6 +643,58 @@ void tst_hero3_option_lists::nothingChosenSendsNothing()
         QVERIFY2(A::queue(bench.cam()).isEmpty(), qPrintable(A::queue(bench.cam()).join(" ")));
         QVERIFY(changed.isEmpty());
         QVERIFY(!bench.share->setting_changed);
+    }
+}
+
+// The camera reports a value the list's table does not hold: every row of
+// the table shows, none marked and none current; the shutter on the list as
+// shown sends nothing; a row the user picks is sent.
+void tst_hero3_option_lists::valueOutsideTheTable_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("index");  // the camera's value set raw, outside every table
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("HERO3+ Black photo")
+        << "photo" << kPlusBlack << "PHOTO" << int(camera::TAP_PHOTO_RESOLUTION)
+        << "12MP / W|7MP / W|7MP / M|5MP / M";
+    QTest::newRow("HERO3 Silver photo") << "photo" << kSilver << "PHOTO" << int(camera::TAP_PHOTO_RESOLUTION)
+                                        << "11MP / W|8MP / M|5MP / W|5MP / M";
+}
+
+void tst_hero3_option_lists::valueOutsideTheTable()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    QFETCH(int, index);
+    QFETCH(QString, rows);
+    Bench bench;
+    QVERIFY(bench.active);
+    QVERIFY(setState(bench, model, mode, {}));
+    A::set(bench.cam(), index, 0x7e);
+    for (const int pick : {-1, 0}) {
+        A::clearQueue(bench.cam());
+        bench.share->setting_changed = false;
+        std::unique_ptr<table_menu> menu(listNamed(list).make(&bench.host, bench.share.get()));
+        QSignalSpy changed(menu.get(), &table_menu::sig_menu_changed);
+        QVERIFY(Bench::open(menu.get()));
+        QCOMPARE(shownRows(menu.get()), split(qPrintable(rows)));
+        QCOMPARE(menu->list_widget()->currentRow(), -1);
+        if (pick >= 0)
+            menu->list_widget()->setCurrentRow(pick);
+        Bench::click(Qt::Key_A);
+        QVERIFY(menu->isHidden());
+        if (pick < 0) {
+            QVERIFY2(A::queue(bench.cam()).isEmpty(), qPrintable(A::queue(bench.cam()).join(" ")));
+            QVERIFY(changed.isEmpty());
+            QVERIFY(!bench.share->setting_changed);
+        } else {
+            QCOMPARE(A::queue(bench.cam()).size(), 1);
+            QCOMPARE(changed.count(), 1);
+            QVERIFY(bench.share->setting_changed);
+        }
     }
 }
 

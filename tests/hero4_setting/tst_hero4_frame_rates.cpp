@@ -136,7 +136,7 @@ void tst_hero4_frame_rates::table()
     key.format = format;
     key.new_firmware = newFirmware;
     key.protune = protune ? QStringLiteral("ON") : QStringLiteral("OFF");
-    const hero4_rates::rate_list list = hero4_rates::frame_rates(key);
+    const hero4_rates::rate_list list = hero4_rates::frame_rates(key, Program::RemoteUiA);
     QCOMPARE(list.rates, want.rates);
     if (list.empty())
         return;

@@ -188,7 +188,7 @@ void tst_hero4_menus::optionLists()
 {
     QFETCH(option_list_case, listCase);
     QFETCH(camera_state, state);
-    checkOptionList(listCase, state);
+    checkOptionListPlumbing(listCase, state);
 }
 
 // A pick in the chooser switches the camera's sub-mode, is remembered as the

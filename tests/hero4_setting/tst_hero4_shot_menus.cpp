@@ -171,7 +171,7 @@ void tst_hero4_shot_menus::optionLists()
 {
     QFETCH(option_list_case, listCase);
     QFETCH(camera_state, state);
-    checkOptionList(listCase, state);
+    checkOptionListPlumbing(listCase, state);
 }
 
 // The row the user moved to or clicked is current again after every

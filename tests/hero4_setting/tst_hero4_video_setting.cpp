@@ -156,7 +156,7 @@ void tst_hero4_video_setting::optionListContract()
 {
     QFETCH(option_list_case, listCase);
     QFETCH(camera_state, state);
-    checkOptionList(listCase, state);
+    checkOptionListPlumbing(listCase, state);
 }
 
 void tst_hero4_video_setting::heading_data()

@@ -3,6 +3,7 @@
 // checked by what a few of its pixels show.
 #include "kv_tester_support.h"
 #include "mainwidget.h"
+#include "screen_checks.h"
 #include "test_gpio.h"
 #include "test_info.h"
 #include "test_lcd.h"
@@ -97,6 +98,9 @@ void tst_kv_tester_gallery::save(QWidget* window, const QString& name, const QLi
     QCOMPARE(window->size(), QSize(320, 240));
     const QImage picture = window->grab().toImage();
     QVERIFY(picture.save(m_dir.filePath(name + ".png")));
+    // Every text whole, every picture there.
+    const QStringList faults = gallery::screen_faults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
     for (const probe& p : probes) {
         if (picture.pixelColor(p.at) != p.colour)
             QFAIL(qPrintable(QString("%1 at (%2, %3) shows %4, not %5")

@@ -2,6 +2,7 @@
 // state, the failure messages, the progress pictures, the keys, the
 // power-off and reboot sequences, and the screen gallery
 // (<build>/gallery/kv_updater/).  Runs under a display (xvfb-run).
+#include "gallery_grab.h"
 #include "mainwidget.h"
 #include "osdwidget.h"
 #include "sunxi_gpio.h"
@@ -99,13 +100,8 @@ private:
 
     QString galleryDir() const { return QStringLiteral(OMBRA_GALLERY_DIR "/"); }
 
-    QImage save(const QString& name)
-    {
-        QDir().mkpath(galleryDir());
-        const QImage image = m_window->grab().toImage();
-        image.save(galleryDir() + name + ".png");
-        return image;
-    }
+    // Saved into the gallery; a text cut or a picture missing fails the test.
+    QImage save(const QString& name) { return gallery::save(m_window.data(), galleryDir(), name); }
 
 private slots:
     void initTestCase()
@@ -320,34 +316,48 @@ private slots:
         QVERIFY(m_board->calls().isEmpty());
     }
 
-    // On a build host the keyboard's S, M and D hold the board's key lines,
-    // for the key driver to read; other keys are swallowed.
+    // On a build host the keyboard's A, S and D stand in for keys 0, 1 and 2,
+    // as in the other programs: the window hears the driver's report; other
+    // keys are swallowed.
     void desktopKeys_data()
     {
         QTest::addColumn<int>("qtKey");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("S") << int(Qt::Key_S) << "/sys/class/gpio_sw/PB7/data";
-        QTest::newRow("M") << int(Qt::Key_M) << "/sys/class/gpio_sw/PB5/data";
-        QTest::newRow("D") << int(Qt::Key_D) << "/sys/class/gpio_sw/PB6/data";
+        QTest::addColumn<int>("key");
+        QTest::newRow("A") << int(Qt::Key_A) << 0;
+        QTest::newRow("S") << int(Qt::Key_S) << 1;
+        QTest::newRow("D") << int(Qt::Key_D) << 2;
     }
 
     void desktopKeys()
     {
         QFETCH(int, qtKey);
-        QFETCH(QString, line);
+        QFETCH(int, key);
         startWindow();
         QWindow* window = m_window->windowHandle();
+        clearLog();
+        QTest::keyPress(window, Qt::Key(qtKey));
+        QTest::keyRelease(window, Qt::Key(qtKey));
+        const QStringList reports = logLines().filter("mainWidget::gpio_key_event key:");
+        QCOMPARE(reports,
+                 (QStringList{QStringLiteral("mainWidget::gpio_key_event key:%1 state:1").arg(key),
+                              QStringLiteral("mainWidget::gpio_key_event key:%1 state:0").arg(key)}));
         KeyRecorder recorder;
         m_window->installEventFilter(&recorder);
-        QTest::keyPress(window, Qt::Key(qtKey));
-        QCOMPARE(m_board->read(line), QByteArray("1"));
-        QTest::keyRelease(window, Qt::Key(qtKey));
-        QCOMPARE(m_board->read(line), QByteArray("0"));
-        QTest::keyClick(window, Qt::Key_A);
+        clearLog();
+        QTest::keyClick(window, Qt::Key_M);
         QVERIFY(recorder.events.isEmpty());
-        for (const char* other : {"PB5", "PB6", "PB7"})
-            QCOMPARE(m_board->read(QStringLiteral("/sys/class/gpio_sw/%1/data").arg(QLatin1String(other))),
-                     QByteArray("0"));
+        QVERIFY(logLines().filter("mainWidget::gpio_key_event").isEmpty());
+    }
+
+    // Holding the desktop's S (key 1, the board's M) on the failure screen
+    // is the long press that powers the device off.
+    void desktopLongPress()
+    {
+        startWindow();
+        QWindow* window = m_window->windowHandle();
+        QTest::keyPress(window, Qt::Key_S);
+        QTRY_COMPARE_WITH_TIMEOUT(m_board->callNames(), (QStringList{"rmmod", "sync", "poweroff"}), 10000);
+        QTest::keyRelease(window, Qt::Key_S);
     }
 
     // A long press of M powers the device off after a failure only.

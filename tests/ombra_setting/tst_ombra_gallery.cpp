@@ -27,6 +27,9 @@ const QColor kAccent(0xd5, 0x00, 0x19);
 const QColor kGreen(0x3f, 0xae, 0x49);
 const QColor kTile(0x33, 0x33, 0x33);
 
+// The longest network name there is (32 characters), of wide letters.
+const QString kLongName = QStringLiteral("GP-HERO4 WWWWWWWWWWWWWWWWWWWWWWW");
+
 // The menu icon's tile (80x58 at 28, 20) is in the device colour.
 bool deviceIcon(const QImage& shot)
 {
@@ -42,6 +45,7 @@ private slots:
     void settingsMenus();
     void networkList();
     void keyboard();
+    void keyboardLongTexts();
     void connectionScreen();
 };
 
@@ -185,6 +189,37 @@ void tst_ombra_gallery::keyboard()
     save(&keyboard, "virtual_keyboard-recording");
 }
 
+void tst_ombra_gallery::keyboardLongTexts()
+{
+    Board board;
+    QVERIFY(board.active);
+    board.share->target_ssid = kLongName;
+    virtual_keyboard keyboard(&board.host, board.share.get());
+    QVERIFY(Bench::open(&keyboard));
+    auto* field = keyboard.findChild<password_label*>(QStringLiteral("label"));
+    QVERIFY(field);
+    // The prompt, a long name: fitted into the field (the save checks it),
+    // both of its ends shown.
+    save(&keyboard, "virtual_keyboard-long_name");
+    QVERIFY2(field->text().startsWith(QLatin1String("GP-")) && field->text().endsWith(QLatin1Char('W')),
+             qPrintable(field->text()));
+
+    // A long key: the end being typed stays in view, the key stays whole.
+    auto click = [&keyboard](const char* name) {
+        QTest::mouseClick(keyboard.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    };
+    click("vk_common_mode");
+    QString typed;
+    for (int i = 0; i < 40; ++i) {
+        const int digit = (i * 7 + 3) % 10;
+        click(qPrintable(QStringLiteral("vk_keypad%1").arg(digit)));
+        typed += QString::number(digit);
+    }
+    QCOMPARE(keyboard.typed_text(), typed);
+    save(&keyboard, "virtual_keyboard-long_key");
+    QVERIFY2(field->text().endsWith(typed.right(8)), qPrintable(field->text()));
+}
+
 void tst_ombra_gallery::connectionScreen()
 {
     Board board;
@@ -203,6 +238,19 @@ void tst_ombra_gallery::connectionScreen()
     QVERIFY(near(shot.pixel(13 + 262 + 3 * 42, 3 + 205), kDevice));
     screen.popup()->open_type(msg_popup::TYPE_RECONNECT_WIFI);
     save(&screen, "connection_ani_widget-reconnect");
+    screen.popup()->hide();
+
+    // The longest name, on the screen and in its question: fitted into
+    // their labels (the save checks it), both ends shown.
+    screen.hide();
+    board.share->target_ssid = kLongName;
+    board.share->current_ssid = kLongName;
+    QVERIFY(Bench::open(&screen));
+    save(&screen, "connection_ani_widget-long_name");
+    const QString shown = screen.findChild<QLabel*>(QStringLiteral("wifi_ssid"))->text();
+    QVERIFY2(shown.startsWith(QLatin1String("GP-")) && shown.endsWith(QLatin1Char('W')), qPrintable(shown));
+    screen.popup()->open_type(msg_popup::TYPE_RECONNECT_WIFI);
+    save(&screen, "connection_ani_widget-reconnect_long_name");
 }
 
 MENU_TEST_MAIN(tst_ombra_gallery)

@@ -5,6 +5,7 @@
 #include "msg_popup.h"
 #include "playback_play_video.h"
 #include "playback_test_support.h"
+#include "screen_checks.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -17,6 +18,13 @@ bool save(const QImage& image, const QString& name)
 {
     QDir().mkpath(QStringLiteral(OMBRA_GALLERY_DIR));
     return image.save(QStringLiteral(OMBRA_GALLERY_DIR "/%1.png").arg(name));
+}
+
+// The checks of every gallery screen (texts whole, pictures there); empty
+// when the screen passes.
+QString faults(QWidget* screen)
+{
+    return gallery::screen_faults(screen).join(QStringLiteral("; "));
 }
 
 bool near(QRgb a, QColor b, int tolerance = 40)
@@ -57,6 +65,7 @@ void tst_playback_gallery::gallery()
     // current cell has the orange frame, the counter reads page 1 of 2.
     QImage grid = rig.grid->grab().toImage();
     QVERIFY(save(grid, QStringLiteral("playback_thumbnail")));
+    QCOMPARE(faults(rig.grid), QString());
     QCOMPARE(rig.counter(), QStringLiteral("0001\n/\n0002"));
     const QString first = rig.names().first();
     const QByteArray thumbnail = MediaCard::thumbnailJpeg(kFolder, first);
@@ -76,7 +85,14 @@ void tst_playback_gallery::gallery()
     }
     QCOMPARE(rig.counter(), QStringLiteral("2\nFiles"));
     QVERIFY(save(rig.grid->grab().toImage(), QStringLiteral("playback_thumbnail-select")));
+    QCOMPARE(faults(rig.grid), QString());
     rig.button("ctrl_exit_cancel")->click();
+
+    // A page loading: the animation over the grid.
+    rig.grid->start_loading_ani_timer();
+    QVERIFY(save(rig.grid->grab().toImage(), QStringLiteral("playback_thumbnail-loading")));
+    QCOMPARE(faults(rig.grid), QString());
+    rig.grid->stop_loading_ani_timer();
 
     // The photo viewer on the burst: its screen-nail fills the screen.
     const int burstRow = rig.names().indexOf(burst.first());
@@ -97,6 +113,7 @@ void tst_playback_gallery::gallery()
         },
         kWaitMs));
     QVERIFY(save(viewer, QStringLiteral("playback_play_photo")));
+    QCOMPARE(faults(photo), QString());
     photo->on_ctrl_next_clicked();
     photo->on_ctrl_play_clicked();
     QTRY_VERIFY(photo->findChild<QLabel*>(QStringLiteral("file_info"))->text().contains("(2  of  5)"));
@@ -122,6 +139,7 @@ void tst_playback_gallery::gallery()
     QTRY_VERIFY(standby->isVisible());
     QImage standbyShot = standby->grab().toImage();
     QVERIFY(save(standbyShot, QStringLiteral("playback_standby")));
+    QCOMPARE(faults(standby), QString());
     QVERIFY(!near(standbyShot.pixel(360, 200), Qt::black, 10));
 
     standby->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->click();
@@ -151,6 +169,15 @@ void tst_playback_gallery::gallery()
     QVERIFY(!near(volume.pixel(500, 330), Qt::black, 10));
     renderer->ctrl_back_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(standby->isHidden(), 5000);
+
+    // The card taken out while the grid shows: its notice in place of the
+    // cells.
+    QVERIFY(Bench::open(rig.grid));
+    QTRY_VERIFY(rig.grid->is_idle());
+    rig.grid->slot_sd_status_is_changed(0);
+    QTRY_COMPARE(rig.grid->list_widget()->count(), 0);
+    QVERIFY(save(rig.grid->grab().toImage(), QStringLiteral("playback_thumbnail-no_card")));
+    QCOMPARE(faults(rig.grid), QString());
 }
 
 MENU_TEST_MAIN(tst_playback_gallery)

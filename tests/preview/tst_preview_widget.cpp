@@ -7,6 +7,7 @@
 // the Wi-Fi link's loss and return; stream-error counting; the bounded wait
 // for the player to stop; and the preview's own display for a table of
 // camera states, saved to the screen gallery.
+#include "commserver.h"
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
 #include "gopro_mode_widget.h"
@@ -21,13 +22,14 @@
 #include "ombra_mode_widget.h"
 #include "ombra_setting.h"
 #include "ombra_wifi_network.h"
-#include "overlay_hand_over.h"
+#include "osd_content.h"
 #include "playback_standby.h"
 #include "playback_thumbnail.h"
 #include "power_off_msg.h"
 #include "power_off_widget.h"
 #include "preview_test_support.h"
 #include "preview_widget.h"
+#include "screen_checks.h"
 #include "screen_lock_widget.h"
 #include "screen_unlock_widget.h"
 #include "sunxi_gpio.h"
@@ -225,6 +227,10 @@ private slots:
     void powerMenuChoice();
     void wifiLost_data();
     void wifiLost();
+    void lcdPauseAndResume_data();
+    void lcdPauseAndResume();
+    void abnormalNetwork_data();
+    void abnormalNetwork();
     void wifiBackRestartsCamera();
     void reconnectRequest();
     void streamErrors_data();
@@ -905,33 +911,28 @@ void tst_preview_widget::emptyBatteryPowersOff()
     QTRY_COMPARE_WITH_TIMEOUT(rig.powerOffCalls(), (QStringList{"sync", "poweroff"}), kWaitMs);
 }
 
-// The power menu's choice "power off" shows the power-off picture; "back"
-// returns to the picture.  The choice is the menu's result.
-template <typename Menu>
-static void powerMenuChoiceOf(Rig& rig, Menu* menu)
-{
-    if constexpr (!overlay_hand_over::has_result<Menu>::value) {
-        Q_UNUSED(rig);
-        Q_UNUSED(menu);
-        QSKIP("the power menu keeps no result yet");
-    } else {
-        rig.p->slot_show_power_off_widget();
-        menu->m_result = 0;
-        menu->hide();
-        QVERIFY(!rig.shown().contains("power off"));
-        rig.p->slot_show_power_off_widget();
-        menu->m_result = 1;
-        menu->hide();
-        QVERIFY(rig.shown().contains("power off"));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.powerOffCalls(), (QStringList{"sync", "poweroff"}), kWaitMs);
-    }
-}
-
+// The power menu's choice, made with its keys: D goes back to the picture;
+// A on the focused remote's button shows the power-off picture and powers
+// the remote off.
 void tst_preview_widget::powerMenuChoice()
 {
     Rig rig;
     QVERIFY(rig.setCamera("GOPRO4 BLACK", "VIDEO", "Video"));
-    powerMenuChoiceOf(rig, rig.p->m_power_off_widget);
+    power_off_widget* menu = rig.p->m_power_off_widget;
+    rig.p->slot_show_power_off_widget();
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_D);
+    QVERIFY(menu->isHidden());
+    QCOMPARE(menu->m_result, 0);
+    QVERIFY(!rig.shown().contains("power off"));
+    QVERIFY(rig.powerOffCalls().isEmpty());
+    rig.p->slot_show_power_off_widget();
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_A);
+    QVERIFY(menu->isHidden());
+    QCOMPARE(menu->m_result, 1);
+    QVERIFY(rig.shown().contains("power off"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.powerOffCalls(), (QStringList{"sync", "poweroff"}), kWaitMs);
 }
 
 // ---- the Wi-Fi link -------------------------------------------------------------------------------
@@ -950,8 +951,6 @@ void tst_preview_widget::wifiLost_data()
     QTest::newRow("lost while typing a password: left alone") << 99 << false << "keyboard" << false;
     QTest::newRow("lost while the settings connect: left alone")
         << 99 << false << "settings connection" << false;
-    QTest::newRow("lost after the camera stopped answering: rejoined at once")
-        << 99 << false << "abnormal" << false;
 }
 
 void tst_preview_widget::wifiLost()
@@ -976,9 +975,6 @@ void tst_preview_widget::wifiLost()
             p.m_ombra_setting->m_wifi_network->m_virtualKeyboard->show();
         else
             p.m_ombra_setting->m_connection_ani_widget->show();
-    } else if (situation == "abnormal") {
-        s.abnormal_network = true;
-        s.abnormal_network_ssid = "CAM-OLD";
     }
     rig.root.clearToolCalls();
     rig.s->wifi_manager->m_wifiStatus = -1;
@@ -998,17 +994,6 @@ void tst_preview_widget::wifiLost()
     QCOMPARE(rig.cam().getCurrentModel(), QString("X"));  // the status is forgotten
     QCOMPARE(s.reconnect_requested, asksNetwork);
     QCOMPARE(s.wifi_disconnect_ready, situation == "charging");
-    if (situation == "abnormal") {
-        // The saved network is joined again at once, with the connection
-        // screen (looked at before the event loop runs: on a slow machine
-        // the join's own time-outs may have moved on by the time the
-        // network list below was asked for).
-        QVERIFY(!s.abnormal_network);
-        QCOMPARE(s.target_ssid, QString("CAM-OLD"));
-        QCOMPARE(s.wifi_manager->m_ssid, QString("CAM-OLD"));
-        QVERIFY(s.reconnect_mode);
-        QVERIFY(rig.shown().contains("connection"));
-    }
     bool listed = false;
     for (const QStringList& call : rig.root.toolCalls("wpa_cli"))
         listed = listed || call.contains("list");
@@ -1034,6 +1019,140 @@ void tst_preview_widget::wifiLost()
 
 // The link back: the player is stopped, the camera woken and its link
 // started again from its first request.
+// The display goes to sleep: the live picture pauses (a HERO4 camera also
+// stops sending; a second pause changes nothing); it wakes: the picture
+// plays on (a HERO4 sends again) when the camera can give it: a HERO4 seen
+// awake, a HERO3-family camera not reported off.
+void tst_preview_widget::lcdPauseAndResume_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("camera");  // the camera's state at the wake
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("HERO4 Black") << "GOPRO4 BLACK"
+                                 << "" << true;
+    QTest::newRow("HERO4 Silver") << "GOPRO4 SILVER"
+                                  << "" << true;
+    QTest::newRow("HERO4 Session") << "GOPRO4 SESSION"
+                                   << "" << true;
+    QTest::newRow("HERO3+ Black") << "GOPRO3+BLACK"
+                                  << "" << true;
+    QTest::newRow("HERO3 Black") << "GOPRO3 BLACK"
+                                 << "" << true;
+    QTest::newRow("HERO3 White") << "GOPRO3 WHITE"
+                                 << "" << true;
+    QTest::newRow("HERO4 not seen awake") << "GOPRO4 BLACK"
+                                          << "asleep" << false;
+    QTest::newRow("HERO3+ Black off") << "GOPRO3+BLACK"
+                                      << "off" << false;
+}
+
+void tst_preview_widget::lcdPauseAndResume()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, camera);
+    QFETCH(bool, resumes);
+    Rig rig;
+    QVERIFY(rig.startLive(model));
+    preview_widget& p = *rig.p;
+    const bool hero4 = model.startsWith("GOPRO4");
+    QVERIFY(p.m_player->isPlaying());
+    QVERIFY(!p.m_player->isPaused());
+    QVERIFY(!rig.cam().m_stream_stopped);
+
+    p.stop_gl_renderer();
+    QVERIFY(p.m_player->isPlaying());
+    QVERIFY(p.m_player->isPaused());
+    QCOMPARE(rig.cam().m_stream_stopped, hero4);
+    QVERIFY(!p.m_renderer->isHidden());
+    p.stop_gl_renderer();
+    QVERIFY(p.m_player->isPaused());
+
+    if (camera == "asleep")
+        rig.cam().m_commserver_hero4->m_power_on_seen = false;
+    else if (camera == "off")
+        A::set(rig.cam(), C::TAP_CAMERA_POWER, 0);
+    p.start_gl_renderer();
+    QVERIFY(p.m_player->isPlaying());
+    QCOMPARE(p.m_player->isPaused(), !resumes);
+    QCOMPARE(rig.cam().m_stream_stopped, hero4 && !resumes);
+    QVERIFY(!p.m_renderer->isHidden());
+    // Awake and playing: a second wake changes nothing.
+    if (resumes) {
+        p.start_gl_renderer();
+        QVERIFY(!p.m_player->isPaused());
+    }
+}
+
+// A camera that stops answering: one request stays outstanding on the
+// HERO3 link and the next 34 find it busy, and the link says so.  While
+// associated, the preview remembers the network it is on and drops the
+// association; when the station confirms the loss, the preview joins the
+// same network again at once (no network list asked), with the connection
+// screen.  Without an association the report changes nothing.
+void tst_preview_widget::abnormalNetwork_data()
+{
+    QTest::addColumn<bool>("associated");
+    QTest::newRow("associated: rejoined") << true;
+    QTest::newRow("not associated: nothing") << false;
+}
+
+void tst_preview_widget::abnormalNetwork()
+{
+    QFETCH(bool, associated);
+    Rig rig;
+    QVERIFY(rig.startLive());
+    sharing& s = *rig.s;
+    s.target_ssid = "CAM-NET";
+    // The station reports the association gone once asked to drop it.
+    rig.root.setToolResponder("wpa_cli",
+                              "for a in \"$@\"; do\n  if [ \"$a\" = status ]; then\n"
+                              "    printf 'wpa_state=DISCONNECTED\\n'\n  fi\ndone\n");
+    if (!associated)
+        s.wifi_manager->m_wifiStatus = -1;
+    commserver_hero3* link = rig.cam().m_commserver;
+    QTRY_VERIFY_WITH_TIMEOUT(!link->isBusy(), kWaitMs);
+    QCOMPARE(link->busyCount(), 0);
+    QSignalSpy failed(link, &commserver_hero3::sig_failedcommunication);
+    rig.root.clearToolCalls();
+    const QString command = "http://10.5.5.9/camera/CM?t=demo-pass&p=%01";
+    link->processhttpcomm(command);
+    QVERIFY(link->isBusy());
+    for (int i = 0; i < commserver_hero3::kBusyLimit; ++i)
+        link->processhttpcomm(command);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!s.abnormal_network);
+    link->processhttpcomm(command);
+    QCOMPARE(failed.count(), 1);
+
+    if (!associated) {
+        QVERIFY(!s.abnormal_network);
+        QVERIFY(s.abnormal_network_ssid.isEmpty());
+        QCOMPARE(s.wifi_manager->m_wifiStatus, -1);
+        QVERIFY(!s.reconnect_mode);
+        return;
+    }
+    QVERIFY(s.abnormal_network);
+    QCOMPARE(s.abnormal_network_ssid, QString("CAM-NET"));
+    // Meanwhile the preview goes on elsewhere: the rejoin is to the network
+    // remembered at the report.
+    s.target_ssid = "CAM-OTHER";
+    QTRY_VERIFY_WITH_TIMEOUT(s.reconnect_mode, kWaitMs);
+    QVERIFY(!s.abnormal_network);
+    QCOMPARE(s.target_ssid, QString("CAM-NET"));
+    QCOMPARE(s.wifi_manager->m_ssid, QString("CAM-NET"));
+    QVERIFY(rig.shown().contains("connection"));
+    QVERIFY(rig.p->m_renderer->isHidden());
+    bool disconnected = false;
+    bool listed = false;
+    for (const QStringList& call : rig.root.toolCalls("wpa_cli")) {
+        disconnected = disconnected || call.contains("disconnect");
+        listed = listed || call.contains("list");
+    }
+    QVERIFY(disconnected);
+    QVERIFY(!listed);
+    QVERIFY(!s.reconnect_requested);
+}
+
 void tst_preview_widget::wifiBackRestartsCamera()
 {
     Rig rig;
@@ -1301,6 +1420,35 @@ void tst_preview_widget::gallery_data()
 
 namespace {
 
+// What must not change while the settings line is filled in: the mode, its
+// sub-mode, the model and the top line.
+QString modeState(const camera& c)
+{
+    return QStringList{c.getCurrentModel(),        c.getCurrentMode(),         c.getCurrentVideoSubMode(),
+                       c.getCurrentPhotoSubMode(), c.getCurrentMultiSubMode(), osd::top_text(c)}
+        .join(QLatin1Char('|'));
+}
+
+// Makes the camera report every setting its settings line shows, as a
+// camera does: each status entry in turn takes the first code that leaves
+// fewer unreported values on the line and changes nothing of the mode.
+void reportSettings(camera& c)
+{
+    const QString state = modeState(c);
+    auto unreported = [&c] { return osd::bottom_text(c).count(QLatin1String("undefined")); };
+    for (int index = 0; index < camera::TAP_INFO_COUNT && unreported() > 0; ++index) {
+        const int before = unreported();
+        const quint16 saved = quint16(c.getCameraInfo(index));
+        bool kept = false;
+        for (int code = 0; code < 256 && !kept; ++code) {
+            A::set(c, index, quint16(code));
+            kept = unreported() < before && modeState(c) == state;
+        }
+        if (!kept)
+            A::set(c, index, saved);
+    }
+}
+
 // The brightest grey level in an area of a picture.
 int brightest(const QImage& image, const QRect& area)
 {
@@ -1360,11 +1508,16 @@ void tst_preview_widget::gallery()
         QVERIFY(setText(c, sub, [&c] { return c.getCurrentPhotoSubMode(); }));
     if (c.is_gopro_hero4() && mode == "MULTISHOT")
         QVERIFY(setText(c, sub, [&c] { return c.getCurrentMultiSubMode(); }));
+    reportSettings(c);
     p.slot_cam_status_changed();
     if (extra == "tag")
         p.show_tag_highlight_osd();
     const QImage image = p.grab().toImage();
     QVERIFY(saveGallery(image, "preview-" + QString(QTest::currentDataTag())));
+    // Every text fits its label, every picture is there, every value was
+    // reported by the camera.
+    const QStringList faults = gallery::screen_faults(&p);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     const Ui_preview_widget& ui = *p.ui;
     if (topText == "-") {

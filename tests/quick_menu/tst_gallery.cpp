@@ -140,6 +140,23 @@ void tst_gallery::cameraModeMenu()
     menu.button(1)->click();
     shot = save(&bench.host, "gopro_mode_widget-hero4_video");
     QVERIFY(menu.button(5)->isEnabled());
+    menu.hide();
+
+    // The multi-shot level, and the video level of an older firmware, which
+    // lacks a sub-mode.
+    QVERIFY(bench.setCamera("GOPRO4 BLACK", "MULTISHOT", "Burst"));
+    QVERIFY(setByText(bench.cam(), camera::TAP_MULTI_SUBMODE, "Burst",
+                      [&] { return bench.cam().getCurrentMultiSubMode(); }));
+    Bench::open(&menu);
+    menu.button(3)->click();
+    save(&bench.host, "gopro_mode_widget-hero4_multi");
+    menu.hide();
+    bench.cam().m_hero4_fw_new = false;
+    QVERIFY(bench.setCamera("GOPRO4 BLACK", "VIDEO", "Video"));
+    Bench::open(&menu);
+    menu.button(1)->click();
+    save(&bench.host, "gopro_mode_widget-hero4_video_older_firmware");
+    QVERIFY(!menu.button(5)->isEnabled());
 }
 
 void tst_gallery::deviceMenu()
@@ -214,6 +231,14 @@ void tst_gallery::powerScreens()
     QImage shot = save(&menu, "power_off_widget-camera_on");
     QVERIFY(near(shot.pixel(135 + 10, 42 + 90), kAccent));
     menu.hide();
+    // The camera records: only the remote's own power-off is offered.
+    camera_test_state::setRecording(bench.cam(), true);
+    QVERIFY(Bench::open(&menu));
+    save(&menu, "power_off_widget-camera_recording");
+    QVERIFY(!menu.findChild<QPushButton*>("power_camera")->isEnabled());
+    QVERIFY(!menu.findChild<QPushButton*>("power_all")->isEnabled());
+    menu.hide();
+    camera_test_state::setRecording(bench.cam(), false);
     bench.set(camera::TAP_CAMERA_POWER, 0);
     QVERIFY(Bench::open(&menu));
     save(&menu, "power_off_widget-camera_off");
@@ -266,6 +291,12 @@ void tst_gallery::lockScreens()
     // The tapped circle lights, the others do not.
     QVERIFY(near(shot.pixel(276 + 84, 273 + 77), kDevice));
     QVERIFY(!near(shot.pixel(63 + 84, 273 + 77), kDevice));
+    unlock.findChild<QCheckBox*>("screen_unlock_1")->click();
+    unlock.findChild<QCheckBox*>("screen_unlock_3")->click();
+    save(&unlock, "screen_unlock_widget-all_tapped");
+    unlock.slot_screen_unlock_state();
+    save(&unlock, "screen_unlock_widget-unlocked");
+    QVERIFY(!bench.share->touch_lock);
 }
 
 void tst_gallery::thumbnailCells()

@@ -31,6 +31,9 @@ namespace remote_ui_b_test {
 using namespace camera_test_state;
 
 constexpr int kWaitMs = 10000;  // a bound on waiting, never a measured time
+// A whole join through the fake tools: a few dozen tool starts, each slow
+// under the sanitizers on a loaded machine.
+constexpr int kJoinWaitMs = 60000;  // a bound on waiting, never a measured time
 
 // The settings of remote_ui_b live under "ombra-k" / "player".
 inline void nameProgram()
@@ -104,6 +107,19 @@ inline void joinedBoard(const TestRoot& root, const QString& network, const QStr
     QFile name(QDir(root.toolsDir()).filePath("network"));
     QVERIFY(name.open(QIODevice::WriteOnly));
     name.write(network.toUtf8());
+}
+
+// Holds the connection check's one-second tick: the timer stays running, as
+// the program sees it, but it comes no more while a test runs, so that a
+// join slower than the start-up wait's checks cannot end that wait behind
+// the test's back; the test calls MainWidget::checkCamConnect itself where
+// it wants a tick.  The program restarts the tick at its own pace whenever
+// it starts the timer again.
+inline void holdConnectionTick(MainWidget& window)
+{
+    constexpr int kHeldTickMs = 24 * 3600 * 1000;
+    if (window.m_camConnectTimer->isActive())
+        window.m_camConnectTimer->setInterval(kHeldTickMs);
 }
 
 // A chooser nobody closes would hold its modal exec(), and the test, for

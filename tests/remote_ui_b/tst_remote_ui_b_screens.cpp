@@ -12,6 +12,7 @@
 #include "osd_widget.h"
 #include "power_off_menu.h"
 #include "remote_ui_b_support.h"
+#include "screen_checks.h"
 #include "system_info.h"
 
 #include <QLabel>
@@ -113,6 +114,9 @@ void tst_remote_ui_b_screens::initTestCase()
 void tst_remote_ui_b_screens::save(QWidget* widget, const QString& name)
 {
     QVERIFY(shot(widget).save(m_gallery.filePath(name + QStringLiteral(".png"))));
+    // Every text whole, every picture there.
+    const QStringList faults = gallery::screen_faults(widget);
+    QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
 }
 
 void tst_remote_ui_b_screens::coverPictures()

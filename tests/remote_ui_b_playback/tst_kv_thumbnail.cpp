@@ -5,6 +5,7 @@
 // (slow, missing and cut pictures) leaving the page usable.  The screen
 // gallery gets the page and the delete pop-up.
 #include "playback_b_support.h"
+#include "screen_checks.h"
 
 #include <QListWidgetItem>
 #include <QTimer>
@@ -672,6 +673,21 @@ void tst_kv_thumbnail::gallery()
     QVERIFY(deleting.save(galleryFile("thumbnail-deleting")));
     const QColor bar = deleting.pixelColor(45 + 40, 57 + 73);
     QVERIFY2(bar.red() > 180, qPrintable(bar.name()));
+    page.label("delete_progress")->hide();
+    page->m_deleting = 0;
+
+    // A page loading: its animation over the grid.  The camera recording:
+    // its cover over the page.  Each passes the checks of every gallery
+    // screen (texts whole, pictures there).
+    page->set_loading_animation();
+    QVERIFY(page->grab().save(galleryFile("thumbnail-loading")));
+    QCOMPARE(::gallery::screen_faults(page.page.get()).join(QStringLiteral("; ")), QString());
+    QVERIFY(page.label("loading")->isVisible());
+    page->clear_loading_animation();
+    page->slot_thumbnail_start_record();
+    QVERIFY(page->grab().save(galleryFile("thumbnail-recording")));
+    QCOMPARE(::gallery::screen_faults(page.page.get()).join(QStringLiteral("; ")), QString());
+    QVERIFY(page->findChild<QWidget*>(QStringLiteral("pb_cam_record"))->isVisible());
 }
 
 // A camera that stalls on its list, or sends it a byte a second, holds

@@ -1,22 +1,32 @@
-// The screen galleries: a screen saved as it is painted now, and the colour
-// checks that tell what the picture shows.
+// The screen galleries: a screen saved as it is painted now, checked for
+// what no screen may show (screen_checks.h), and the colour checks that tell
+// what the picture shows.
 #pragma once
+
+#include "screen_checks.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 namespace gallery {
 
-// Saves `what` into <folder>/<name>.png and returns the picture saved.
+// Saves `what` into <folder>/<name>.png and returns the picture saved.  A
+// screen that cuts a text or lacks a picture fails the test that saved it,
+// each fault named.
 inline QImage save(QWidget* what, const QString& folder, const QString& name)
 {
     QCoreApplication::processEvents();
     const QImage image = what->grab().toImage();
     QDir().mkpath(folder);
     image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QStringList faults = screen_faults(what);
+    if (!faults.isEmpty())
+        QTest::qFail(qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))), __FILE__,
+                     __LINE__);
     return image;
 }
 

@@ -2,6 +2,12 @@
 // menu's test registers its lists (a factory, its container_spec, the camera states to
 // try) and runs them through these, in one data-driven test.
 //
+// These are plumbing checks: they take the expected rows and commands from
+// the toolkit's own build_options, build_rows and option_command, so they
+// show that a menu shows, marks and sends what its table gives, not that
+// the table is right.  What the rows and commands must be is checked
+// against hand-written tables in each menu's own tests.
+//
 // Option lists, in each state:
 //   - the rows shown are the container_spec's rows for that state; exactly the row of
 //     the camera's value is checked and current (no row is current when no
@@ -112,8 +118,9 @@ inline QWidget* rowWidget(menu_dialog* menu, int row)
     return menu->list_widget()->itemWidget(menu->list_widget()->item(row));
 }
 
-// The rows a menu shows match the rows built for the state.
-inline void compareShownRows(menu_dialog* menu, const QVector<menu::shown_row>& rows)
+// Plumbing: the rows a menu shows match the rows the toolkit builds for the
+// state (not a hand table).
+inline void compareShownRowsToBuild(menu_dialog* menu, const QVector<menu::shown_row>& rows)
 {
     QCOMPARE(menu->list_widget()->count(), rows.size());
     for (int i = 0; i < rows.size(); ++i) {
@@ -152,7 +159,9 @@ inline void compareShownRows(menu_dialog* menu, const QVector<menu::shown_row>& 
     }
 }
 
-inline void checkOptionList(const option_list_case& c, const camera_state& state)
+// Plumbing: the list shows, marks and sends what the toolkit builds from its
+// option_list_spec for the state.
+inline void checkOptionListPlumbing(const option_list_case& c, const camera_state& state)
 {
     Bench bench;
     QVERIFY(bench.active);
@@ -167,7 +176,7 @@ inline void checkOptionList(const option_list_case& c, const camera_state& state
         table_menu* list = c.make(&bench.host, bench.share.get());
         QCOMPARE(list->objectName(), QLatin1String(c.spec->name));
         Bench::open(list);
-        compareShownRows(list, rows);
+        compareShownRowsToBuild(list, rows);
         if (QTest::currentTestFailed())
             return;
         // Without a checked row no row is current: the shutter must not
@@ -242,7 +251,7 @@ inline void checkContainer(const container_case& c, const camera_state& state)
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QLatin1String(c.spec->name));
     Bench::open(menu);
-    compareShownRows(menu, rows);
+    compareShownRowsToBuild(menu, rows);
     QCOMPARE(menu->list_widget()->currentRow(), rows.isEmpty() ? -1 : 0);
     QVERIFY(listHasKeys(menu));
 

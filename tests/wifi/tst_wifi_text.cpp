@@ -287,28 +287,39 @@ void tst_wifi_text::pskArgument()
 
 void tst_wifi_text::printable_data()
 {
+    // shown: for a log line; label: as a label shows a network name.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("label");
     QTest::newRow("plain") << "GP1 \"x\""
+                           << "GP1 \"x\""
                            << "GP1 \"x\"";
     QTest::newRow("line ends") << "a\nb\r\n"
+                               << "a\\nb\\r\\n"
                                << "a\\nb\\r\\n";
     QTest::newRow("tab and escape") << "\t\x1b[2J"
-                                    << "\\t\\e[2J";
-    QTest::newRow("control byte and delete") << QString("a") + QChar(1) + QChar(0x7f) << "a\\x01\\x7f";
+                                    << "\\t\\e[2J"
+                                    << "\\t\\x1b[2J";
+    QTest::newRow("control byte and delete") << QString("a") + QChar(1) + QChar(0x7f) << "a\\x01\\x7f"
+                                             << "a\\x01\\x7f";
     QTest::newRow("backslash doubled") << "a\\nb"
-                                       << "a\\\\nb";
+                                       << "a\\\\nb"
+                                       << "a\\nb";
     QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                    << "a\\u2028b"
                                     << "a\\u2028b";
     QTest::newRow("letters outside ASCII kept")
-        << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac");
+        << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac") << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac")
+        << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac");
 }
 
 void tst_wifi_text::printable()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
+    QFETCH(QString, label);
     QCOMPARE(wifi_text::printable(text), shown);
+    QCOMPARE(wifi_text::printable(text, wifi_text::escapes::label), label);
 }
 
 QTEST_GUILESS_MAIN(tst_wifi_text)

@@ -152,15 +152,15 @@ public:
 
     // Model codes at TAP_BACPAC_MODEL.
     enum ModelCode : quint16 {
-        MODEL_HERO4_BLACK = 0,
-        MODEL_HERO4_SILVER = 1,
-        MODEL_HERO4_SESSION = 2,
-        MODEL_HERO3_WHITE = 3,
-        MODEL_HERO3_SILVER = 4,
-        MODEL_HERO3_BLACK = 5,
-        MODEL_HERO3PLUS_SILVER = 10,
-        MODEL_HERO3PLUS_BLACK = 11,
-        MODEL_UNSUPPORTED = 15,
+        MODEL_HERO4_BLACK = model_code::kHero4Black,
+        MODEL_HERO4_SILVER = model_code::kHero4Silver,
+        MODEL_HERO4_SESSION = model_code::kHero4Session,
+        MODEL_HERO3_WHITE = model_code::kHero3White,
+        MODEL_HERO3_SILVER = model_code::kHero3Silver,
+        MODEL_HERO3_BLACK = model_code::kHero3Black,
+        MODEL_HERO3PLUS_SILVER = model_code::kHero3PlusSilver,
+        MODEL_HERO3PLUS_BLACK = model_code::kHero3PlusBlack,
+        MODEL_UNSUPPORTED = model_code::kUnsupported,
     };
 
     // The remote's clock record.

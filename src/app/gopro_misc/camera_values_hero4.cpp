@@ -2,6 +2,7 @@
 
 #include "camera_option_tables.h"
 #include "camera_values.h"
+#include "this_program.h"
 
 namespace camera_tables {
 
@@ -38,7 +39,7 @@ const ValueText kBurstRows[] = {{"3P / 1Sec", 0},  {"5P / 1Sec", 1},  {"10P / 1S
 // The two programs show continuous night-lapse in different words; both
 // send the same one.
 constexpr PerProgram<const char*> kNightContinuous{"Continuous", "Cont"};
-const ValueText kNightIntervalRows[] = {{kNightContinuous.here(), 0, "CONTINUOUS"},
+const ValueText kNightIntervalRows[] = {{kNightContinuous.of(thisProgram()), 0, "CONTINUOUS"},
                                         {"4Sec", 4},
                                         {"5Sec", 5},
                                         {"10Sec", 10},

@@ -16,32 +16,7 @@ void ombra_setting_register_resources()
 
 QString shown_network_name(const QString& ssid)
 {
-    QString shown;
-    shown.reserve(ssid.size());
-    for (const QChar c : ssid) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
-            category != QChar::Separator_Paragraph) {
-            shown += c;
-            continue;
-        }
-        switch (c.unicode()) {
-            case '\n':
-                shown += QLatin1String("\\n");
-                break;
-            case '\r':
-                shown += QLatin1String("\\r");
-                break;
-            case '\t':
-                shown += QLatin1String("\\t");
-                break;
-            default:
-                shown += c.unicode() < 0x100 ? QString::asprintf("\\x%02x", c.unicode())
-                                             : QString::asprintf("\\u%04x", c.unicode());
-                break;
-        }
-    }
-    return shown;
+    return wifi_text::printable(ssid, wifi_text::escapes::label);
 }
 
 QString logged_name(const QString& ssid)

@@ -338,13 +338,7 @@ void playback_play_photo::on_ctrl_delete_clicked()
     selection.split[0] = 0;
     APP_LOG << "delete" << selection.folders << selection.names;
     photo.delete_kind = DELETE_SINGLE;
-    m_msg_popup->popup_type = msg_popup::TYPE_PLAYBACK_DELETE;
-    if (m_msg_popup->isHidden()) {
-        m_msg_popup->setGeometry(rect());
-        m_msg_popup->show();
-        m_msg_popup->raise();
-        m_msg_popup->activateWindow();
-    }
+    m_msg_popup->open_type(msg_popup::TYPE_PLAYBACK_DELETE, rect());
 }
 
 void playback_play_photo::slot_hide_msg_popup()
@@ -407,28 +401,21 @@ void playback_play_photo::slot_start_record()
     if (!isActiveWindow())
         return;
     m_record_started = true;
-    if (m_recording_msg->isHidden()) {
-        m_recording_msg->setGeometry(rect());
-        m_recording_msg->show();
-        m_recording_msg->raise();
-        m_recording_msg->activateWindow();
-    }
+    show_recording_notice(m_recording_msg, this);
 }
 
 void playback_play_photo::slot_stop_record()
 {
     if (!isActiveWindow())
         return;
-    if (m_recording_msg->isVisible())
-        m_recording_msg->hide();
+    hide_recording_notice(m_recording_msg);
 }
 
 void playback_play_photo::close_active_window()
 {
     if (m_msg_popup->isVisible())
         m_msg_popup->hide();
-    if (m_recording_msg->isVisible())
-        m_recording_msg->hide();
+    hide_recording_notice(m_recording_msg);
     m_osd_timer->stop();
     // A slide show ends with the viewer: the next opening starts still.
     if (m_slide_timer->isActive() || m_sharing->playback_play_photo_Info_s.slide_show)

@@ -180,13 +180,7 @@ void playback_standby::slot_hide_playback_play_video()
         case playback_play_video::HIDE_FAILURE:
             if (!m_sharing->lcd_off)
                 m_sharing->ts->tve_cfg0(1);
-            m_msg_popup->popup_type = msg_popup::TYPE_DOWNLOAD_FAILED;
-            if (m_msg_popup->isHidden()) {
-                m_msg_popup->setGeometry(rect());
-                m_msg_popup->show();
-                m_msg_popup->raise();
-                m_msg_popup->activateWindow();
-            }
+            m_msg_popup->open_type(msg_popup::TYPE_DOWNLOAD_FAILED, rect());
             break;
         default:
             break;
@@ -250,13 +244,7 @@ void playback_standby::on_ctrl_delete_clicked()
     selection.selected_count = 1;
     m_sharing->playback_play_photo_Info_s.delete_kind =
         m_sharing->is_gopro_hero4() ? DELETE_SINGLE : (info.split != 0 ? DELETE_SPLIT : DELETE_SINGLE);
-    m_msg_popup->popup_type = msg_popup::TYPE_PLAYBACK_DELETE;
-    if (m_msg_popup->isHidden()) {
-        m_msg_popup->setGeometry(rect());
-        m_msg_popup->show();
-        m_msg_popup->raise();
-        m_msg_popup->activateWindow();
-    }
+    m_msg_popup->open_type(msg_popup::TYPE_PLAYBACK_DELETE, rect());
 }
 
 void playback_standby::slot_hide_msg_popup()
@@ -285,20 +273,14 @@ void playback_standby::slot_start_record()
     if (renderer_up() || !isActiveWindow())
         return;
     m_record_started = true;
-    if (m_recording_msg->isHidden()) {
-        m_recording_msg->setGeometry(rect());
-        m_recording_msg->show();
-        m_recording_msg->raise();
-        m_recording_msg->activateWindow();
-    }
+    show_recording_notice(m_recording_msg, this);
 }
 
 void playback_standby::slot_stop_record()
 {
     if (renderer_up() || !isActiveWindow())
         return;
-    if (m_recording_msg->isVisible())
-        m_recording_msg->hide();
+    hide_recording_notice(m_recording_msg);
 }
 
 // ---- showing and hiding --------------------------------------------------------------
@@ -313,8 +295,7 @@ void playback_standby::close_active_window()
 {
     if (m_msg_popup->isVisible())
         m_msg_popup->hide();
-    if (m_recording_msg->isVisible())
-        m_recording_msg->hide();
+    hide_recording_notice(m_recording_msg);
     m_osd_timer->stop();
     if (m_play_video) {
         m_play_video->hide_reason = playback_play_video::HIDE_BY_OWNER;

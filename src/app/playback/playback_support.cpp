@@ -41,6 +41,25 @@ void send_key(QWidget* target, QEvent::Type type, int key)
     QApplication::sendEvent(target, &event);
 }
 
+bool show_recording_notice(QWidget* notice, QWidget* screen)
+{
+    if (!notice->isHidden())
+        return false;
+    notice->setGeometry(screen->rect());
+    notice->show();
+    notice->raise();
+    notice->activateWindow();
+    return true;
+}
+
+bool hide_recording_notice(QWidget* notice)
+{
+    if (!notice->isVisible())
+        return false;
+    notice->hide();
+    return true;
+}
+
 viewer_key viewer_key_event(QKeyEvent* event, QWidget* screen, bool controls_shown, bool popup_shown,
                             bool recording_shown, camera* cam)
 {

@@ -3,6 +3,8 @@
 // they pass on to the focused control.
 #pragma once
 
+#include "input_events.h"
+
 #include <QEvent>
 #include <QPixmap>
 #include <QString>
@@ -28,6 +30,12 @@ QPixmap decode_camera_picture(const QByteArray& body);
 // once (the screens' way of letting A click the focused button).
 void send_key(QWidget* target, QEvent::Type type, int key);
 
+// The notice that the camera records (recording_msg) over the whole of
+// `screen`, raised and given the focus; false when it was up already.
+bool show_recording_notice(QWidget* notice, QWidget* screen);
+// Hides the notice; false when it was not up.
+bool hide_recording_notice(QWidget* notice);
+
 // What a full-screen viewer (the photo viewer, the video file screen) does
 // with a key event, the event already answered: not a hardware key (left
 // to the base class), handled, the controls to be shown again, or the
@@ -41,16 +49,15 @@ enum class viewer_key { not_ours, handled, show_controls, close };
 viewer_key viewer_key_event(QKeyEvent* event, QWidget* screen, bool controls_shown, bool popup_shown,
                             bool recording_shown, camera* cam);
 
-// Custom events of the main window: swipes and long key presses.
-enum : int {
-    kSlideRight = 65535,
-    kSlideLeft = 65534,
-    kSlideUp = 65533,
-    kSlideDown = 65532,
-    kShutterLong = 65531,
-    kModeLong = 65530,
-    kBackLong = 65529,
-};
+// Custom events of the main window: swipes and long key presses, under the
+// screens' own names (the numbers are the program's input vocabulary).
+inline constexpr int kSlideRight = input_events::kSlideRight;
+inline constexpr int kSlideLeft = input_events::kSlideLeft;
+inline constexpr int kSlideUp = input_events::kSlideUp;
+inline constexpr int kSlideDown = input_events::kSlideDown;
+inline constexpr int kShutterLong = input_events::kShutterLongPressed;
+inline constexpr int kModeLong = input_events::kModeLongPressed;
+inline constexpr int kBackLong = input_events::kEscLongPressed;
 
 // The program's hardware keys.
 constexpr int kShutterKey = Qt::Key_A;

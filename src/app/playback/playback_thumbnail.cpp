@@ -4,6 +4,7 @@
 #include "camera.h"
 #include "file_downloader.h"
 #include "list_thumbnail_item.h"
+#include "loading_animation.h"
 #include "msg_popup.h"
 #include "playback_play_photo.h"
 #include "playback_standby.h"
@@ -24,7 +25,6 @@ using namespace playback;
 
 namespace {
 
-const char* const kLoadingFrame = ":/connection_ani/resource/connection_ani/loading_ani_%1.png";
 const QString kNotLoaded = QStringLiteral(":/playback/resource/playback/thumbnail_not_loaded.png");
 const QString kNotLoadedLarge = QStringLiteral(":/playback/resource/playback/thumbnail_not_loaded_large.png");
 const QString kNoMedia = QStringLiteral(":/playback/resource/playback/msg_no_media.png");
@@ -47,7 +47,6 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
       m_camera(share->cam),
       m_thumbnail_data(share->thumbnail_data),
       m_downloader(share->file_downloader),
-      m_loading_timer(new QTimer(this)),
       m_download_check_timer(new QTimer(this)),
       m_page_wait_timer(new QTimer(this)),
       ui(new Ui::playback_thumbnail)
@@ -82,10 +81,6 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     }
     m_not_loaded = QPixmap::fromImage(notLoaded);
 
-    for (int i = 0; i < kLoadingFrames; ++i)
-        m_loading_frames[i] = QPixmap(QString::fromLatin1(kLoadingFrame).arg(i + 1));
-
-    m_loading_timer->setInterval(kLoadingTickMs);
     m_download_check_timer->setInterval(kDownloadCheckMs);
     m_download_check_timer->setSingleShot(true);
     m_page_wait_timer->setInterval(kPageWaitMs);
@@ -95,7 +90,6 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     grid->setStyleSheet(kGridStyle);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    connect(m_loading_timer, &QTimer::timeout, this, &playback_thumbnail::slot_loading_timer);
     connect(m_download_check_timer, &QTimer::timeout, this, &playback_thumbnail::slot_download_check_timer);
     connect(m_page_wait_timer, &QTimer::timeout, this, &playback_thumbnail::slot_page_wait_timeout);
     connect(m_camera, &camera::sig_start_record, this, &playback_thumbnail::slot_start_record);
@@ -146,7 +140,8 @@ playback_thumbnail::playback_thumbnail(QWidget* parent, sharing* share)
     ui->ctrl_next->setStyleSheet(button_style(QStringLiteral("next"), true));
     ui->ctrl_select_delete->setStyleSheet(button_style(QStringLiteral("select"), true));
     ui->ctrl_exit_cancel->setStyleSheet(button_style(QStringLiteral("exit"), false));
-    ui->loading_ani->hide();
+    m_loading = new loading_animation(ui->loading_ani, {ui->loading_ani}, 0, this);
+    m_loading->set_visible(false);
     ui->msg_label->hide();
 }
 
@@ -168,7 +163,7 @@ list_thumbnail_item* playback_thumbnail::cell(int row) const
 
 bool playback_thumbnail::loading() const
 {
-    return m_loading_timer->isActive();
+    return m_loading->running();
 }
 
 bool playback_thumbnail::download_checking() const
@@ -230,12 +225,10 @@ void playback_thumbnail::close_active_window()
         m_msg_popup->hide();
         emit sig_hide_msg_popup();
     }
-    if (m_recording_msg->isVisible()) {
-        m_recording_msg->hide();
+    if (hide_recording_notice(m_recording_msg))
         emit sig_hide_recording_msg();
-    }
-    if (m_loading_timer->isActive()) {
-        m_loading_timer->stop();
+    if (m_loading->running()) {
+        m_loading->stop();
         emit sig_stop_loading_timer();
     }
     if (m_download_check_timer->isActive()) {
@@ -249,25 +242,15 @@ void playback_thumbnail::close_active_window()
 
 void playback_thumbnail::start_loading_ani_timer()
 {
-    m_ani_count = 0;
-    ui->loading_ani->setPixmap(m_loading_frames[0]);
-    ui->loading_ani->show();
-    m_loading_timer->start();
+    m_loading->start();
+    m_loading->show_step(0);
     emit sig_start_loading_timer();
 }
 
 void playback_thumbnail::stop_loading_ani_timer()
 {
-    m_loading_timer->stop();
+    m_loading->stop();
     emit sig_stop_loading_timer();
-    ui->loading_ani->hide();
-}
-
-void playback_thumbnail::slot_loading_timer()
-{
-    ++m_ani_count;
-    ui->loading_ani->show();
-    ui->loading_ani->setPixmap(m_loading_frames[m_ani_count % kLoadingFrames]);
 }
 
 // ---- pages -----------------------------------------------------------------
@@ -717,23 +700,16 @@ void playback_thumbnail::slot_start_record()
 {
     if (!isActiveWindow())
         return;
-    if (m_recording_msg->isHidden()) {
-        m_recording_msg->setGeometry(rect());
-        m_recording_msg->show();
-        m_recording_msg->raise();
-        m_recording_msg->activateWindow();
+    if (show_recording_notice(m_recording_msg, this))
         emit sig_show_recording_msg();
-    }
 }
 
 void playback_thumbnail::slot_stop_record()
 {
     if (!isActiveWindow())
         return;
-    if (m_recording_msg->isVisible()) {
-        m_recording_msg->hide();
+    if (hide_recording_notice(m_recording_msg))
         emit sig_hide_recording_msg();
-    }
     m_sel_row = ui->list_widget->currentRow();
     refresh(2, m_sharing->current_media_page.curr_page);
 }
@@ -772,11 +748,7 @@ void playback_thumbnail::on_ctrl_select_delete_clicked()
     if (selection.selected_count > 0) {
         m_sharing->playback_play_photo_Info_s.delete_kind =
             playback_delete_kind_for(selection, m_sharing->is_gopro_hero4());
-        m_msg_popup->popup_type = msg_popup::TYPE_PLAYBACK_DELETE;
-        m_msg_popup->setGeometry(rect());
-        m_msg_popup->show();
-        m_msg_popup->raise();
-        m_msg_popup->activateWindow();
+        m_msg_popup->open_type(msg_popup::TYPE_PLAYBACK_DELETE, rect());
         emit sig_show_msg_popup();
     }
     clear_marks();

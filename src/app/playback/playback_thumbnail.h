@@ -29,6 +29,7 @@ class recording_msg;
 class thumbnail_list_widget;
 class list_thumbnail_item;
 class QTimer;
+class loading_animation;
 
 namespace Ui {
 class playback_thumbnail;
@@ -39,7 +40,6 @@ class playback_thumbnail : public QDialog {
 
 public:
     static constexpr int kCells = kMediaPageEntries;
-    static constexpr int kLoadingTickMs = 200;
     static constexpr int kDownloadCheckMs = 3000;
     // A page that does not arrive within this time ends the loading state,
     // so that the keys work again (the page may have gone to nobody).
@@ -70,13 +70,9 @@ public:
     // The not-loaded placeholder at the cell's picture size (see the
     // constructor).
     QPixmap m_not_loaded;
-    // The loading animation's pictures, read once.
-    static constexpr int kLoadingFrames = 5;
-    QPixmap m_loading_frames[kLoadingFrames];
     int m_done_count = 0;
     bool m_restart_pending = false;
     int m_sd_status = 0;
-    int m_ani_count = 0;
 
     // The input guard: no page loading, no download check, neither the
     // pop-up nor the recording notice up.
@@ -103,7 +99,6 @@ signals:
     void sig_hide_recording_msg();
 
 public slots:
-    void slot_loading_timer();
     void slot_download_check_timer();
     // From the live preview: 0 the card has gone, 1 its content changed;
     // from the camera: its card code.
@@ -165,7 +160,7 @@ private:
     camera* m_camera;
     thumbnaildata* m_thumbnail_data;
     File_Downloader* m_downloader;
-    QTimer* m_loading_timer;
+    loading_animation* m_loading = nullptr;
     QTimer* m_download_check_timer;
     QTimer* m_page_wait_timer;
     Ui::playback_thumbnail* ui;

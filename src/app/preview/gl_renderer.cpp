@@ -13,6 +13,14 @@ namespace {
 
 const QLatin1String kNotRecording("X");
 
+// The sub-mode row of a category of the HERO4 camera-mode menu for the
+// connected camera.
+const gl_overlay::sub_mode_row* sub_mode_row_for(const camera& cam, sharing& share, int category)
+{
+    return gl_overlay::sub_mode_row_of(category, cam.isModel(models::kHero4Session),
+                                       share.is_new_gopro_hero4());
+}
+
 }  // namespace
 
 gl_renderer::gl_renderer(QWidget* parent, sharing* share, QtAV::AVPlayer* player)
@@ -229,9 +237,7 @@ void gl_renderer::quick_menu_bottom_clicked()
         slot_show_gopro_setting();
         return;
     }
-    // A HERO3 White has no quick settings for photos and bursts.
-    if (m_camera->getCurrentModel() == QLatin1String("GOPRO3 WHITE") &&
-        (mode == QLatin1String("PHOTO") || mode == QLatin1String("BURST")))
+    if (!gl_overlay::has_quick_settings(*m_camera, mode))
         return;
     slot_show_quick_gopro_setting();
 }
@@ -324,9 +330,7 @@ void gl_renderer::hero4_enter_category(int category)
     gl_renderer_info& gl = m_sharing->gl_renderer_s;
     m_sharing->hero4_mode_submenu = true;
     m_sharing->hero4_mode_category = category;
-    const bool session = m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION");
-    const gl_overlay::sub_mode_row* row =
-        gl_overlay::sub_mode_row_of(category, session, m_sharing->is_new_gopro_hero4());
+    const gl_overlay::sub_mode_row* row = sub_mode_row_for(*m_camera, *m_sharing, category);
     const QString current = gl_overlay::current_sub_mode(*m_camera, category);
     for (int i = 0; i < 6; ++i)
         gl.button_enabled[i] = row->enabled[i];
@@ -389,9 +393,7 @@ void gl_renderer::gopro_mode_clicked(int button)
         setFocus_widget_button(gl.focus_button);
         return;
     }
-    const bool session = m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION");
-    const gl_overlay::sub_mode_row* row =
-        gl_overlay::sub_mode_row_of(category, session, m_sharing->is_new_gopro_hero4());
+    const gl_overlay::sub_mode_row* row = sub_mode_row_for(*m_camera, *m_sharing, category);
     if (!row || button > 4 || row->names[button - 1].isEmpty())
         return;
     m_sharing->hero4_mode_submenu = false;
@@ -405,9 +407,8 @@ int gl_renderer::mode_menu_wrap() const
         return 5;
     if (!m_sharing->hero4_mode_submenu)
         return 4;
-    const gl_overlay::sub_mode_row* row = gl_overlay::sub_mode_row_of(
-        m_sharing->hero4_mode_category, m_camera->getCurrentModel() == QLatin1String("GOPRO4 SESSION"),
-        m_sharing->is_new_gopro_hero4());
+    const gl_overlay::sub_mode_row* row =
+        sub_mode_row_for(*m_camera, *m_sharing, m_sharing->hero4_mode_category);
     return row ? row->wrap : -1;
 }
 

@@ -297,6 +297,12 @@ cell_picture device_cell(bool touch_lock, int cell)
     }
 }
 
+bool has_quick_settings(const camera& cam, const QString& mode)
+{
+    return !(cam.isModel(models::kHero3White) &&
+             (mode == QLatin1String("PHOTO") || mode == QLatin1String("BURST")));
+}
+
 const sub_mode_row* sub_mode_row_of(int category, bool session, bool new_firmware)
 {
     static const sub_mode_row kVideoSession{{"Video", "Looping", "", ""}, {1, 1, 0, 0, 0, 1}, 2};

@@ -69,6 +69,10 @@ struct sub_mode_row {
 // other value.
 const sub_mode_row* sub_mode_row_of(int category, bool session, bool new_firmware);
 
+// Whether the quick settings open in the camera's mode: a HERO3 White has
+// none for photos and bursts.
+bool has_quick_settings(const camera& cam, const QString& mode);
+
 // The camera's current sub-mode in a category.
 QString current_sub_mode(const camera& cam, int category);
 

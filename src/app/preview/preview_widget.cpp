@@ -5,6 +5,7 @@
 #include "charge_mode_widget.h"
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
+#include "gl_renderer_tables.h"
 #include "gopro_mode_widget.h"
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
@@ -16,7 +17,6 @@
 #include "ombra_mode_widget.h"
 #include "ombra_setting.h"
 #include "ombra_wifi_network.h"
-#include "overlay_hand_over.h"
 #include "platform.h"
 #include "playback_play_video.h"
 #include "playback_standby.h"
@@ -40,13 +40,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_gopro_mode_widget)
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_ombra_mode_widget)
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_power_off_widget)
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_charge_mode_widget)
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_screen_lock_widget)
-OVERLAY_HAND_OVER_SIGNAL(sig_hide_screen_unlock_widget)
 
 // The pictures of the preview live in this library; they register when the
 // first preview is built.
@@ -92,12 +85,6 @@ QString yes_no(bool value)
 QString quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-bool is_hero4_model(const QString& model)
-{
-    return model == QLatin1String("GOPRO4 BLACK") || model == QLatin1String("GOPRO4 SILVER") ||
-           model == QLatin1String("GOPRO4 SESSION");
 }
 
 bool is_shown(const QWidget* widget)
@@ -218,23 +205,23 @@ preview_widget::preview_widget(QWidget* parent, sharing* share)
             &preview_widget::slot_show_charge_mode_widget);
     connect(this, &preview_widget::sig_hide_charge_mode_widget, standby,
             &playback_standby::slot_hide_charge_mode_widget);
-    overlay_hand_over::connect_sig_hide_charge_mode_widget(m_charge_mode_widget, this,
-                                                           &preview_widget::slot_hide_charge_mode_widget);
-    overlay_hand_over::connect_sig_hide_screen_lock_widget(m_screen_lock_widget, this,
-                                                           &preview_widget::slot_hide_screen_lock_widget);
+    connect(m_charge_mode_widget, &charge_mode_widget::sig_hide_charge_mode_widget, this,
+            &preview_widget::slot_hide_charge_mode_widget);
+    connect(m_screen_lock_widget, &screen_lock_widget::sig_hide_screen_lock_widget, this,
+            &preview_widget::slot_hide_screen_lock_widget);
     connect(this, &preview_widget::sig_screen_unlock, standby, &playback_standby::slot_screen_unlock);
-    overlay_hand_over::connect_sig_hide_screen_unlock_widget(m_screen_unlock_widget, this,
-                                                             &preview_widget::slot_hide_screen_unlock_widget);
-    overlay_hand_over::connect_sig_hide_power_off_widget(m_power_off_widget, this,
-                                                         &preview_widget::slot_hide_power_off_widget);
+    connect(m_screen_unlock_widget, &screen_unlock_widget::sig_hide_screen_unlock_widget, this,
+            &preview_widget::slot_hide_screen_unlock_widget);
+    connect(m_power_off_widget, &power_off_widget::sig_hide_power_off_widget, this,
+            &preview_widget::slot_hide_power_off_widget);
     connect(standby, &playback_standby::sig_show_power_off_widget, this,
             &preview_widget::slot_show_power_off_widget);
     connect(this, &preview_widget::sig_hide_power_off_widget, standby,
             &playback_standby::slot_hide_power_off_widget);
-    overlay_hand_over::connect_sig_hide_gopro_mode_widget(m_gopro_mode_widget, this,
-                                                          &preview_widget::slot_hide_gopro_mode_widget);
-    overlay_hand_over::connect_sig_hide_ombra_mode_widget(m_ombra_mode_widget, this,
-                                                          &preview_widget::slot_hide_ombra_mode_widget);
+    connect(m_gopro_mode_widget, &gopro_mode_widget::sig_hide_gopro_mode_widget, this,
+            &preview_widget::slot_hide_gopro_mode_widget);
+    connect(m_ombra_mode_widget, &ombra_mode_widget::sig_hide_ombra_mode_widget, this,
+            &preview_widget::slot_hide_ombra_mode_widget);
     connect(m_connection_ani_widget, &connection_ani_widget::sig_hide_connection_ani_widget, this,
             &preview_widget::slot_hide_connection_ani_widget);
     connect(m_playback_thumbnail, &playback_thumbnail::sig_hide_playback_thumbnail, this,
@@ -382,7 +369,7 @@ void preview_widget::slot_start_show()
 void preview_widget::play_streaming()
 {
     APP_LOG << "play_streaming";
-    if (is_hero4_model(m_camera->getCurrentModel())) {
+    if (m_sharing->is_gopro_hero4()) {
         m_camera->hero4_streaming_show();
         m_player->play(QLatin1String(kHero4Stream));
     } else {
@@ -1149,7 +1136,7 @@ void preview_widget::slot_show_power_off_msg()
 
 void preview_widget::slot_hide_power_off_widget()
 {
-    const int result = overlay_hand_over::result_of(m_power_off_widget);
+    const int result = m_power_off_widget->m_result;
     APP_LOG << "slot_hide_power_off_widget" << result;
     if (result == 0) {
         if (m_wifi->m_wifiStatus >= 0)
@@ -1243,8 +1230,7 @@ void preview_widget::on_quick_menu_bottom_clicked()
         QTimer::singleShot(kOpenDelayMs, this, &preview_widget::slot_show_gopro_setting);
         return;
     }
-    if (m_camera->getCurrentModel() == QLatin1String("GOPRO3 WHITE") &&
-        (mode == QLatin1String("PHOTO") || mode == QLatin1String("BURST")))
+    if (!gl_overlay::has_quick_settings(*m_camera, mode))
         return;
     QTimer::singleShot(kOpenDelayMs, this, &preview_widget::slot_show_quick_gopro_setting);
 }
@@ -1419,7 +1405,7 @@ void preview_widget::resume_preview(bool restart_hero4_stream)
 
 void preview_widget::slot_hide_gopro_mode_widget()
 {
-    const int result = overlay_hand_over::result_of(m_gopro_mode_widget);
+    const int result = m_gopro_mode_widget->m_result;
     APP_LOG << "slot_hide_gopro_mode_widget" << result;
     if (result == 1)
         slot_show_playback_thumbnail();
@@ -1429,7 +1415,7 @@ void preview_widget::slot_hide_gopro_mode_widget()
 
 void preview_widget::slot_hide_ombra_mode_widget()
 {
-    const int result = overlay_hand_over::result_of(m_ombra_mode_widget);
+    const int result = m_ombra_mode_widget->m_result;
     APP_LOG << "slot_hide_ombra_mode_widget" << result;
     switch (result) {
         case 1:

@@ -5,6 +5,7 @@
 #include "overlay_support.h"
 #include "platform.h"
 #include "sharing.h"
+#include "text_fit.h"
 #include "thumbnaildata.h"
 #include "ui_msg_popup.h"
 #include "wifi.h"
@@ -24,6 +25,9 @@ const char* const msg_popup::kDeleteMarker = "/tmp/kv_player_thumbnail";
 namespace {
 
 const QString kPictures = QStringLiteral(":/msg_popup/resource/msg_popup/");
+
+// The size of the network's name in the reconnect question, as its form sets it.
+const int kNamePoints = 28;
 
 // What accepting a type does.
 enum class accept_kind {
@@ -154,6 +158,12 @@ void msg_popup::open_type(int type)
     setVisible(true);
 }
 
+void msg_popup::open_type(int type, const QRect& area)
+{
+    setGeometry(area);
+    open_type(type);
+}
+
 void msg_popup::setVisible(bool visible)
 {
     const bool redraw = visible && isVisible() && popup_type != m_shown_type;
@@ -203,9 +213,10 @@ void msg_popup::setStyleSheet_msg_popup()
         ui->ctrl_cancel->setStyleSheet(pictureSet("confirm_cancel"));
         ui->ctrl_accept->setStyleSheet(pictureSet(row->accept));
         // The network's name is shown as the text it is (the label takes
-        // plain text only): a name is never markup.
+        // plain text only): a name is never markup.  A long one is drawn
+        // smaller or shortened in the middle rather than cut at the edge.
         if (popup_type == TYPE_RECONNECT_WIFI)
-            ui->ssid->setText(m_sharing->current_ssid);
+            text_fit::fit(ui->ssid, m_sharing->current_ssid, kNamePoints);
         ui->ctrl_cancel->setFocus(Qt::OtherFocusReason);
         return;
     }

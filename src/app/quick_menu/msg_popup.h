@@ -72,6 +72,8 @@ public:
     // Sets the type and shows the pop-up; when it is up already it is redrawn
     // for the new type, so the buttons shown are the buttons that act.
     void open_type(int type);
+    // The same, first placed over `area` of its parent (the owner's screen).
+    void open_type(int type, const QRect& area);
     // The deletion ran (result 1 or 3): what is on the card changed or may
     // have.
     bool deletion_ran() const;

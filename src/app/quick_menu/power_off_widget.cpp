@@ -2,6 +2,7 @@
 
 #include "app_log.h"
 #include "camera.h"
+#include "loading_animation.h"
 #include "overlay_support.h"
 #include "sharing.h"
 #include "ui_power_off_widget.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace {
 
@@ -35,8 +35,6 @@ power_off_widget::power_off_widget(QWidget* parent, sharing* share)
       m_sharing(share),
       m_wifi(share->wifi_manager),
       m_camera(share->cam),
-      m_loading_timer(new QTimer(this)),
-      m_loading_check_timer(new QTimer(this)),
       ui(new Ui::power_off_widget)
 {
     ui->setupUi(this);
@@ -53,12 +51,10 @@ power_off_widget::power_off_widget(QWidget* parent, sharing* share)
     connect(m_camera, &camera::sig_start_show, this, &power_off_widget::slot_start_show);
     connect(m_camera, &camera::sig_start_record, this, &power_off_widget::slot_start_record);
     connect(m_camera, &camera::sig_stop_record, this, &power_off_widget::slot_stop_record);
-    m_loading_timer->setInterval(kLoadingFrameMs);
-    connect(m_loading_timer, &QTimer::timeout, this, &power_off_widget::slot_loading_timer);
-    m_loading_check_timer->setInterval(kGiveUpMs);
-    m_loading_check_timer->setSingleShot(true);
-    connect(m_loading_check_timer, &QTimer::timeout, this, &power_off_widget::slot_loading_check_timer);
-    set_loading_visible(false);
+    m_loading =
+        new loading_animation(ui->loading_ani, {ui->loading_ani_bg, ui->loading_ani}, kGiveUpMs, this);
+    connect(m_loading, &loading_animation::gave_up, this, &power_off_widget::camera_not_answered);
+    m_loading->set_visible(false);
 }
 
 power_off_widget::~power_off_widget()
@@ -68,20 +64,14 @@ power_off_widget::~power_off_widget()
 
 bool power_off_widget::is_waiting() const
 {
-    return m_loading_timer->isActive();
-}
-
-void power_off_widget::set_loading_visible(bool visible)
-{
-    ui->loading_ani_bg->setVisible(visible);
-    ui->loading_ani->setVisible(visible);
+    return m_loading->running();
 }
 
 void power_off_widget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     APP_LOG << "show";
-    set_loading_visible(false);
+    m_loading->set_visible(false);
     m_result = 0;
     m_isPowerOn = AWAIT_NONE;
     m_sharing->power_off_all_pending = false;
@@ -93,8 +83,7 @@ void power_off_widget::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     APP_LOG << "hide, result" << m_result;
-    m_loading_timer->stop();
-    m_loading_check_timer->stop();
+    m_loading->stop();
     emit sig_hide_power_off_widget();
 }
 
@@ -184,18 +173,12 @@ void power_off_widget::on_power_ombra_clicked()
 
 void power_off_widget::start_waiting()
 {
-    m_loading_count = 0;
-    m_loading_timer->start();
-    m_loading_check_timer->start();
+    m_loading->start();
 }
 
 void power_off_widget::stop_waiting()
 {
-    if (m_loading_timer->isActive()) {
-        m_loading_timer->stop();
-        m_loading_check_timer->stop();
-    }
-    set_loading_visible(false);
+    m_loading->stop();
 }
 
 void power_off_widget::on_power_camera_clicked()
@@ -219,14 +202,6 @@ void power_off_widget::on_power_all_clicked()
     m_isPowerOn = AWAIT_POWER_OFF;
     m_sharing->power_off_all_pending = true;
     m_sharing->power_off_gopro();
-}
-
-void power_off_widget::slot_loading_timer()
-{
-    m_loading_count += 1;
-    set_loading_visible(true);
-    ui->loading_ani->setPixmap(QPixmap(QString::asprintf(
-        ":/connection_ani/resource/connection_ani/loading_ani_%01d.png", m_loading_count % 5 + 1)));
 }
 
 // ---- the camera's answers --------------------------------------------------------------
@@ -293,12 +268,18 @@ void power_off_widget::slot_onChangeWifiStatus(int status)
         setStyle_power_camera();
 }
 
+void power_off_widget::slot_loading_timer()
+{
+    m_loading->tick();
+}
+
 void power_off_widget::slot_loading_check_timer()
 {
-    if (!m_loading_timer->isActive())
-        return;
-    m_loading_timer->stop();
-    set_loading_visible(false);
+    m_loading->give_up();
+}
+
+void power_off_widget::camera_not_answered()
+{
     const QString power = m_camera->getCurrentCamPowerOn();
     APP_LOG << "gave up waiting for" << m_isPowerOn << "camera" << power;
     if (m_isPowerOn == AWAIT_POWER_ON) {

@@ -13,7 +13,7 @@
 class camera;
 class sharing;
 class wifi;
-class QTimer;
+class loading_animation;
 
 namespace Ui {
 class power_off_widget;
@@ -23,7 +23,6 @@ class power_off_widget : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kLoadingFrameMs = 200;
     static constexpr int kGiveUpMs = 15000;
     // The camera power change awaited (m_isPowerOn).
     enum awaited : int { AWAIT_NONE = 0, AWAIT_POWER_ON = 1, AWAIT_POWER_OFF = 2 };
@@ -36,7 +35,6 @@ public:
     bool is_waiting() const;
 
     int m_result = 0;
-    int m_loading_count = 0;
     int m_isPowerOn = AWAIT_NONE;
 
 signals:
@@ -50,6 +48,7 @@ public slots:
     void slot_start_show();
     void slot_start_record();
     void slot_stop_record();
+    // The next picture of the wait, and the limit of the wait, at once.
     void slot_loading_timer();
     void slot_loading_check_timer();
     // Camera and remote off together.
@@ -67,13 +66,13 @@ protected:
 private:
     void start_waiting();
     void stop_waiting();
-    void set_loading_visible(bool visible);
+    // The limit passed with no answer: what the camera's power text says.
+    void camera_not_answered();
     void send_key(QEvent::Type type, int key);
 
     sharing* m_sharing;
     wifi* m_wifi;
     camera* m_camera;
-    QTimer* m_loading_timer;
-    QTimer* m_loading_check_timer;
+    loading_animation* m_loading;
     Ui::power_off_widget* ui;
 };

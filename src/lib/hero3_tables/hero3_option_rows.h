@@ -15,38 +15,32 @@ struct row {
     ModelSet models;
 };
 
-namespace detail {
-using namespace models;
-inline constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
-inline constexpr ModelSet kBurstModels = kBlacks | kHero3Silver | kHero3PlusSilver;
-}  // namespace detail
-
 // "PHOTORES"
 inline constexpr row kPhotoResolution[] = {
-    {"12MP / W", detail::kBlacks},
+    {"12MP / W", models::kHero3Blacks},
     {"11MP / W", models::kHero3Silver},
     {"10MP / W", models::kHero3PlusSilver},
     {"8MP / M", models::kHero3Silver},
-    {"7MP / W", detail::kBlacks | models::kHero3PlusSilver},
-    {"7MP / M", detail::kBlacks},
+    {"7MP / W", models::kHero3Blacks | models::kHero3PlusSilver},
+    {"7MP / M", models::kHero3Blacks},
     {"5MP / W", models::kHero3Silver},
-    {"5MP / M", detail::kBlacks | models::kHero3PlusSilver | models::kHero3Silver},
+    {"5MP / M", models::kHero3Blacks | models::kHero3PlusSilver | models::kHero3Silver},
 };
 
 // "PHOTOSPS": only the Blacks shoot more than single photos.
 inline constexpr row kContinuousRate[] = {
-    {"Single", detail::kBlacks},
-    {"3P / 1Sec", detail::kBlacks},
-    {"5P / 1Sec", detail::kBlacks},
-    {"10P / 1Sec", detail::kBlacks},
+    {"Single", models::kHero3Blacks},
+    {"3P / 1Sec", models::kHero3Blacks},
+    {"5P / 1Sec", models::kHero3Blacks},
+    {"10P / 1Sec", models::kHero3Blacks},
 };
 
 // "MULTIBURST": the White has its one rate and nothing to choose.
 inline constexpr row kBurstRate[] = {
-    {"3P / 1Sec", detail::kBurstModels},  {"5P / 1Sec", detail::kBurstModels},
-    {"10P / 1Sec", detail::kBurstModels}, {"10P / 2Sec", detail::kBlacks | models::kHero3Silver},
-    {"30P / 1Sec", detail::kBlacks},      {"30P / 2Sec", detail::kBlacks},
-    {"30P / 3Sec", detail::kBlacks},
+    {"3P / 1Sec", models::kHero3BlacksSilvers},  {"5P / 1Sec", models::kHero3BlacksSilvers},
+    {"10P / 1Sec", models::kHero3BlacksSilvers}, {"10P / 2Sec", models::kHero3Blacks | models::kHero3Silver},
+    {"30P / 1Sec", models::kHero3Blacks},        {"30P / 2Sec", models::kHero3Blacks},
+    {"30P / 3Sec", models::kHero3Blacks},
 };
 
 // "MULTITIMELAPSE"

@@ -49,7 +49,7 @@ struct rate_list {
     QString rate_at(int row) const;
 };
 
-// The list of `program` (by default the program the caller is built into).
-rate_list frame_rates(const rate_key& key, Program program = kThisProgram);
+// The list of `program`.
+rate_list frame_rates(const rate_key& key, Program program);
 
 }  // namespace hero4_rates

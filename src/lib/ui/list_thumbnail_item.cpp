@@ -30,6 +30,9 @@ list_thumbnail_item::list_thumbnail_item(const QPixmap& pixmap, QWidget* parent)
     for (QWidget* layer : {static_cast<QWidget*>(ui->file_type), static_cast<QWidget*>(ui->group_num),
                            static_cast<QWidget*>(ui->check)})
         layer->setAttribute(Qt::WA_TranslucentBackground);
+    // The check frame's picture is a little wider than the cell's picture
+    // area: drawn unscaled its right edge would be cut off.
+    ui->check->setScaledContents(true);
     reset(pixmap);
 }
 

@@ -1,5 +1,6 @@
 #include "menu_dialog.h"
 
+#include "loading_animation.h"
 #include "menu_list_widget.h"
 #include "ui_menu_dialog.h"
 
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -51,11 +51,7 @@ QString exitButtonSheet(const char* normal, const char* press)
 
 }  // namespace
 
-menu_dialog::menu_dialog(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint),
-      m_loading_timer(new QTimer(this)),
-      m_loading_check_timer(new QTimer(this)),
-      ui(new Ui::menu_dialog)
+menu_dialog::menu_dialog(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint), ui(new Ui::menu_dialog)
 {
     ui->setupUi(this);
     ui->list_widget->setStyleSheet(kConstructionSheet);
@@ -67,13 +63,11 @@ menu_dialog::menu_dialog(QWidget* parent)
     // back to its focus picture before the click opens anything over it.
     connect(ui->list_widget, &menu_list_widget::sig_item_clicked, this, &menu_dialog::row_clicked);
 
-    m_loading_timer->setInterval(kLoadingFrameMs);
-    connect(m_loading_timer, &QTimer::timeout, this, &menu_dialog::slot_loading_timer);
-    m_loading_check_timer->setInterval(kLoadingLimitMs);
-    m_loading_check_timer->setSingleShot(true);
-    connect(m_loading_check_timer, &QTimer::timeout, this, &menu_dialog::slot_loading_check_timer);
-
-    set_loading_visible(false);
+    m_loading = new loading_animation(
+        ui->loading_ani, {ui->loading_ani_dummy, ui->loading_ani_bg, ui->loading_ani}, kLoadingLimitMs, this);
+    connect(m_loading, &loading_animation::gave_up, this,
+            [] { qDebug() << "menu_dialog: nobody stopped the loading animation"; });
+    m_loading->set_visible(false);
     ui->loading_ani->setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -131,7 +125,7 @@ void menu_dialog::set_ombra_settingWindow()
 
 bool menu_dialog::is_loading() const
 {
-    return m_loading_timer->isActive();
+    return m_loading->running();
 }
 
 bool menu_dialog::is_recording_shown() const
@@ -148,46 +142,23 @@ bool menu_dialog::input_blocked() const
 
 void menu_dialog::start_loading_timer()
 {
-    m_loading_count = 0;
-    m_loading_timer->start();
-    m_loading_check_timer->start();
+    m_loading->start();
 }
 
 void menu_dialog::stop_loading_timer()
 {
-    if (!m_loading_timer->isActive())
-        return;
-    m_loading_timer->stop();
-    m_loading_check_timer->stop();
-    set_loading_visible(false);
-}
-
-void menu_dialog::slot_loading_timer()
-{
-    m_loading_count += 1;
-    set_loading_ani(m_loading_count);
+    if (m_loading->running())
+        m_loading->stop();
 }
 
 void menu_dialog::set_loading_ani(int step)
 {
-    set_loading_visible(true);
-    ui->loading_ani->setPixmap(QPixmap(
-        QString::asprintf(":/connection_ani/resource/connection_ani/loading_ani_%01d.png", step % 5 + 1)));
+    m_loading->show_step(step);
 }
 
 void menu_dialog::slot_loading_check_timer()
 {
-    if (!m_loading_timer->isActive())
-        return;
-    qDebug() << Q_FUNC_INFO << "@" << __LINE__ << "@ nobody stopped the loading animation";
-    m_loading_timer->stop();
-    set_loading_visible(false);
-}
-
-void menu_dialog::set_loading_visible(bool visible)
-{
-    for (QLabel* layer : {ui->loading_ani_dummy, ui->loading_ani_bg, ui->loading_ani})
-        layer->setVisible(visible);
+    m_loading->give_up();
 }
 
 // ---- recording notice ---------------------------------------------------------------

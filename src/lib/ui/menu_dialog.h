@@ -14,7 +14,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTimer;
+class loading_animation;
 class menu_list_widget;
 
 namespace Ui {
@@ -25,7 +25,6 @@ class menu_dialog : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kLoadingFrameMs = 200;
     static constexpr int kLoadingLimitMs = 5000;
     // The list's place in the frame.
     static constexpr int kListX = 18;
@@ -59,7 +58,6 @@ public:
     int m_press_y = 0;
     bool m_row_pressed = false;
     bool m_setting_window = false;
-    int m_loading_count = 0;
 
 signals:
     void sig_item_changed(int row);
@@ -68,7 +66,7 @@ signals:
 public slots:
     void slot_start_record();
     void slot_stop_record();
-    void slot_loading_timer();
+    // The loading animation's limit, at once.
     void slot_loading_check_timer();
     void on_menu_exit_clicked();
     void on_page_up_clicked();
@@ -84,12 +82,10 @@ private:
     // The list takes the shutter's release for its click, so the frame never
     // sees it: the click itself ends the row's pressed picture.
     void row_clicked();
-    void set_loading_visible(bool visible);
     // The page buttons and the touch highlight: not while waiting or while
     // the recording notice shows.
     bool input_blocked() const;
 
-    QTimer* m_loading_timer;
-    QTimer* m_loading_check_timer;
+    loading_animation* m_loading;
     Ui::menu_dialog* ui;
 };

@@ -15,7 +15,19 @@ hero4_shot_list::hero4_shot_list(camera* cam, QWidget* parent, const char* name,
         setHeading(QString(), QString());
 }
 
+hero4_shot_list::hero4_shot_list(camera* cam, QWidget* parent, const hero4_shot_list_row& row)
+    : hero4_shot_list(cam, parent, row.name, row.title ? tr(row.title) : QString(), row.icon)
+{
+    m_row = &row;
+}
+
 hero4_shot_list::~hero4_shot_list() = default;
+
+void hero4_shot_list::push(const cameraInfo& info)
+{
+    fill(m_row->byRecord ? m_row->byRecord(info, m_class_camera) : m_row->byModel(info.m_cameraModel),
+         info.*m_row->reported);
+}
 
 void hero4_shot_list::fill(const hero4_shot::options& rows, const QString& reported)
 {

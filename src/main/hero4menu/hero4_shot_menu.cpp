@@ -4,7 +4,6 @@
 #include "hero4_shot_list.h"
 #include "list_items_b.h"
 #include "menu_list_widget_b.h"
-#include "power_off.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -12,7 +11,6 @@
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPixmap>
-#include <QTimer>
 
 using hero4_shot::setting;
 
@@ -58,15 +56,10 @@ void hero4_shot_menu::connectRelays()
             connect(this, mo->method(s), l, l->metaObject()->method(t));
         }
     }
-}
-
-int hero4_shot_menu::visibleList() const
-{
-    for (int i = 0; i < m_lists.size(); ++i) {
-        if (!m_lists[i].list->isHidden())
-            return i;
-    }
-    return -1;
+    QVector<covered_screen> lists;
+    for (int i = 0; i < m_lists.size(); ++i)
+        lists.append({m_lists[i].list, [this, i] { relay(i, false); }, [this, i] { relay(i, true); }, {}});
+    m_cover.set_screens(lists);
 }
 
 void hero4_shot_menu::relay(int index, bool awake)
@@ -155,41 +148,23 @@ void hero4_shot_menu::acceptList(int index)
 
 void hero4_shot_menu::ombra_powersave()
 {
-    powersave(false);
+    m_cover.powersave();
 }
 
 void hero4_shot_menu::ombra_powersave_awake()
 {
-    powersave(true);
-}
-
-void hero4_shot_menu::powersave(bool awake)
-{
-    const int index = visibleList();
-    if (index >= 0)
-        relay(index, awake);
-    else if (awake)
-        m_cover.awake();
-    else
-        m_cover.powersave();
+    m_cover.awake();
 }
 
 void hero4_shot_menu::ombra_powerOff()
 {
     qDebug().noquote() << objectName() + QStringLiteral("::ombra_powerOff :");
-    const int index = visibleList();
-    if (index >= 0)
-        m_lists[index].list->hide();
-    m_poweroff->poweroff_show();
-    m_poweroff->show();
-    m_poweroff->raise();
-    QTimer::singleShot(1000, this, &hero4_shot_menu::slot_goto_powerdown);
+    m_cover.power_off();
 }
 
 void hero4_shot_menu::slot_goto_powerdown()
 {
-    m_poweroff->black_show();
-    power_off::sync_and_power_off(30000);
+    m_cover.power_down();
 }
 
 void hero4_shot_menu::slot_operation_stop_record()
@@ -213,9 +188,7 @@ void hero4_shot_menu::showEvent(QShowEvent* event)
 
 void hero4_shot_menu::hideEvent(QHideEvent* event)
 {
-    const int index = visibleList();
-    if (index >= 0)
-        m_lists[index].list->hide();
+    m_cover.hide_open_screen();
     m_poweroff->show();
     m_poweroff->black_show();
     if (!m_poweroff->isHidden())

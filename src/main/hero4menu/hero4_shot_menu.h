@@ -90,9 +90,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void powersave(bool awake);
-    // The first visible list in creation order, -1 when none.
-    int visibleList() const;
     void relay(int index, bool awake);
 
     QVector<list_entry> m_lists;

@@ -5,14 +5,12 @@
 #include "menu_list_widget_b.h"
 #include "multi_setting/setting_sub_hero4_multi.h"
 #include "photo_setting/setting_sub_hero4_photo.h"
-#include "power_off.h"
 #include "setting_sub_hero4_activation.h"
 #include "top_screen.h"
 #include "video_setting/setting_sub_hero4_video.h"
 
 #include <QDebug>
 #include <QListWidget>
-#include <QTimer>
 
 namespace {
 
@@ -101,18 +99,8 @@ settingTop_hero4::settingTop_hero4(camera* camera, QWidget* parent)
     connect(m_video, &settingSub_hero4_video::setCameraSetting_video, this, &R::camProtocolCMD_send);
     connect(m_photo, &settingSub_hero4_photo::setCameraSetting_photo, this, &R::camProtocolCMD_send);
     connect(m_multi, &settingSub_hero4_multi::setCameraSetting_multi, this, &R::camProtocolCMD_send);
-    connect(this, &R::ombra_powerOff1, m_video, &settingSub_hero4_video::ombra_powerOff);
-    connect(this, &R::ombra_powerOff2, m_photo, &settingSub_hero4_photo::ombra_powerOff);
-    connect(this, &R::ombra_powerOff3, m_multi, &settingSub_hero4_multi::ombra_powerOff);
-    connect(this, &R::ombra_powersave1, m_video, &settingSub_hero4_video::ombra_powersave);
-    connect(this, &R::ombra_powersave2, m_photo, &settingSub_hero4_photo::ombra_powersave);
-    connect(this, &R::ombra_powersave3, m_multi, &settingSub_hero4_multi::ombra_powersave);
-    connect(this, &R::ombra_powersave4, m_activation, &settingSub_hero4_activation::ombra_powersave);
-    connect(this, &R::ombra_powersave_awake1, m_video, &settingSub_hero4_video::ombra_powersave_awake);
-    connect(this, &R::ombra_powersave_awake2, m_photo, &settingSub_hero4_photo::ombra_powersave_awake);
-    connect(this, &R::ombra_powersave_awake3, m_multi, &settingSub_hero4_multi::ombra_powersave_awake);
-    connect(this, &R::ombra_powersave_awake4, m_activation,
-            &settingSub_hero4_activation::ombra_powersave_awake);
+    m_cover.set_screens({covered_screen::powered_off_by(m_video), covered_screen::of(m_photo),
+                         covered_screen::of(m_multi), covered_screen::of(m_activation)});
     m_poweroff = m_cover.cover();
 }
 
@@ -248,55 +236,17 @@ void settingTop_hero4::menuExited()
 void settingTop_hero4::ombra_powerOff()
 {
     qDebug() << "settingTop_hero4::ombra_powerOff :";
-    if (m_video->isVisible()) {
-        emit ombra_powerOff1();
-        return;
-    }
-    for (QWidget* sub : {static_cast<QWidget*>(m_photo), static_cast<QWidget*>(m_multi),
-                         static_cast<QWidget*>(m_activation)}) {
-        if (sub->isVisible()) {
-            sub->hide();
-            break;
-        }
-    }
-    m_poweroff->poweroff_show();
-    m_poweroff->show();
-    m_poweroff->raise();
-    QTimer::singleShot(1000, this, &settingTop_hero4::slot_goto_powerdown);
-}
-
-void settingTop_hero4::slot_goto_powerdown()
-{
-    m_poweroff->black_show();
-    power_off::sync_and_power_off(30000);
+    m_cover.power_off();
 }
 
 void settingTop_hero4::ombra_powersave()
 {
-    if (m_video->isVisible())
-        emit ombra_powersave1();
-    else if (m_photo->isVisible())
-        emit ombra_powersave2();
-    else if (m_multi->isVisible())
-        emit ombra_powersave3();
-    else if (m_activation->isVisible())
-        emit ombra_powersave4();
-    else
-        m_cover.powersave();
+    m_cover.powersave();
 }
 
 void settingTop_hero4::ombra_powersave_awake()
 {
-    if (m_video->isVisible())
-        emit ombra_powersave_awake1();
-    else if (m_photo->isVisible())
-        emit ombra_powersave_awake2();
-    else if (m_multi->isVisible())
-        emit ombra_powersave_awake3();
-    else if (m_activation->isVisible())
-        emit ombra_powersave_awake4();
-    else
-        m_cover.awake();
+    m_cover.awake();
 }
 
 void settingTop_hero4::showEvent(QShowEvent* event)
@@ -308,13 +258,7 @@ void settingTop_hero4::showEvent(QShowEvent* event)
 
 void settingTop_hero4::hideEvent(QHideEvent* event)
 {
-    for (QWidget* sub : {static_cast<QWidget*>(m_video), static_cast<QWidget*>(m_photo),
-                         static_cast<QWidget*>(m_multi), static_cast<QWidget*>(m_activation)}) {
-        if (sub->isVisible()) {
-            sub->hide();
-            break;
-        }
-    }
+    m_cover.hide_open_screen();
     m_poweroff->black_show();
     m_poweroff->hide();
     QDialog::hideEvent(event);

@@ -47,17 +47,6 @@ signals:
     void multiSettingUpdated(cameraInfo info);
     void setCameraSetting(QString key, QString value);
     void settingMenuExited();
-    void ombra_powerOff1();
-    void ombra_powerOff2();
-    void ombra_powerOff3();
-    void ombra_powersave1();
-    void ombra_powersave2();
-    void ombra_powersave3();
-    void ombra_powersave4();
-    void ombra_powersave_awake1();
-    void ombra_powersave_awake2();
-    void ombra_powersave_awake3();
-    void ombra_powersave_awake4();
 
 public slots:
     void getCameraInfo(cameraInfo info);
@@ -65,7 +54,6 @@ public slots:
     void listClicked(int row);
     void menuExited();
     void ombra_powerOff();
-    void slot_goto_powerdown();
     void ombra_powersave();
     void ombra_powersave_awake();
     void camProtocolCMD_send(QString key, QString value);

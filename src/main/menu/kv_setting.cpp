@@ -84,28 +84,18 @@ kvSetting::kvSetting(QWidget* parent, camera* cam) : MenuDialog(parent), m_camer
             &kvSetting::set_kvSetting_video_timer);
     connect(m_timer, &kvSetting_timer::set_kvSetting_photo_timer, this,
             &kvSetting::set_kvSetting_photo_timer);
-    connect(this, &kvSetting::ombra_powersave1, m_brt, &kvSetting_brt::ombra_powersave);
-    connect(this, &kvSetting::ombra_powersave2, m_wifi, &kvSetting_wifi::ombra_powersave);
-    connect(this, &kvSetting::ombra_powersave3, m_systemInfo, &systemInfo::ombra_powersave);
-    connect(this, &kvSetting::ombra_powersave4, m_activation, &kvSetting_activation::ombra_powersave);
-    connect(this, &kvSetting::ombra_powersave5, m_timer, &kvSetting_timer::ombra_powersave);
-    connect(this, &kvSetting::ombra_powersave_awake1, m_brt, &kvSetting_brt::ombra_powersave_awake);
-    connect(this, &kvSetting::ombra_powersave_awake2, m_wifi, &kvSetting_wifi::ombra_powersave_awake);
-    connect(this, &kvSetting::ombra_powersave_awake3, m_systemInfo, &systemInfo::ombra_powersave_awake);
-    connect(this, &kvSetting::ombra_powersave_awake4, m_activation,
-            &kvSetting_activation::ombra_powersave_awake);
-    connect(this, &kvSetting::ombra_powersave_awake5, m_timer, &kvSetting_timer::ombra_powersave_awake);
+    // The sub-screens in relay order; the camera network menu takes
+    // power-off over itself.
+    covered_screen wifi = covered_screen::of(m_wifi);
+    wifi.power_off = [this] { emit ombra_powerOff2(); };
+    m_cover.set_screens({covered_screen::of(m_brt), wifi, covered_screen::of(m_systemInfo),
+                         covered_screen::of(m_activation), covered_screen::of(m_timer)});
     connect(this, &kvSetting::vk_longkey_event2, m_wifi, &kvSetting_wifi::vk_longkey_event);
 
     m_poweroff = m_cover.cover();
 }
 
 kvSetting::~kvSetting() = default;
-
-QVector<QWidget*> kvSetting::subScreens() const
-{
-    return {m_brt, m_wifi, m_systemInfo, m_activation, m_timer};
-}
 
 void kvSetting::buildRows()
 {
@@ -162,13 +152,7 @@ void kvSetting::slot_kvSetting_wifi_hide()
 void kvSetting::hideEvent(QHideEvent* event)
 {
     emit kvSetting_hide();
-    for (QWidget* screen : {static_cast<QWidget*>(m_brt), static_cast<QWidget*>(m_wifi),
-                            static_cast<QWidget*>(m_systemInfo), static_cast<QWidget*>(m_activation)}) {
-        if (screen->isVisible()) {
-            screen->hide();
-            break;
-        }
-    }
+    m_cover.hide_open_screen();
     m_timer->hide();
     m_poweroff->show();
     m_poweroff->black_show();
@@ -268,50 +252,17 @@ void kvSetting::set_kvSetting_wifi()
 void kvSetting::ombra_powerOff()
 {
     qDebug() << "kvSetting::ombra_powerOff :";
-    if (m_brt->isVisible()) {
-        m_brt->hide();
-    } else if (m_wifi->isVisible()) {
-        emit ombra_powerOff2();
-        return;
-    } else {
-        for (QWidget* screen : {static_cast<QWidget*>(m_systemInfo), static_cast<QWidget*>(m_activation),
-                                static_cast<QWidget*>(m_timer)}) {
-            if (screen->isVisible()) {
-                screen->hide();
-                break;
-            }
-        }
-    }
     m_cover.power_off();
 }
 
 void kvSetting::ombra_powersave()
 {
-    if (!relayToVisible({&kvSetting::ombra_powersave1, &kvSetting::ombra_powersave2,
-                         &kvSetting::ombra_powersave3, &kvSetting::ombra_powersave4,
-                         &kvSetting::ombra_powersave5}))
-        m_cover.powersave();
+    m_cover.powersave();
 }
 
 void kvSetting::ombra_powersave_awake()
 {
-    if (!relayToVisible({&kvSetting::ombra_powersave_awake1, &kvSetting::ombra_powersave_awake2,
-                         &kvSetting::ombra_powersave_awake3, &kvSetting::ombra_powersave_awake4,
-                         &kvSetting::ombra_powersave_awake5}))
-        m_cover.awake();
-}
-
-bool kvSetting::relayToVisible(std::initializer_list<void (kvSetting::*)()> relays)
-{
-    const QVector<QWidget*> screens = subScreens();
-    int i = 0;
-    for (auto relay : relays) {
-        if (screens[i++]->isVisible()) {
-            emit(this->*relay)();
-            return true;
-        }
-    }
-    return false;
+    m_cover.awake();
 }
 
 void kvSetting::vk_longkey_event()

@@ -58,16 +58,6 @@ signals:
     void firmwareUpdate_start();
     void systemInfo_show();
     void ombra_powerOff2();
-    void ombra_powersave1();
-    void ombra_powersave2();
-    void ombra_powersave3();
-    void ombra_powersave4();
-    void ombra_powersave5();
-    void ombra_powersave_awake1();
-    void ombra_powersave_awake2();
-    void ombra_powersave_awake3();
-    void ombra_powersave_awake4();
-    void ombra_powersave_awake5();
     void sig_change_lcd_backlight(int bl);
     void sig_change_video_rec_timer(int timer);
     void sig_change_photo_rec_timer(int timer);
@@ -95,12 +85,6 @@ private:
     void buildRows();
     void setBrightnessText();
     void startSsidChange();
-    // The sub-screens in relay order: brightness list, camera network menu,
-    // system information, activation list, timer list.
-    QVector<QWidget*> subScreens() const;
-    // Emits the relay of the first visible sub-screen (same order); false
-    // when none is visible.
-    bool relayToVisible(std::initializer_list<void (kvSetting::*)()> relays);
 
     QVector<Row> m_rows;
     QListWidgetItem* m_brightnessItem = nullptr;

@@ -79,35 +79,14 @@ settingTop::settingTop(camera* cam, QWidget* parent) : MenuDialog(parent), m_cla
     connect(m_settingSub_timelapse, &settingSub_timelapse::setCameraSetting_timelapse, this,
             &settingTop::camProtocolCMD_send);
 
-    connect(this, &settingTop::ombra_powerOff2, m_settingSub_video, &settingSub_video::ombra_powerOff);
-    connect(this, &settingTop::ombra_powersave1, m_settingSub_video, &settingSub_video::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave2, m_settingSub_photo, &hero3_radio_list::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave3, m_settingSub_continuous, &hero3_radio_list::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave4, m_settingSub_burst, &hero3_radio_list::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave5, m_settingSub_timelapse, &hero3_radio_list::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave6, m_settingSub_activation, &activation_list::ombra_powersave);
-    connect(this, &settingTop::ombra_powersave_awake1, m_settingSub_video,
-            &settingSub_video::ombra_powersave_awake);
-    connect(this, &settingTop::ombra_powersave_awake2, m_settingSub_photo,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingTop::ombra_powersave_awake3, m_settingSub_continuous,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingTop::ombra_powersave_awake4, m_settingSub_burst,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingTop::ombra_powersave_awake5, m_settingSub_timelapse,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingTop::ombra_powersave_awake6, m_settingSub_activation,
-            &activation_list::ombra_powersave_awake);
+    m_cover.set_screens({covered_screen::powered_off_by(m_settingSub_video),
+                         covered_screen::of(m_settingSub_photo), covered_screen::of(m_settingSub_continuous),
+                         covered_screen::of(m_settingSub_burst), covered_screen::of(m_settingSub_timelapse),
+                         covered_screen::of(m_settingSub_activation)});
     m_poweroffWidget = m_cover.cover();
 }
 
 settingTop::~settingTop() = default;
-
-QVector<QDialog*> settingTop::menus() const
-{
-    return {m_settingSub_video, m_settingSub_photo,     m_settingSub_continuous,
-            m_settingSub_burst, m_settingSub_timelapse, m_settingSub_activation};
-}
 
 QVector<settingTop::group> settingTop::groups() const
 {
@@ -215,53 +194,17 @@ void settingTop::slot_operation_stop_record()
 void settingTop::ombra_powerOff()
 {
     qDebug() << "settingTop::ombra_powerOff :";
-    if (!m_settingSub_video->isHidden()) {
-        emit ombra_powerOff2();
-        return;
-    }
-    for (QDialog* menu : menus().mid(1)) {
-        if (!menu->isHidden()) {
-            menu->hide();
-            break;
-        }
-    }
     m_cover.power_off();
 }
 
 void settingTop::ombra_powersave()
 {
-    if (!m_settingSub_video->isHidden())
-        emit ombra_powersave1();
-    else if (!m_settingSub_photo->isHidden())
-        emit ombra_powersave2();
-    else if (!m_settingSub_continuous->isHidden())
-        emit ombra_powersave3();
-    else if (!m_settingSub_burst->isHidden())
-        emit ombra_powersave4();
-    else if (!m_settingSub_timelapse->isHidden())
-        emit ombra_powersave5();
-    else if (!m_settingSub_activation->isHidden())
-        emit ombra_powersave6();
-    else
-        m_cover.powersave();
+    m_cover.powersave();
 }
 
 void settingTop::ombra_powersave_awake()
 {
-    if (!m_settingSub_video->isHidden())
-        emit ombra_powersave_awake1();
-    else if (!m_settingSub_photo->isHidden())
-        emit ombra_powersave_awake2();
-    else if (!m_settingSub_continuous->isHidden())
-        emit ombra_powersave_awake3();
-    else if (!m_settingSub_burst->isHidden())
-        emit ombra_powersave_awake4();
-    else if (!m_settingSub_timelapse->isHidden())
-        emit ombra_powersave_awake5();
-    else if (m_settingSub_activation->isHidden())
-        m_cover.awake();
-    else
-        emit ombra_powersave_awake6();
+    m_cover.awake();
 }
 
 void settingTop::showEvent(QShowEvent* event)
@@ -273,12 +216,7 @@ void settingTop::showEvent(QShowEvent* event)
 
 void settingTop::hideEvent(QHideEvent* event)
 {
-    for (QDialog* menu : menus()) {
-        if (!menu->isHidden()) {
-            menu->hide();
-            break;
-        }
-    }
+    m_cover.hide_open_screen();
     m_poweroffWidget->black_show();
     m_poweroffWidget->hide();
     MenuDialog::hideEvent(event);

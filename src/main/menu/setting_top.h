@@ -56,19 +56,6 @@ signals:
     void timelapseSettingUpdated(cameraInfo info);
     void setCameraSetting(QString key, QString value);
     void settingMenuExited();
-    void ombra_powerOff2();
-    void ombra_powersave1();
-    void ombra_powersave2();
-    void ombra_powersave3();
-    void ombra_powersave4();
-    void ombra_powersave5();
-    void ombra_powersave6();
-    void ombra_powersave_awake1();
-    void ombra_powersave_awake2();
-    void ombra_powersave_awake3();
-    void ombra_powersave_awake4();
-    void ombra_powersave_awake5();
-    void ombra_powersave_awake6();
 
 public slots:
     void getCameraInfo(cameraInfo info);
@@ -91,7 +78,6 @@ private:
     // the HERO3 family.
     QVector<group> groups() const;
     void addListWidgetItem();
-    QVector<QDialog*> menus() const;
 
     camera* m_class_camera;
     screen_cover m_cover;

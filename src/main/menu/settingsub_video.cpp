@@ -42,27 +42,13 @@ settingSub_video::settingSub_video(camera* cam, QWidget* parent)
     connect(m_settingSub_videoSub_fps, &QDialog::accepted, this, &settingSub_video::fpsAccept);
     connect(m_settingSub_videoSub_fov, &QDialog::accepted, this, &settingSub_video::fovAccept);
 
-    connect(this, &settingSub_video::ombra_powersave1, m_settingSub_videoSub_res,
-            &hero3_radio_list::ombra_powersave);
-    connect(this, &settingSub_video::ombra_powersave2, m_settingSub_videoSub_fps,
-            &hero3_radio_list::ombra_powersave);
-    connect(this, &settingSub_video::ombra_powersave3, m_settingSub_videoSub_fov,
-            &hero3_radio_list::ombra_powersave);
-    connect(this, &settingSub_video::ombra_powersave_awake1, m_settingSub_videoSub_res,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingSub_video::ombra_powersave_awake2, m_settingSub_videoSub_fps,
-            &hero3_radio_list::ombra_powersave_awake);
-    connect(this, &settingSub_video::ombra_powersave_awake3, m_settingSub_videoSub_fov,
-            &hero3_radio_list::ombra_powersave_awake);
+    m_cover.set_screens({covered_screen::of(m_settingSub_videoSub_res),
+                         covered_screen::of(m_settingSub_videoSub_fps),
+                         covered_screen::of(m_settingSub_videoSub_fov)});
     m_poweroffWidget = m_cover.cover();
 }
 
 settingSub_video::~settingSub_video() = default;
-
-QVector<hero3_radio_list*> settingSub_video::lists() const
-{
-    return {m_settingSub_videoSub_res, m_settingSub_videoSub_fps, m_settingSub_videoSub_fov};
-}
 
 void settingSub_video::addListWidgetItem()
 {
@@ -187,37 +173,17 @@ void settingSub_video::slot_operation_stop_record()
 void settingSub_video::ombra_powerOff()
 {
     qDebug() << "settingSub_video::ombra_powerOff :";
-    for (hero3_radio_list* list : lists()) {
-        if (!list->isHidden()) {
-            list->hide();
-            break;
-        }
-    }
     m_cover.power_off();
 }
 
 void settingSub_video::ombra_powersave()
 {
-    if (!m_settingSub_videoSub_res->isHidden())
-        emit ombra_powersave1();
-    else if (!m_settingSub_videoSub_fps->isHidden())
-        emit ombra_powersave2();
-    else if (!m_settingSub_videoSub_fov->isHidden())
-        emit ombra_powersave3();
-    else
-        m_cover.powersave();
+    m_cover.powersave();
 }
 
 void settingSub_video::ombra_powersave_awake()
 {
-    if (!m_settingSub_videoSub_res->isHidden())
-        emit ombra_powersave_awake1();
-    else if (!m_settingSub_videoSub_fps->isHidden())
-        emit ombra_powersave_awake2();
-    else if (m_settingSub_videoSub_fov->isHidden())
-        m_cover.awake();
-    else
-        emit ombra_powersave_awake3();
+    m_cover.awake();
 }
 
 void settingSub_video::showEvent(QShowEvent* event)
@@ -229,12 +195,7 @@ void settingSub_video::showEvent(QShowEvent* event)
 
 void settingSub_video::hideEvent(QHideEvent* event)
 {
-    for (hero3_radio_list* list : lists()) {
-        if (!list->isHidden()) {
-            list->hide();
-            break;
-        }
-    }
+    m_cover.hide_open_screen();
     m_poweroffWidget->black_show();
     m_poweroffWidget->hide();
     MenuDialog::hideEvent(event);

@@ -50,12 +50,6 @@ signals:
     void videoSettingResUpdated(cameraInfo info);
     void videoSettingFpsUpdated(cameraInfo info);
     void videoSettingFovUpdated(cameraInfo info);
-    void ombra_powersave1();
-    void ombra_powersave2();
-    void ombra_powersave3();
-    void ombra_powersave_awake1();
-    void ombra_powersave_awake2();
-    void ombra_powersave_awake3();
 
 public slots:
     void getCameraInfo_video(cameraInfo info);
@@ -76,8 +70,6 @@ protected:
 
 private:
     void addListWidgetItem();
-    // The three lists in their order: resolution, frame rate, field of view.
-    QVector<hero3_radio_list*> lists() const;
     // Sends the row chosen in `list` as `key`; a list closed with no row
     // chosen ('D', or 'S' on an empty list) sends nothing.
     void listAccepted(hero3_radio_list* list, int menuRow, const char* key);

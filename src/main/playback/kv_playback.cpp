@@ -30,7 +30,7 @@ bool wholeJpeg(const QByteArray& bytes)
 }  // namespace
 
 kv_playback::kv_playback(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint),
+    : kv_media_screen(parent),
       m_slideTimer(new QTimer(this)),
       m_thumbnaildata(new thumbnaildata(this)),
       m_downloader(new File_Downloader(this)),
@@ -38,6 +38,7 @@ kv_playback::kv_playback(QWidget* parent)
 {
     setObjectName(QStringLiteral("kv_playback"));
     ui->setupUi(this);
+    setMarks(ui->bat_lv, ui->delete_popup, false);
     // Black where no picture lies (the picture's own black may be missing).
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -101,15 +102,6 @@ void kv_playback::set_play_progress_bar()
     ui->pb_progress_action->show();
     const int width = m_info.m_groupCount < 1 ? 320 : (m_groupIndex + 1) * 320 / m_info.m_groupCount;
     ui->pb_progress_action->resize(width, 5);
-}
-
-void kv_playback::set_bat_lv(int level)
-{
-    ui->bat_lv->show();
-    if (level >= 0 && level <= 3)
-        ui->bat_lv->setPixmap(QPixmap(QStringLiteral(":/main/images/osd/kv_bat_lv_%1.png").arg(level)));
-    else if (level == 4)
-        ui->bat_lv->setPixmap(QPixmap(QStringLiteral(":/main/images/osd/kv_bat_charge.png")));
 }
 
 void kv_playback::slot_set_playbackInfo(playbackInfo info)
@@ -301,23 +293,6 @@ void kv_playback::slot_slide_show()
 }
 
 // ---- deleting --------------------------------------------------------------------------
-
-void kv_playback::set_delete_popup(int show, int yes)
-{
-    if (!show) {
-        ui->delete_popup->hide();
-        return;
-    }
-    ui->delete_popup->setPixmap(picture(yes ? "pb_del_yes.png" : "pb_del_no.png"));
-    ui->delete_popup->show();
-}
-
-void kv_playback::closePopup()
-{
-    m_deletePopup = 0;
-    m_deleteYes = 0;
-    set_delete_popup(0, 0);
-}
 
 void kv_playback::slot_playback_longkey()
 {

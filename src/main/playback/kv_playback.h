@@ -18,6 +18,7 @@
 #pragma once
 
 #include "cover_widgets.h"
+#include "kv_media_screen.h"
 #include "main_records.h"
 
 #include <QDialog>
@@ -33,7 +34,7 @@ namespace Ui {
 class kv_playback;
 }
 
-class kv_playback : public QDialog {
+class kv_playback : public kv_media_screen {
     Q_OBJECT
 
 public:
@@ -50,7 +51,6 @@ public:
     void set_play_state();
     void set_play_time();
     void set_play_progress_bar();
-    void set_bat_lv(int level);
 
     thumbnaildata* catalogue() const { return m_thumbnaildata; }
     File_Downloader* downloader() const { return m_downloader; }
@@ -62,8 +62,6 @@ public:
     bool m_recording = false;
 
     QString m_playTime;
-    int m_deletePopup = 0;
-    int m_deleteYes = 0;
     int m_ready = 0;  // 1 when keys are taken
     playbackInfo m_info;
     QUrl m_nextUrl;   // the neighbour's thumbnail being fetched
@@ -99,8 +97,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void set_delete_popup(int show, int yes);
-    void closePopup();
     void stopSlideShow();
     void toggleSlideShow();
     // Moves to the next member (M and the slide show); past the last one

@@ -74,7 +74,7 @@ const char* const kGridStyle =
 }  // namespace
 
 kv_thumbnail::kv_thumbnail(QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint),
+    : kv_media_screen(parent),
       m_thumbnaildata(nullptr),
       m_downloader(nullptr),
       m_cover(this),
@@ -85,6 +85,7 @@ kv_thumbnail::kv_thumbnail(QWidget* parent)
     registerPlaybackPictures();
     setObjectName(QStringLiteral("kv_thumbnail"));
     ui->setupUi(this);
+    setMarks(ui->bat_lv, ui->delete_popup, true);
 
     m_thumbnaildata = new thumbnaildata(this);
     connect(m_thumbnaildata, &thumbnaildata::sig_get_folders, this, &kv_thumbnail::slot_get_folders);
@@ -167,15 +168,6 @@ void kv_thumbnail::set_file_cnt(const QString& text)
     ui->file_cnt->show();
 }
 
-void kv_thumbnail::set_bat_lv(int level)
-{
-    if (level >= 0 && level <= 3)
-        ui->bat_lv->setPixmap(QPixmap(QStringLiteral(":/main/images/osd/kv_bat_lv_%1.png").arg(level)));
-    else if (level == 4)
-        ui->bat_lv->setPixmap(QPixmap(QStringLiteral(":/main/images/osd/kv_bat_charge.png")));
-    ui->bat_lv->show();
-}
-
 void kv_thumbnail::set_prev_enable(int on)
 {
     m_prevFocused = on ? 1 : 0;
@@ -192,24 +184,6 @@ void kv_thumbnail::set_thumbnaildata_state(int state)
 {
     m_listAwaited = 1;
     m_thumbnaildata->setcurrState(state, QString());
-}
-
-void kv_thumbnail::set_delete_popup(int show, int yes)
-{
-    if (!show) {
-        ui->delete_popup->hide();
-        return;
-    }
-    ui->delete_popup->setPixmap(picture(yes ? "pb_del_yes.png" : "pb_del_no.png"));
-    ui->delete_popup->show();
-    ui->delete_popup->raise();
-}
-
-void kv_thumbnail::closePopup()
-{
-    m_deletePopup = 0;
-    m_deleteYes = 0;
-    set_delete_popup(0, 0);
 }
 
 // ---- the loading animation ------------------------------------------------

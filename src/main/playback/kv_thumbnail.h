@@ -16,6 +16,7 @@
 #pragma once
 
 #include "cover_widgets.h"
+#include "kv_media_screen.h"
 #include "main_records.h"
 #include "pagedoc.h"
 
@@ -32,7 +33,7 @@ namespace Ui {
 class kv_thumbnail;
 }
 
-class kv_thumbnail : public QDialog {
+class kv_thumbnail : public kv_media_screen {
     Q_OBJECT
 
 public:
@@ -52,7 +53,6 @@ public:
     void clear_type_icon();
     void set_type_icon(int cell, const QString& type);
     void set_file_cnt(const QString& text);
-    void set_bat_lv(int level);
     void set_prev_enable(int on);
     void set_next_enable(int on);
     int get_prev_enable() const { return m_prevFocused; }
@@ -60,7 +60,6 @@ public:
     // Requests a catalogue state: 1 the list from its first page, 2 and 3
     // the previous and next page, 6 the page last chosen with setselIndex.
     void set_thumbnaildata_state(int state);
-    void set_delete_popup(int show, int yes);
     // Clears the page and reports sig_thumbnail_hide(); the owner hides it.
     void closeData();
     void thumbnail_reload_page();
@@ -88,8 +87,6 @@ public:
     // closes the page, however long the camera takes to send its list.
     int m_listAwaited = 0;
     int m_deleting = 0;
-    int m_deletePopup = 0;
-    int m_deleteYes = 0;
     int m_recording = 0;
     int m_selectMode = 0;
     int m_lastRow = 0;
@@ -158,7 +155,6 @@ private:
     // Empties the grid, the badges and the counter of downloads (-1: no page).
     void clearGrid();
     void clearPage(bool closePopup);
-    void closePopup();
     // 1, 2 or 3 by where the focus is: an arrow, or a cell.
     int focusMode() const;
     void placeFocus();

@@ -42,26 +42,11 @@ bool timelapseMode(const snapshot& s)
     return opened(s, "TIMELAPSE");
 }
 
-constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
-constexpr ModelSet kBlacksSilvers = kBlacks | kHero3Silver | kHero3PlusSilver;
-
 const menu_row kRows[] = {
-    icon_row(PICTURE("hero3_top_photo_setting.png"), "", PHOTO)
-        .with_value(&camera::getCurrentPhotoSettings)
-        .only(kBlacksSilvers)
-        .shown_if(photoModes),
-    icon_row(PICTURE("hero3_top_continuous_setting.png"), "", CONTINUOUS)
-        .with_value(&camera::getCurrentContinuousSettings)
-        .only(kBlacks)
-        .shown_if(photoMode),
-    icon_row(PICTURE("hero3_top_burst_setting.png"), "", BURST)
-        .with_value(&camera::getCurrentMultiBurstSettings)
-        .only(kBlacksSilvers)
-        .shown_if(burstMode),
-    icon_row(PICTURE("hero3_top_timelapse_setting.png"), "", TIMELAPSE)
-        .with_value(&camera::getCurrentMultiTimelapseSettings)
-        .only(kHero3Family)
-        .shown_if(timelapseMode),
+    hero3_setting_rows::photo(PHOTO).shown_if(photoModes),
+    hero3_setting_rows::continuous(CONTINUOUS).shown_if(photoMode),
+    hero3_setting_rows::burst(BURST).shown_if(burstMode),
+    hero3_setting_rows::timelapse(TIMELAPSE).shown_if(timelapseMode),
 };
 
 // Title and icon name the camera's mode at the show; in another mode the

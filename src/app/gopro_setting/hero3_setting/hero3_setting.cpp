@@ -41,9 +41,6 @@ const child_menu kChildren[] = {
 
 #define PICTURE(name) ":/gopro_setting/resource/gopro_setting/hero3_setting/" name
 
-constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
-constexpr ModelSet kBlacksSilvers = kBlacks | kHero3Silver | kHero3PlusSilver;
-
 // Without a card there is nothing to delete: the no-card notice instead.
 void openDelete(menu_container& menu, int)
 {
@@ -57,18 +54,10 @@ const menu_row kRows[] = {
     icon_row(PICTURE("hero3_top_video_setting.png"), "", VIDEO)
         .with_value(&camera::getCurrentVideoWindow)
         .only(kHero3Family),
-    icon_row(PICTURE("hero3_top_photo_setting.png"), "", PHOTO)
-        .with_value(&camera::getCurrentPhotoSettings)
-        .only(kBlacksSilvers),
-    icon_row(PICTURE("hero3_top_continuous_setting.png"), "", CONTINUOUS)
-        .with_value(&camera::getCurrentContinuousSettings)
-        .only(kBlacks),
-    icon_row(PICTURE("hero3_top_burst_setting.png"), "", BURST)
-        .with_value(&camera::getCurrentMultiBurstSettings)
-        .only(kBlacksSilvers),
-    icon_row(PICTURE("hero3_top_timelapse_setting.png"), "", TIMELAPSE)
-        .with_value(&camera::getCurrentMultiTimelapseSettings)
-        .only(kHero3Family),
+    hero3_setting_rows::photo(PHOTO),
+    hero3_setting_rows::continuous(CONTINUOUS),
+    hero3_setting_rows::burst(BURST),
+    hero3_setting_rows::timelapse(TIMELAPSE),
     icon_row(PICTURE("hero3_top_capture_setting.png"), "Capture Settings", CAPTURE).only(kHero3Family),
     icon_row(PICTURE("hero3_top_setup.png"), "Setup", SETUP).only(kHero3Family),
     call_row(row_kind::icon_sub, "Delete", &openDelete)
@@ -76,14 +65,48 @@ const menu_row kRows[] = {
         .only(kHero3Family),
 };
 
-#undef PICTURE
-
 }  // namespace
+
+namespace hero3_setting_rows {
+
+menu::menu_row photo(int child)
+{
+    return menu::icon_row(PICTURE("hero3_top_photo_setting.png"), "", child)
+        .with_value(&camera::getCurrentPhotoSettings)
+        .only(models::kHero3BlacksSilvers);
+}
+
+menu::menu_row continuous(int child)
+{
+    return menu::icon_row(PICTURE("hero3_top_continuous_setting.png"), "", child)
+        .with_value(&camera::getCurrentContinuousSettings)
+        .only(models::kHero3Blacks);
+}
+
+menu::menu_row burst(int child)
+{
+    return menu::icon_row(PICTURE("hero3_top_burst_setting.png"), "", child)
+        .with_value(&camera::getCurrentMultiBurstSettings)
+        .only(models::kHero3BlacksSilvers);
+}
+
+menu::menu_row timelapse(int child)
+{
+    return menu::icon_row(PICTURE("hero3_top_timelapse_setting.png"), "", child)
+        .with_value(&camera::getCurrentMultiTimelapseSettings)
+        .only(models::kHero3Family);
+}
+
+}  // namespace hero3_setting_rows
+
+#undef PICTURE
 
 const container_spec hero3_setting::kSpec = [] {
     container_spec spec{"hero3_setting", "Settings",
                         ":/gopro_setting/resource/gopro_setting/gopro_setting.png", kRows, kChildren};
     spec.top_level = true;
+    // The summaries follow what a closing child changed at once.
+    spec.rebuilds_when_child_hides = true;
     return spec;
 }();
 

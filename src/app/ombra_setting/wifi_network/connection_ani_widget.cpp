@@ -5,12 +5,16 @@
 #include "msg_popup.h"
 #include "ombra_setting_support.h"
 #include "sharing.h"
+#include "text_fit.h"
 #include "ui_connection_ani_widget.h"
 #include "wifi.h"
 
 #include <QTimer>
 
 namespace {
+
+// The size of the network's name, as the form sets it.
+const int kNamePoints = 32;
 
 QString frame(const char* name, int step)
 {
@@ -87,7 +91,9 @@ void connection_ani_widget::showEvent(QShowEvent* event)
     if (m_sharing->current_network_exists && m_sharing->reconnect_requested)
         m_sharing->reconnect_requested = false;
     APP_LOG << "ssid" << logged_name(m_sharing->target_ssid);
-    ui->wifi_ssid->setText(shown_network_name(m_sharing->target_ssid));
+    // A long name is drawn smaller, then shortened in the middle, within
+    // the label's width.
+    text_fit::fit(ui->wifi_ssid, shown_network_name(m_sharing->target_ssid), kNamePoints);
     m_modelRecheck = 0;
     start_timers();
 }

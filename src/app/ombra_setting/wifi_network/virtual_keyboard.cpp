@@ -6,6 +6,7 @@
 #include "password_label.h"
 #include "recording_msg.h"
 #include "sharing.h"
+#include "text_fit.h"
 #include "ui_virtual_keyboard.h"
 #include "wifi.h"
 
@@ -37,14 +38,14 @@ QString sheet(const QString& stem)
            rule("QPushButton::focus:pressed", stem + QLatin1String("_press.png"));
 }
 
+// The field's size is password_label::kPoints: a style sheet that set it
+// would win over the smaller size a long text is fitted at.
 const char* const kPromptStyle =
     "background-image: url(:/virtual_keyboard/resource/virtual_keyboard/vk_password_label_bg.png); color: "
-    "rgb(128, "
-    "128, 128); font: normal 28pt;";
+    "rgb(128, 128, 128);";
 const char* const kTypingStyle =
     "background-image: url(:/virtual_keyboard/resource/virtual_keyboard/vk_password_label_bg.png); color: "
-    "rgb(0, 0, "
-    "0); font: normal 28pt;";
+    "rgb(0, 0, 0);";
 
 }  // namespace
 
@@ -56,7 +57,13 @@ password_label::password_label(QWidget* parent) : QLabel(parent, Qt::FramelessWi
 void password_label::setText(const QString& text)
 {
     m_text = text;
-    QLabel::setText(text);
+    text_fit::fit(this, text, kPoints, m_elide);
+}
+
+void password_label::set_elide_mode(Qt::TextElideMode mode)
+{
+    m_elide = mode;
+    setText(m_text);
 }
 
 virtual_keyboard::virtual_keyboard(QWidget* parent, sharing* share)
@@ -203,8 +210,10 @@ void virtual_keyboard::showEvent(QShowEvent* event)
     m_mode = SMALL_ALPHABET;
     m_promptShown = true;
     end_cycles();
-    ui->label->setText(shown_network_name(m_sharing->target_ssid));
     ui->label->setStyleSheet(QLatin1String(kPromptStyle));
+    // The prompt is a network's name, shortened in the middle when long.
+    ui->label->set_elide_mode(Qt::ElideMiddle);
+    ui->label->setText(shown_network_name(m_sharing->target_ssid));
     ui->vk_common_enter->setEnabled(false);
     setStyleSheet_vk_alphabet_small();
     ui->vk_keypad0->setFocus(Qt::OtherFocusReason);
@@ -240,8 +249,10 @@ void virtual_keyboard::remove_prompt()
         return;
     m_promptShown = false;
     ui->label->clear();
-    ui->label->setText(QString());
     ui->label->setStyleSheet(QLatin1String(kTypingStyle));
+    // A long key is shortened at its start: the end being typed stays in view.
+    ui->label->set_elide_mode(Qt::ElideLeft);
+    ui->label->setText(QString());
 }
 
 void virtual_keyboard::label_input_text(QString text)

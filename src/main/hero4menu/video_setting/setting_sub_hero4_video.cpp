@@ -5,7 +5,6 @@
 #include "hero4_video_tables.h"
 #include "list_items_b.h"
 #include "menu_list_widget_b.h"
-#include "power_off.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -99,25 +98,6 @@ using namespace hero4_video;
 
 namespace {
 
-using relay_signal = void (settingSub_hero4_video::*)();
-
-const relay_signal kPowersave[12] = {
-    &settingSub_hero4_video::ombra_powersave0,  &settingSub_hero4_video::ombra_powersave1,
-    &settingSub_hero4_video::ombra_powersave2,  &settingSub_hero4_video::ombra_powersave3,
-    &settingSub_hero4_video::ombra_powersave4,  &settingSub_hero4_video::ombra_powersave5,
-    &settingSub_hero4_video::ombra_powersave6,  &settingSub_hero4_video::ombra_powersave7,
-    &settingSub_hero4_video::ombra_powersave8,  &settingSub_hero4_video::ombra_powersave9,
-    &settingSub_hero4_video::ombra_powersave10, &settingSub_hero4_video::ombra_powersave11,
-};
-const relay_signal kAwake[12] = {
-    &settingSub_hero4_video::ombra_powersave_awake0,  &settingSub_hero4_video::ombra_powersave_awake1,
-    &settingSub_hero4_video::ombra_powersave_awake2,  &settingSub_hero4_video::ombra_powersave_awake3,
-    &settingSub_hero4_video::ombra_powersave_awake4,  &settingSub_hero4_video::ombra_powersave_awake5,
-    &settingSub_hero4_video::ombra_powersave_awake6,  &settingSub_hero4_video::ombra_powersave_awake7,
-    &settingSub_hero4_video::ombra_powersave_awake8,  &settingSub_hero4_video::ombra_powersave_awake9,
-    &settingSub_hero4_video::ombra_powersave_awake10, &settingSub_hero4_video::ombra_powersave_awake11,
-};
-
 bool on(const QString& text)
 {
     return text == QLatin1String("ON");
@@ -193,10 +173,10 @@ settingSub_hero4_video::settingSub_hero4_video(camera* camera, QWidget* parent)
     connect(m_settingSub_hero4_videoSub_protune_sharpness, &QDialog::accepted, this,
             &S::protuneSharpnessAccept);
     connect(m_settingSub_hero4_videoSub_protune_ev, &QDialog::accepted, this, &S::protuneEVAccept);
+    QVector<covered_screen> lists;
     for (int n = 0; n < 12; ++n)
-        connect(this, kPowersave[n], optionList(n), &hero4_option_list::ombra_powersave);
-    for (int n = 0; n < 12; ++n)
-        connect(this, kAwake[n], optionList(n), &hero4_option_list::ombra_powersave_awake);
+        lists.append(covered_screen::of(optionList(n)));
+    m_cover.set_screens(lists);
     m_poweroff = m_cover.cover();
 }
 
@@ -223,15 +203,6 @@ hero4_option_list* settingSub_hero4_video::optionList(int n) const
         m_settingSub_hero4_videoSub_protune_ev,
     };
     return n >= 0 && n < 12 ? const_cast<hero4_option_list*>(lists[n]) : nullptr;
-}
-
-int settingSub_hero4_video::firstVisibleList() const
-{
-    for (int n = 0; n < 12; ++n) {
-        if (optionList(n)->isVisible())
-            return n;
-    }
-    return -1;
 }
 
 void settingSub_hero4_video::getCameraInfo_video(cameraInfo info)
@@ -510,37 +481,17 @@ void settingSub_hero4_video::itemChanged(int)
 void settingSub_hero4_video::ombra_powerOff()
 {
     qDebug() << "settingSub_hero4_video::ombra_powerOff :";
-    const int open = firstVisibleList();
-    if (open >= 0)
-        optionList(open)->hide();
-    m_poweroff->poweroff_show();
-    m_poweroff->show();
-    m_poweroff->raise();
-    QTimer::singleShot(1000, this, &settingSub_hero4_video::slot_goto_powerdown);
-}
-
-void settingSub_hero4_video::slot_goto_powerdown()
-{
-    m_poweroff->black_show();
-    power_off::sync_and_power_off(30000);
+    m_cover.power_off();
 }
 
 void settingSub_hero4_video::ombra_powersave()
 {
-    const int open = firstVisibleList();
-    if (open >= 0)
-        emit(this->*kPowersave[open])();
-    else
-        m_cover.powersave();
+    m_cover.powersave();
 }
 
 void settingSub_hero4_video::ombra_powersave_awake()
 {
-    const int open = firstVisibleList();
-    if (open >= 0)
-        emit(this->*kAwake[open])();
-    else
-        m_cover.awake();
+    m_cover.awake();
 }
 
 void settingSub_hero4_video::slot_operation_stop_record()
@@ -557,9 +508,7 @@ void settingSub_hero4_video::showEvent(QShowEvent* event)
 
 void settingSub_hero4_video::hideEvent(QHideEvent* event)
 {
-    const int open = firstVisibleList();
-    if (open >= 0)
-        optionList(open)->hide();
+    m_cover.hide_open_screen();
     m_poweroff->black_show();
     m_poweroff->hide();
     MenuDialog::hideEvent(event);

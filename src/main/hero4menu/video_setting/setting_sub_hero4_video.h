@@ -124,30 +124,6 @@ signals:
     void videoSettingProtuneISOUpdated(cameraInfo info);
     void videoSettingProtuneSharpnessUpdated(cameraInfo info);
     void videoSettingProtuneEVUpdated(cameraInfo info);
-    void ombra_powersave0();
-    void ombra_powersave1();
-    void ombra_powersave2();
-    void ombra_powersave3();
-    void ombra_powersave4();
-    void ombra_powersave5();
-    void ombra_powersave6();
-    void ombra_powersave7();
-    void ombra_powersave8();
-    void ombra_powersave9();
-    void ombra_powersave10();
-    void ombra_powersave11();
-    void ombra_powersave_awake0();
-    void ombra_powersave_awake1();
-    void ombra_powersave_awake2();
-    void ombra_powersave_awake3();
-    void ombra_powersave_awake4();
-    void ombra_powersave_awake5();
-    void ombra_powersave_awake6();
-    void ombra_powersave_awake7();
-    void ombra_powersave_awake8();
-    void ombra_powersave_awake9();
-    void ombra_powersave_awake10();
-    void ombra_powersave_awake11();
 
 public slots:
     void getCameraInfo_video(cameraInfo info);
@@ -155,7 +131,6 @@ public slots:
     void menuExited();
     void itemChanged(int row);
     void ombra_powerOff();
-    void slot_goto_powerdown();
     void ombra_powersave();
     void ombra_powersave_awake();
     void slot_operation_stop_record();
@@ -183,7 +158,6 @@ private:
     // The accept slots' common step: the row that opened the list becomes
     // the remembered row, and the chosen value (if any) goes out with `key`.
     void sendChosen(const char* key, hero4_option_list* list);
-    int firstVisibleList() const;
 
     camera* m_camera;
     QVector<hero4_video::menu_row> m_rows;

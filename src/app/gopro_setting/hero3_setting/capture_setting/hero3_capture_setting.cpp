@@ -22,9 +22,8 @@ const child_menu kChildren[] = {
     {"hero3_capture_setting_protune_exposure", &make_menu<hero3_capture_setting_protune_exposure>},
 };
 
-constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
 // The models whose capture settings depend on Protune and the video mode.
-constexpr ModelSet kProtuneModels = kBlacks | kHero3Silver;
+constexpr ModelSet kProtuneModels = kHero3Blacks | kHero3Silver;
 
 const QString kOn = QStringLiteral("ON");
 const QString kOff = QStringLiteral("OFF");
@@ -59,11 +58,11 @@ unavailable withProtuneOff(const snapshot& s)
     const QString res = s.cam->getCurrentVideoRes();
     const QString fps = s.cam->getCurrentVideoFps();
     unavailable u;
+    u.protune = !s.cam->is_available_hero3_protune();
     if (res == QLatin1String("WVGA")) {
         // Looping stays on a HERO3 Black and a Silver.
         u.video_photo = true;
         u.looping = s.is(kHero3PlusBlack);
-        u.protune = true;
         return u;
     }
     if (s.is(kHero3Silver))
@@ -150,9 +149,9 @@ const menu_row kRows[] = {
     toggle_row("Upside Down", &upsideDown, "UPSIDEDOWN").only(kHero3Family),
     toggle_row("Spot Meter", &spotMeter, "SPOTMETER").only(kHero3Family),
     open_row("Video+Photo : ", &camera::getCurrentSimultaneous, VIDEO_PHOTO)
-        .only(kBlacks)
+        .only(kHero3Blacks)
         .shown_if(videoPhotoOffered),
-    refused("Video+Photo").only(kBlacks).shown_if(videoPhotoRefused),
+    refused("Video+Photo").only(kHero3Blacks).shown_if(videoPhotoRefused),
     open_row("Looping : ", &camera::getCurrentLoopingVideo, LOOPING)
         .only(kProtuneModels)
         .shown_if(loopingOffered),

@@ -12,7 +12,6 @@ using namespace models;
 // Every list offers its values on the HERO3 family only: any other model, or
 // none, gets an empty list.
 constexpr ModelSet kFamily = kHero3Family;
-constexpr ModelSet kBlacks = kHero3Black | kHero3PlusBlack;
 
 #define PICTURE(name) ":/gopro_setting/resource/gopro_setting/hero3_setting/" name ".png"
 
@@ -41,8 +40,9 @@ constexpr auto kTimelapseRows = optionsOf(hero3_rows::kTimelapseInterval);
 // ---- capture settings ---------------------------------------------------------------
 
 const option_row kVideoPhotoRows[] = {
-    option("OFF").only(kBlacks),   option("5Sec").only(kBlacks),  option("10Sec").only(kBlacks),
-    option("30Sec").only(kBlacks), option("60Sec").only(kBlacks),
+    option("OFF").only(kHero3Blacks),   option("5Sec").only(kHero3Blacks),
+    option("10Sec").only(kHero3Blacks), option("30Sec").only(kHero3Blacks),
+    option("60Sec").only(kHero3Blacks),
 };
 
 // "Max" right after "OFF".
@@ -51,7 +51,7 @@ const option_row kLoopingRows[] = {
     option("20Min").only(kFamily), option("60Min").only(kFamily), option("120Min").only(kFamily),
 };
 
-constexpr ModelSet kWhiteBalanceModels = kBlacks | kHero3Silver;
+constexpr ModelSet kWhiteBalanceModels = kHero3Blacks | kHero3Silver;
 const option_row kWhiteBalanceRows[] = {
     option("Auto").only(kWhiteBalanceModels),       option("3000K").only(kWhiteBalanceModels),
     option("5500K").only(kWhiteBalanceModels),      option("6500K").only(kWhiteBalanceModels),

@@ -22,7 +22,7 @@ hero4_rates::rate_list list_now(const camera& cam, sharing& share)
     key.format = cam.getCurrentCvbs();
     key.new_firmware = share.is_new_gopro_hero4();
     key.protune = cam.getCurrentVideoProtune();
-    return hero4_rates::frame_rates(key);
+    return hero4_rates::frame_rates(key, Program::RemoteUiA);
 }
 
 QStringList values_of(const QVector<menu::shown_row>& rows)

@@ -331,14 +331,17 @@ QStringList interactiveReplies(const QByteArray& output)
     return replies;
 }
 
-QString printable(const QString& text)
+QString printable(const QString& text, escapes style)
 {
+    const bool log = style == escapes::log;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         const QChar::Category category = c.category();
-        if (c == '\\')
+        if (c == '\\' && log)
             out += "\\\\";
+        else if (c.unicode() == 0x1b && !log)
+            out += "\\x1b";
         else if (category == QChar::Other_Control || category == QChar::Separator_Line ||
                  category == QChar::Separator_Paragraph)
             appendEscape(&out, c.unicode());

@@ -140,7 +140,12 @@ QStringList interactiveReplies(const QByteArray& output);
 // paragraph separators escaped (\n, \r, \t, \e, \xNN, \uNNNN) and
 // backslashes doubled, so a name or a tool's reply can neither break the
 // line nor pass for another one.
-QString printable(const QString& text);
+//
+// For a label (`escapes::label`) the same characters are escaped, but a
+// backslash stays single and ESC shows as \x1b: the name reads as typed
+// wherever it can.
+enum class escapes { log, label };
+QString printable(const QString& text, escapes style = escapes::log);
 // An argument list fit for the debug log: the value after "psk" is hidden
 // and every argument is printable().
 QStringList loggable(const QStringList& arguments);

@@ -10,7 +10,8 @@
 //             rebuilds the rows at the remembered row; after a sent change
 //             it also ends the loading animation a moment later
 //   children  made on first use, at most one of each; the first that hides
-//             makes the menu release them all, and the first destroyed
+//             makes the menu release them all (rebuilding its rows first
+//             with rebuilds_when_child_hides), and the first destroyed
 //             clears every pointer
 //   hide      hides the open children and the pop-up first
 // While the pop-up is up a refresh leaves the keyboard focus with it.
@@ -67,6 +68,10 @@ struct container_spec {
     // A click acts on the row that the camera's state at the moment of the
     // click puts at that place, not on the row of the last build.
     bool click_reads_camera = false;
+    // A child's hide rebuilds the rows from the camera before the children
+    // are released: the summaries show what the child may just have changed
+    // without waiting for the camera's next report.
+    bool rebuilds_when_child_hides = false;
     // The refresh reads and clears sharing::setting_changed.  A menu whose
     // children are menus of menus leaves the flag to them.
     bool watches_changes = true;

@@ -220,8 +220,9 @@ void menu_container::slot_hide_children()
 {
     MENU_LOG;
     // The remote's own menus learn of a stored change only here: the rows
-    // show the values the child may just have stored.
-    if (m_spec.without_camera) {
+    // show the values the child may just have stored.  A camera's menu may
+    // ask for the same, to show the camera's values of this moment.
+    if (m_spec.without_camera || m_spec.rebuilds_when_child_hides) {
         rebuild();
         take_focus(m_msg_popup);
     }

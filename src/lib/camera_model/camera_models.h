@@ -10,7 +10,7 @@
 //
 // The same file gives the one place where the two user-interface programs
 // differ in a table's data: `PerProgram` holds both programs' entries side by
-// side, and `kThisProgram` picks one.
+// side, and the program that reads one names itself.
 #pragma once
 
 #include <QString>
@@ -82,11 +82,29 @@ inline constexpr ModelSet kHero3PlusBlack = CameraModel::Hero3PlusBlack;
 inline constexpr ModelSet kHero4BlackSilver = kHero4Black | kHero4Silver;
 inline constexpr ModelSet kHero4Family = kHero4BlackSilver | kHero4Session;
 inline constexpr ModelSet kHero3PlusFamily = kHero3PlusSilver | kHero3PlusBlack;
+inline constexpr ModelSet kHero3Blacks = kHero3Black | kHero3PlusBlack;
+inline constexpr ModelSet kHero3BlacksSilvers = kHero3Blacks | kHero3Silver | kHero3PlusSilver;
 // HERO3 and HERO3+: every model that speaks the HERO3 protocol.
 inline constexpr ModelSet kHero3Family = kHero3White | kHero3Silver | kHero3Black | kHero3PlusFamily;
 inline constexpr ModelSet kAll = kHero4Family | kHero3Family;
 
 }  // namespace models
+
+// The status table's model entry of each model (camera::ModelCode names the
+// same values for camera control).
+namespace model_code {
+
+inline constexpr quint16 kHero4Black = 0;
+inline constexpr quint16 kHero4Silver = 1;
+inline constexpr quint16 kHero4Session = 2;
+inline constexpr quint16 kHero3White = 3;
+inline constexpr quint16 kHero3Silver = 4;
+inline constexpr quint16 kHero3Black = 5;
+inline constexpr quint16 kHero3PlusSilver = 10;
+inline constexpr quint16 kHero3PlusBlack = 11;
+inline constexpr quint16 kUnsupported = 15;
+
+}  // namespace model_code
 
 // One line of the model table.
 struct CameraModelRow {
@@ -110,17 +128,12 @@ QString modelText(std::optional<CameraModel> model);
 
 enum class Program : std::uint8_t { RemoteUiA, RemoteUiB };
 
-#if defined(OMBRA_VARIANT_A)
-inline constexpr Program kThisProgram = Program::RemoteUiA;
-#else
-inline constexpr Program kThisProgram = Program::RemoteUiB;
-#endif
-
 // A table entry that the two programs write differently: both stand in the
-// table, the program it is built into takes its own.
+// table, and the program that reads it names itself (camera control knows
+// its own as thisProgram(); a table function takes it as a parameter).
 template <class T>
 struct PerProgram {
     T remoteUiA;
     T remoteUiB;
-    constexpr T here() const { return kThisProgram == Program::RemoteUiA ? remoteUiA : remoteUiB; }
+    constexpr T of(Program program) const { return program == Program::RemoteUiA ? remoteUiA : remoteUiB; }
 };

@@ -75,5 +75,6 @@ private:
 // The row widget that shows `row`, a child of `parent`.
 QWidget* make_row_widget(const menu::shown_row& row, QWidget* parent);
 
-// Debug lines of the menus: the function, "@", the line and the details.
-#define MENU_LOG qDebug() << Q_FUNC_INFO << "@" << __LINE__ << "@"
+// Debug lines of the menus: the menu that writes it (its object name), the
+// function, "@", the line and the details.
+#define MENU_LOG qDebug() << qPrintable(objectName()) << Q_FUNC_INFO << "@" << __LINE__ << "@"

@@ -1,18 +1,16 @@
 #include "camera_models.h"
 
-#include "camera.h"
-
 // clang-format off
 const CameraModelRow kCameraModels[kCameraModelCount] = {
-    // model                         status code                      "cv" number  text
-    {CameraModel::Hero4Black,      camera::MODEL_HERO4_BLACK,      13, "GOPRO4 BLACK"},
-    {CameraModel::Hero4Silver,     camera::MODEL_HERO4_SILVER,     12, "GOPRO4 SILVER"},
-    {CameraModel::Hero4Session,    camera::MODEL_HERO4_SESSION,    16, "GOPRO4 SESSION"},
-    {CameraModel::Hero3White,      camera::MODEL_HERO3_WHITE,       2, "GOPRO3 WHITE"},
-    {CameraModel::Hero3Silver,     camera::MODEL_HERO3_SILVER,      3, "GOPRO3 SILVER"},
-    {CameraModel::Hero3Black,      camera::MODEL_HERO3_BLACK,       4, "GOPRO3 BLACK"},
-    {CameraModel::Hero3PlusSilver, camera::MODEL_HERO3PLUS_SILVER, 10, "GOPRO3+SILVER"},
-    {CameraModel::Hero3PlusBlack,  camera::MODEL_HERO3PLUS_BLACK,  11, "GOPRO3+BLACK"},
+    // model                       status code                   "cv" number  text
+    {CameraModel::Hero4Black,      model_code::kHero4Black,      13, "GOPRO4 BLACK"},
+    {CameraModel::Hero4Silver,     model_code::kHero4Silver,     12, "GOPRO4 SILVER"},
+    {CameraModel::Hero4Session,    model_code::kHero4Session,    16, "GOPRO4 SESSION"},
+    {CameraModel::Hero3White,      model_code::kHero3White,       2, "GOPRO3 WHITE"},
+    {CameraModel::Hero3Silver,     model_code::kHero3Silver,      3, "GOPRO3 SILVER"},
+    {CameraModel::Hero3Black,      model_code::kHero3Black,       4, "GOPRO3 BLACK"},
+    {CameraModel::Hero3PlusSilver, model_code::kHero3PlusSilver, 10, "GOPRO3+SILVER"},
+    {CameraModel::Hero3PlusBlack,  model_code::kHero3PlusBlack,  11, "GOPRO3+BLACK"},
 };
 // clang-format on
 
