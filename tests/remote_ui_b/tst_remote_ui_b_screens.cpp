@@ -1,21 +1,35 @@
 // The screens of remote_ui_b around the live picture, each on its own: the
 // covers and the connection animation, the clock (with the camera's date
 // through the main window), the status overlay, the LCD test page, the
-// system information page and the power menu.  Every screen and state is
-// saved into the gallery (<build>/gallery/remote_ui_b) and checked for what
-// it shows.
+// system information page and the power menu; and, through the main window
+// driven by keys and camera reports, the displays the video renderer paints
+// (a HERO3's live displays, the self-timer, the display switched off with
+// only the tag, a camera video's delete question and recording notice) and
+// the power-off cover over a HERO3 menu.  Every screen and state is saved
+// into the gallery (<build>/gallery/remote_ui_b) and checked for what it
+// shows.
 #include "camera_test_state.h"
 #include "clock_widget.h"
 #include "cover_widgets.h"
+#include "gallery_grab.h"
 #include "kv_setting.h"
+#include "kv_thumbnail.h"
 #include "lcd_test.h"
+#include "osd_painter.h"
 #include "osd_widget.h"
 #include "power_off_menu.h"
+#include "preview_widget.h"
 #include "remote_ui_b_support.h"
 #include "screen_checks.h"
+#include "setting_top.h"
+#include "settingsub_video.h"
+#include "sunxi_lradc.h"
 #include "system_info.h"
+#include "view_widget.h"
+#include "wifi.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -63,6 +77,189 @@ QByteArray dateAt(int hour, int minute)
         .toLatin1();
 }
 
+// ---- a camera that reports its whole state ------------------------------------------
+
+// One setting as the camera reports it: its entry of the status table and
+// the text the camera control's getter answers for it.
+struct Setting {
+    int index;
+    QString (camera::*getter)() const;
+    const char* text;
+};
+
+// A HERO3 Black's settings: 1080 at 30 wide, 12 megapixels wide taking
+// three a second, bursts of ten a second, a picture every two seconds.
+const QList<Setting> kHero3Settings = {
+    {camera::TAP_VIDEO_RESOLUTION, &camera::getCurrentVideoRes, "1080"},
+    {camera::TAP_VIDEO_FPS, &camera::getCurrentVideoFps, "30"},
+    {camera::TAP_VIDEO_FOV, &camera::getCurrentVideoFov, "W"},
+    {camera::TAP_PHOTO_RESOLUTION, &camera::getCurrentPhotoRes, "12MP / W"},
+    {camera::TAP_PHOTO_CONTINUOUS_RATE, &camera::getCurrentPhotoSps, "3P / 1Sec"},
+    {camera::TAP_MULTI_BURST_RATE, &camera::getCurrentMultiBurst, "10P / 1Sec"},
+    {camera::TAP_MULTI_TIMELAPSE_INTERVAL, &camera::getCurrentMultiTimelapse, "2Sec"},
+    {camera::TAP_HERO3_PROTUNE, &camera::getCurrentProtune, "OFF"},
+};
+
+// A HERO4 Black's video settings: 1080 at 30 wide, plain video.
+const QList<Setting> kHero4Settings = {
+    {camera::TAP_VIDEO_RESOLUTION, &camera::getCurrentVideoRes, "1080"},
+    {camera::TAP_VIDEO_FPS, &camera::getCurrentVideoFps, "30"},
+    {camera::TAP_VIDEO_FOV, &camera::getCurrentVideoFov, "W"},
+    {camera::TAP_VIDEO_SUBMODE, &camera::getCurrentVideoSubMode, "Video"},
+};
+
+// Puts the camera's whole state into its status table, as a camera that
+// answers every status request leaves it: model, mode, sub-mode, the
+// settings, a card with room on it (12 videos, 345 pictures, 2 h 05 or 999
+// pictures left), the battery at three bars, recording or not (01:02:05 in).
+bool cameraReports(camera& c, const QString& model, const QString& mode, const QString& subMode,
+                   const QList<Setting>& settings, bool recording = false)
+{
+    A::set(c, camera::TAP_CAMERA_POWER, 1);
+    c.m_commserver_hero4->m_power_on_seen = true;
+    if (!setCameraState(c, model, mode, subMode))
+        return false;
+    for (const Setting& s : settings) {
+        if (!setByText(c, s.index, QLatin1String(s.text), [&c, &s] { return (c.*s.getter)(); })) {
+            qWarning() << "no code of entry" << s.index << "reads" << s.text;
+            return false;
+        }
+    }
+    A::set(c, camera::TAP_CARD_STATE, 0);
+    A::set(c, camera::TAP_CARD_ERROR, 0);
+    A::set(c, camera::TAP_BATTERY, 3);
+    A::set(c, camera::TAP_VIDEO_COUNT, 12);
+    A::set(c, camera::TAP_PHOTO_COUNT, 345);
+    A::set(c, camera::TAP_REMAINING_VIDEO, 125);
+    A::set(c, camera::TAP_REMAINING_PHOTOS, 999);
+    setRecording(c, recording);
+    A::set(c, camera::TAP_REC_TIME_TOTAL, recording ? 3725 : 0);
+    A::set(c, camera::TAP_REC_TIME_MINUTES, recording ? 62 : 0);
+    A::set(c, camera::TAP_REC_TIME_SECONDS, recording ? 5 : 0);
+    return true;
+}
+
+// The remote's own reports: the Wi-Fi manager's link level and the
+// battery's level.
+void remoteReports(Shell& shell, int wifiLevel, int battery)
+{
+    emit shell->m_wifi->set_wifi_level(wifiLevel);
+    emit shell->m_lradc->lradc_state_change(battery);
+}
+
+// ---- the renderer's display ----------------------------------------------------------
+
+// A stand-in for the camera's picture: colour bars.
+QImage cameraPicture()
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const QColor bars[] = {Qt::lightGray, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    for (int i = 0; i < 7; ++i)
+        painter.fillRect(QRect(i * 320 / 7, 0, 320 / 7 + 1, 240), bars[i]);
+    return image;
+}
+
+// The renderer's window as the user sees it: the camera's picture with the
+// display the renderer paints over it, by the renderer's own painter, from
+// a copy of the record the main window handed the renderer (the picture
+// keeps the moment the copy was taken) and the player's position in the
+// video playing.
+class RendererShot : public QWidget {
+public:
+    explicit RendererShot(const output_osd_info_s& info, int pauseSymbol = 0,
+                          const QTime& position = QTime(), const QTime& duration = QTime())
+        : m_info(info), m_pauseSymbol(pauseSymbol), m_position(position), m_duration(duration)
+    {
+        setObjectName(QStringLiteral("osd2Widget"));
+        setFixedSize(320, 240);
+    }
+
+    const output_osd_info_s m_info;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, cameraPicture());
+        m_painter.paint(painter, m_info, m_position, m_duration, m_pauseSymbol);
+    }
+
+private:
+    const int m_pauseSymbol;
+    const QTime m_position;
+    const QTime m_duration;
+    osd_painter m_painter;
+};
+
+// The record the main window last handed the renderer.
+output_osd_info_s rendererRecord(const Shell& shell)
+{
+    viewWidget* view = shell->m_previewWidget->m_viewWidget;
+    return view ? view->m_renderer->osdInfo() : output_osd_info_s();
+}
+
+// Every text the display paints that is empty, shows a value the camera
+// never reported, or does not fit its box: the font's metrics against the
+// box the painter draws it in.  The live display's texts, or a playing
+// video's name and times (`position` and `duration`, whole seconds).
+QStringList paintedTextFaults(const output_osd_info_s& info, const QTime& position = QTime(),
+                              const QTime& duration = QTime())
+{
+    struct Painted {
+        const char* what;
+        QString text;
+        QRect box;
+        Qt::Alignment alignment;
+    };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    if (info.is_playback) {
+        const QList<Painted> painted = {
+            {"file name", info.pb_title, QRect(85, 5, 150, 24), Qt::AlignCenter},
+            {"times", position.toString("hh:mm:ss") + "  |  " + duration.toString("hh:mm:ss"), QRect(42, 215, 200, 19),
+             left},
+        };
+        QStringList faults;
+        for (const Painted& p : painted) {
+            const QString fault = gallery::text_fault(p.text, osd_painter().m_font, p.box, p.alignment);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(p.what), p.text, fault);
+        }
+        return faults;
+    }
+    const bool video = info.cam_mode == 0;
+    const QString top = video               ? info.video_setting
+                        : info.cam_mode == 1 ? info.photo_setting
+                        : info.cam_mode == 2 ? info.multi_setting
+                                             : info.timelapse_setting;
+    QList<Painted> painted = {
+        {"setting", top, osd_painter::kTopLine, left},
+        {"count", video ? info.video_file_num : info.file_num, osd_painter::kLeftBox, left},
+        {"room left", video ? info.video_remain : info.remain, osd_painter::kMiddleBox, left},
+    };
+    if (info.timer_running)
+        painted.append({"countdown", info.timer_text, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
+    if (info.is_recording != 0 && info.rec_progress != 0)
+        painted.append({"record time", info.rec_time, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
+    const QFont font = osd_painter().m_font;
+    QStringList faults;
+    for (const Painted& p : painted) {
+        const QString fault = p.text.isEmpty() ? QStringLiteral("nothing to show")
+                              : p.text.contains(QLatin1String("undefined"))
+                                  ? QStringLiteral("an unreported value")
+                                  : gallery::text_fault(p.text, font, p.box, p.alignment);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(p.what), p.text, fault);
+    }
+    return faults;
+}
+
+// Whether two pictures differ inside `area`.
+bool differ(const QImage& a, const QImage& b, const QRect& area)
+{
+    return a.copy(area) != b.copy(area);
+}
+
 }  // namespace
 
 class tst_remote_ui_b_screens : public QObject {
@@ -92,6 +289,13 @@ private slots:
     void powerMenuButtons();
     void powerMenuKeys();
     void powerMenuSpinner();
+    void rendererHero3Displays_data();
+    void rendererHero3Displays();
+    void rendererSelfTimer();
+    void rendererDisplayOffWithTag();
+    void rendererVideoDeleteAndRecording();
+    void powerOffOverHero3Menu_data();
+    void powerOffOverHero3Menu();
 
 private:
     void save(QWidget* widget, const QString& name);
@@ -695,6 +899,275 @@ void tst_remote_ui_b_screens::powerMenuSpinner()
     shell->kv_powersave_handler();
     QVERIFY(menu->m_blackShown);
     QVERIFY(allBlack(shot(menu)));
+}
+
+// ---- the renderer's displays, driven through the main window ------------------------
+
+void tst_remote_ui_b_screens::rendererHero3Displays_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("cameraMode");  // the mode entry the renderer reads
+    QTest::addColumn<QString>("setting");  // the top line
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("video") << "VIDEO" << 0 << "1080 / 30 / W"
+                           << "0012"
+                           << "02:05"
+                           << "kv_cam_mode_video1_normal.png";
+    QTest::newRow("photo") << "PHOTO" << 1 << "12MP / W / 3P / 1Sec"
+                           << "0345"
+                           << "0999"
+                           << "kv_cam_mode_photo1_single.png";
+    QTest::newRow("burst") << "BURST" << 2 << "12MP / W / 10P / 1Sec"
+                           << "0345"
+                           << "0999"
+                           << "kv_cam_mode_multi1_burst.png";
+}
+
+// A HERO3 Black reporting its settings in each of its capture modes: the
+// display the renderer paints over the live picture, from the record the
+// main window builds of the camera's report.
+void tst_remote_ui_b_screens::rendererHero3Displays()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, cameraMode);
+    QFETCH(QString, setting);
+    QFETCH(QString, count);
+    QFETCH(QString, left);
+    QFETCH(QString, icon);
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraReports(shell.cam(), "GOPRO3 BLACK", mode, QString(), kHero3Settings));
+    remoteReports(shell, 3, 2);
+    shell->camConnectedEvent();
+    QVERIFY(shell->m_previewWidget->m_viewWidget);
+    const output_osd_info_s record = rendererRecord(shell);
+    QVERIFY(record.osd_show);
+    QCOMPARE(record.is_hero4, 0);
+    QCOMPARE(record.cam_mode, cameraMode);
+    const QString top = cameraMode == 0 ? record.video_setting
+                        : cameraMode == 1 ? record.photo_setting
+                                          : record.multi_setting;
+    QCOMPARE(top, setting);
+    QCOMPARE(cameraMode == 0 ? record.video_file_num : record.file_num, count);
+    QCOMPARE(cameraMode == 0 ? record.video_remain : record.remain, left);
+    QCOMPARE(paintedTextFaults(record).join(QStringLiteral("; ")), QString());
+
+    RendererShot renderer(record);
+    const QImage image = gallery::save(&renderer, m_gallery.path(), "renderer-live-hero3-" + mode.toLower());
+    // The mode's picture in its corner, the bars over the picture, the
+    // picture itself in the middle, no record mark.
+    QImage expected = cameraPicture();
+    {
+        QPainter painter(&expected);
+        painter.drawPixmap(0, 0, QPixmap(":/main/images/kv_top_bottom_bg.png"));
+        painter.drawPixmap(5, 4, QPixmap(":/main/images/osd/" + icon));
+    }
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32).copy(5, 4, 34, 34), expected.copy(5, 4, 34, 34));
+    QVERIFY(image.pixelColor(200, 27).lightness() < cameraPicture().pixelColor(200, 27).lightness());
+    QCOMPARE(image.pixelColor(160, 120), cameraPicture().pixelColor(160, 120));
+    QVERIFY(!anyPixel(image, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
+}
+
+// The self-timer armed by the shutter key: each tick of its one-second
+// timer shows the seconds left in yellow where the record time goes.
+void tst_remote_ui_b_screens::rendererSelfTimer()
+{
+    Shell shell(true, [](const TestRoot& root) {
+        QVERIFY(root.writeFile("/root/.config/ombra-k/player.conf", "[kv_player]\nvideo_timer=5\n"));
+    });
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraReports(shell.cam(), "GOPRO3 BLACK", "VIDEO", QString(), kHero3Settings));
+    remoteReports(shell, 4, 3);
+    shell->camConnectedEvent();
+    QVERIFY(shell->m_previewWidget->m_viewWidget);
+    shell.clearQueue();
+    shell.press(0);  // S
+    QVERIFY(shell->m_recCountTimer->isActive());
+    // The timer's time-out, twice: 5, then 4 seconds left.
+    shell->kv_recTimer_handler();
+    shell->kv_recTimer_handler();
+    const output_osd_info_s record = rendererRecord(shell);
+    QVERIFY(record.timer_running);
+    QCOMPARE(record.timer_text, QStringLiteral("04 Sec"));
+    QVERIFY(shell.queue().isEmpty());
+    QCOMPARE(paintedTextFaults(record).join(QStringLiteral("; ")), QString());
+    RendererShot renderer(record);
+    const QImage image = gallery::save(&renderer, m_gallery.path(), "renderer-self-timer");
+    QVERIFY(anyPixel(image, osd_painter::kTimeBox,
+                     [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; }));
+}
+
+// The display key over a HERO4 recording: the display goes, the picture
+// stays; the mode key tags a highlight, and the tag alone shows over the
+// picture.
+void tst_remote_ui_b_screens::rendererDisplayOffWithTag()
+{
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraReports(shell.cam(), "GOPRO4 BLACK", "VIDEO", "Video", kHero4Settings, true));
+    remoteReports(shell, 3, 2);
+    shell->camConnectedEvent();
+    QCOMPARE(shell->m_previewWidget->getCameraStatus(), int(previewWidget::cameraPreviewMode_Preview));
+    QCOMPARE(paintedTextFaults(rendererRecord(shell)).join(QStringLiteral("; ")), QString());
+    RendererShot live(rendererRecord(shell));
+    const QImage shown = gallery::save(&live, m_gallery.path(), "renderer-live-hero4-recording");
+    QVERIFY(anyPixel(shown, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
+
+    shell.press(2);  // D: the display off
+    QCOMPARE(shell->m_displayMode, 1);
+    shell.press(1);  // M: tag
+    QCOMPARE(shell.queue(), QStringList{"HIGHTLIGHT,TAG-HIGHLIGHT"});
+    const output_osd_info_s record = rendererRecord(shell);
+    QVERIFY(!record.osd_show);
+    QVERIFY(record.tag_only);
+    QVERIFY(record.tag_highlight);
+    RendererShot renderer(record);
+    const QImage image =
+        gallery::save(&renderer, m_gallery.path(), "renderer-display-off-tag").convertToFormat(QImage::Format_RGB32);
+    // The tag's picture, and nothing else over the camera's picture.
+    const QRect tag(58, 90, 214, 64);
+    QVERIFY(differ(image, cameraPicture(), tag));
+    QImage outside = image;
+    QImage bare = cameraPicture();
+    QPainter(&outside).fillRect(tag, Qt::black);
+    QPainter(&bare).fillRect(tag, Qt::black);
+    QCOMPARE(outside, bare);
+}
+
+// A camera video chosen in the grid: a long S asks whether to delete it
+// (No first, M moves to Yes); the camera starting to record covers it with
+// the recording notice.
+void tst_remote_ui_b_screens::rendererVideoDeleteAndRecording()
+{
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    // The camera in its own playback mode: no live picture to wait for.
+    QVERIFY(cameraReports(shell.cam(), "GOPRO4 BLACK", "PLAYBACK", QString(), kHero4Settings));
+    remoteReports(shell, 3, 2);
+    shell->camConnectedEvent();
+    QCOMPARE(shell->m_displayMode, 1);
+    // D through black and the clock to the playback entry.
+    for (int mode : {2, 3, 4}) {
+        shell.press(2);
+        QCOMPARE(shell->m_displayMode, mode);
+    }
+    // The grid hands over the video the user chose.
+    playbackInfo info;
+    info.m_type = "video";
+    info.m_folder = "100GOPRO";
+    info.m_name = "GOPR0042.MP4";
+    info.m_url = QUrl("http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0042.LRV");
+    info.m_isHero4 = 1;
+    emit shell->m_kvThumbnail->sig_thumbnail_select(info);
+    QVERIFY(shell->m_previewWidget->isVisible());
+    osd2Widget* playing = shell->m_previewWidget->m_viewWidget->m_renderer;
+    // The player's clock: 42 s into a video of 1 min 40.
+    const QTime position(0, 0, 42);
+    const QTime duration(0, 1, 40);
+
+    // The long S as the key driver reports it: a press, then the long
+    // press, no release.
+    shell.key(0, '1');
+    shell.longPress(0);
+    const output_osd_info_s no = rendererRecord(shell);
+    QVERIFY(no.is_playback);
+    QCOMPARE(no.pb_title, info.m_name);
+    QCOMPARE(no.del_popup, 1);
+    QCOMPARE(no.del_yes, 0);
+    shell.press(1);  // M
+    const output_osd_info_s yes = rendererRecord(shell);
+    QCOMPARE(yes.del_popup, 1);
+    QCOMPARE(yes.del_yes, 1);
+    shell.press(1);  // M back to No
+    shell.press(0);  // S: No closes the question
+    QCOMPARE(rendererRecord(shell).del_popup, 0);
+    // The camera starts recording.
+    setRecording(shell.cam(), true);
+    emit shell.cam().sig_start_record();
+    const output_osd_info_s recording = rendererRecord(shell);
+    QCOMPARE(recording.is_recording, 1);
+    QVERIFY(shell.queue().isEmpty());
+
+    // The video's display with the question's picture over it: No, then Yes
+    // chosen.
+    const int pause = playing->pauseSymbol();
+    auto withQuestion = [&](const char* picture) {
+        output_osd_info_s plain = no;
+        plain.del_popup = 0;
+        QImage expected = RendererShot(plain, pause, position, duration).grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        QPainter(&expected).drawPixmap(45, 57, QPixmap(QStringLiteral(":/playback/images/playback/") + picture));
+        return expected;
+    };
+    QCOMPARE(paintedTextFaults(no, position, duration).join(QStringLiteral("; ")), QString());
+    RendererShot askNo(no, pause, position, duration);
+    const QImage imageNo =
+        gallery::save(&askNo, m_gallery.path(), "renderer-playback-delete").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imageNo, withQuestion("pb_del_no.png"));
+    // The progress bar under it: red to 42 %, grey after.
+    QCOMPARE(imageNo.pixelColor(100, 206), QColor(230, 0, 18));
+    QCOMPARE(imageNo.pixelColor(200, 206), QColor(160, 160, 160));
+    RendererShot askYes(yes, pause, position, duration);
+    const QImage imageYes = gallery::save(&askYes, m_gallery.path(), "renderer-playback-delete-yes")
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imageYes, withQuestion("pb_del_yes.png"));
+    RendererShot covered(recording, pause, position, duration);
+    const QImage imageRecording = gallery::save(&covered, m_gallery.path(), "renderer-playback-recording")
+                                      .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imageRecording,
+             QImage(":/playback/images/playback/pb_recording.png").convertToFormat(QImage::Format_RGB32));
+}
+
+// ---- the power-off cover over a HERO3 menu --------------------------------------------
+
+void tst_remote_ui_b_screens::powerOffOverHero3Menu_data()
+{
+    QTest::addColumn<bool>("videoMenu");  // the video menu open over the root
+    QTest::newRow("root") << false;
+    QTest::newRow("video menu") << true;
+}
+
+// The battery runs out while a HERO3's settings are open: the menu in front
+// covers itself with the power-off picture, and the remote powers off.
+void tst_remote_ui_b_screens::powerOffOverHero3Menu()
+{
+    QFETCH(bool, videoMenu);
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraReports(shell.cam(), "GOPRO3 BLACK", "VIDEO", QString(), kHero3Settings));
+    remoteReports(shell, 3, 2);
+    shell->camConnectedEvent();
+    QCOMPARE(shell->m_previewWidget->getCameraStatus(), int(previewWidget::cameraPreviewMode_Preview));
+    // A long D opens the camera's settings.
+    shell.key(2, '1');
+    shell.longPress(2);
+    settingTop* root = shell->m_settingTop;
+    QVERIFY(root->isVisible());
+    QWidget* menu = root;
+    if (videoMenu) {
+        shell.press(0);  // S on the video row
+        menu = root->m_settingSub_video;
+        QVERIFY(menu->isVisible());
+    }
+    shell.root.clearToolCalls();
+    emit shell->m_lradc->lradc_state_change(-1);
+    QCOMPARE(shell->m_isPoweringOff, 1);
+    auto* cover = menu->findChild<poweroffWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(cover && cover->isVisible());
+    QVERIFY(cover->m_showsPowerOff);
+    QVERIFY(menu->isVisible());
+    const QImage image = gallery::save(
+        menu, m_gallery.path(), videoMenu ? "settingSub_video-GOPRO3_BLACK-poweroff" : "settingTop-GOPRO3_BLACK-poweroff");
+    // Nothing of the menu shows through the cover.
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             cover->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(anyPixel(image, QRect(40, 80, 240, 100), light));
+    // The cover goes black and the remote powers off through the board's
+    // tools.
+    QTRY_VERIFY_WITH_TIMEOUT(!shell.root.toolCalls("poweroff").isEmpty(), kWaitMs);
+    QVERIFY(!cover->m_showsPowerOff);
 }
 
 QTEST_MAIN(tst_remote_ui_b_screens)

@@ -3,7 +3,10 @@
 // driven tick by tick (its timer's slot called in place of waiting 3000 ms),
 // late replies for a member left behind, deletes inside a group, the delete
 // handed to the thumbnail page, covers, and cut or missing pictures.  The
-// screen gallery gets the viewer with a group and with its pop-up.
+// screen gallery gets the viewer with a group, its pop-up, its slide show,
+// its recording and no-card covers and a single photo, each checked as
+// every gallery screen is (texts whole, pictures there).
+#include "gallery_grab.h"
 #include "playback_b_support.h"
 
 using namespace playback_b_test;
@@ -397,6 +400,7 @@ void tst_kv_playback::brokenPictures()
 
 void tst_kv_playback::gallery()
 {
+    const QString folder = QStringLiteral(OMBRA_GALLERY_DIR);
     Camera camera;
     QVERIFY(camera.started);
     const QStringList files = camera.card()->addGroup(kFolder, 9, 'b', 1, 5);
@@ -406,29 +410,59 @@ void tst_kv_playback::gallery()
     release(v.viewer.get(), Qt::Key_M);
     QVERIFY(v.waitReady());
     QVERIFY(v.waitScreennail(files.at(1)));
-    QTest::qWait(50);
-    const QImage group = v->grab().toImage();
-    QVERIFY(group.save(galleryFile("viewer-group")));
+    const QImage group = ::gallery::save(v.viewer.get(), folder, "viewer-group");
     QCOMPARE(group.size(), QSize(320, 240));
     // The red progress fill over two fifths, the grey track after it.
     const QColor fill = group.pixelColor(60, 206);
     QVERIFY2(fill.red() > 200 && fill.green() < 50, qPrintable(fill.name()));
     const QColor track = group.pixelColor(250, 206);
     QVERIFY2(qAbs(track.red() - 160) < 20 && qAbs(track.green() - 160) < 20, qPrintable(track.name()));
+    const QImage playMark = v.label("pb_play_state")->pixmap(Qt::ReturnByValue).toImage();
 
+    // S starts the slide show: the mark turns to pause.
     release(v.viewer.get(), Qt::Key_S);
+    QVERIFY(v->slideTimer()->isActive());
+    const QImage show = ::gallery::save(v.viewer.get(), folder, "viewer-slide-show");
+    QCOMPARE(v.label("pb_play_state")->pixmap(Qt::ReturnByValue).toImage(),
+             QImage(":/playback/images/playback/pb_pause.png").convertToFormat(playMark.format()));
+    QVERIFY(show.copy(v.label("pb_play_state")->geometry()) != group.copy(v.label("pb_play_state")->geometry()));
+
+    // The camera records: its cover over the picture, the show going on
+    // beneath it.
+    v->slot_playback_start_record();
+    const QImage recording = ::gallery::save(v.viewer.get(), folder, "viewer-recording");
+    QVERIFY(v.label("pb_cam_msg")->isVisible());
+    QCOMPARE(recording.convertToFormat(QImage::Format_RGB32),
+             QImage(":/playback/images/playback/pb_recording.png").convertToFormat(QImage::Format_RGB32));
+    v->slot_playback_stop_record();
+    // The card taken out: the show stops, the no-card cover.
+    v->slot_sd_status_change(0);
+    QVERIFY(!v->slideTimer()->isActive());
+    const QImage noCard = ::gallery::save(v.viewer.get(), folder, "viewer-no-card");
+    QCOMPARE(noCard.convertToFormat(QImage::Format_RGB32),
+             QImage(":/playback/images/playback/pb_no_card2.png").convertToFormat(QImage::Format_RGB32));
+    v->slot_sd_status_change(1);
+
+    QVERIFY(v.waitReady());
     v->slot_playback_longkey();
-    QTest::qWait(50);
-    const QImage popup = v->grab().toImage();
-    QVERIFY(popup.save(galleryFile("viewer-delete")));
+    const QImage popup = ::gallery::save(v.viewer.get(), folder, "viewer-delete");
     // The no button (right) is highlighted blue.
     const QColor no = popup.pixelColor(45 + 190, 57 + 74);
     QVERIFY2(no.blue() > 150 && no.red() < 100, qPrintable(no.name()));
 
+    // D closes the viewer, the question with it; the grid opens a photo.
+    QSignalSpy close(v.viewer.get(), &kv_playback::sig_playback_close);
+    release(v.viewer.get(), Qt::Key_D);
+    QCOMPARE(close.count(), 1);
     openViewer(v.viewer.get(), record(v.viewer.get(), "photo", kFolder, {files.at(0)}));
     QVERIFY(v.waitScreennail(files.at(0)));
-    QTest::qWait(50);
-    QVERIFY(v->grab().save(galleryFile("viewer-photo")));
+    const QImage photo = ::gallery::save(v.viewer.get(), folder, "viewer-photo");
+    // The photo alone: its name, no question, counter, bar or mark.
+    QVERIFY(v.label("file_name")->isVisible());
+    QVERIFY(!v.label("delete_popup")->isVisible());
+    QVERIFY(!v.label("pb_play_time")->isVisible());
+    QVERIFY(!v.label("pb_play_state")->isVisible());
+    QCOMPARE(photo.size(), QSize(320, 240));
 }
 
 QTEST_MAIN(tst_kv_playback)
