@@ -3,7 +3,10 @@
 // arrows, opening a cell, deleting (single files, groups, the last file of
 // a page), the card going and coming back, and the simulator's media faults
 // (slow, missing and cut pictures) leaving the page usable.  The screen
-// gallery gets the page and the delete pop-up.
+// gallery gets the page, its delete pop-up and progress, its loading,
+// recording, no-media and no-card states, each checked as every gallery
+// screen is (texts whole, pictures there).
+#include "gallery_grab.h"
 #include "playback_b_support.h"
 #include "screen_checks.h"
 
@@ -13,6 +16,8 @@
 using namespace playback_b_test;
 
 namespace {
+
+const QString kGallery = QStringLiteral(OMBRA_GALLERY_DIR);
 
 int indexOf(const Page& page, const QString& name)
 {
@@ -426,7 +431,7 @@ void tst_kv_thumbnail::noMediaAndNoCard()
     empty.open();
     QVERIFY(QTest::qWaitFor([&] { return empty.counter() == "0000 / 0000"; }, kWaitMs));
     QVERIFY(empty.label("pb_status_msg")->isVisible());
-    QVERIFY(empty->grab().save(galleryFile("thumbnail-no_media")));
+    ::gallery::save(empty.page.get(), kGallery, "thumbnail-no_media");
     release(empty.page.get(), Qt::Key_M);
     release(empty.page.get(), Qt::Key_S);
     QSignalSpy close(empty.page.get(), &kv_thumbnail::sig_thumbnail_close);
@@ -442,7 +447,7 @@ void tst_kv_thumbnail::noMediaAndNoCard()
     QCOMPARE(page.counter(), QString("---- / ----"));
     QVERIFY(page.label("pb_status_msg")->isVisible());
     QCOMPARE(page->listWidget()->count(), 0);
-    QVERIFY(page->grab().save(galleryFile("thumbnail-no_card")));
+    ::gallery::save(page.page.get(), kGallery, "thumbnail-no_card");
     QSignalSpy select(page.page.get(), &kv_thumbnail::sig_thumbnail_select);
     release(page.page.get(), Qt::Key_S);
     release(page.page.get(), Qt::Key_M);
@@ -636,9 +641,7 @@ void tst_kv_thumbnail::gallery()
     Page page(camera);
     QVERIFY(page.openAndWait());
     walkTo(page, 5);
-    QTest::qWait(100);
-    const QImage shot = page->grab().toImage();
-    QVERIFY(shot.save(galleryFile("thumbnail-page")));
+    const QImage shot = ::gallery::save(page.page.get(), kGallery, "thumbnail-page");
     QCOMPARE(shot.size(), QSize(320, 240));
     // The focused cell (row 1, column 2) has the blue frame around its
     // thumbnail, the others none; the next arrow is dark; a thumbnail fills
@@ -657,9 +660,7 @@ void tst_kv_thumbnail::gallery()
 
     page->slot_thumbnail_longkey();
     release(page.page.get(), Qt::Key_M);
-    QTest::qWait(50);
-    const QImage popup = page->grab().toImage();
-    QVERIFY(popup.save(galleryFile("thumbnail-delete")));
+    const QImage popup = ::gallery::save(page.page.get(), kGallery, "thumbnail-delete");
     // The yes button (left) is highlighted red.
     const QColor yes = popup.pixelColor(45 + 30, 57 + 74);
     QVERIFY2(yes.red() > 180 && yes.green() < 100, qPrintable(yes.name()));
@@ -668,9 +669,7 @@ void tst_kv_thumbnail::gallery()
     page->m_deleting = 1;
     page->set_delete_popup(0, 0);
     page.label("delete_progress")->show();
-    QTest::qWait(50);
-    const QImage deleting = page->grab().toImage();
-    QVERIFY(deleting.save(galleryFile("thumbnail-deleting")));
+    const QImage deleting = ::gallery::save(page.page.get(), kGallery, "thumbnail-deleting");
     const QColor bar = deleting.pixelColor(45 + 40, 57 + 73);
     QVERIFY2(bar.red() > 180, qPrintable(bar.name()));
     page.label("delete_progress")->hide();
