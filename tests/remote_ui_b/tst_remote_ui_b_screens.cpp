@@ -167,8 +167,8 @@ QImage cameraPicture()
 // video playing.
 class RendererShot : public QWidget {
 public:
-    explicit RendererShot(const output_osd_info_s& info, int pauseSymbol = 0,
-                          const QTime& position = QTime(), const QTime& duration = QTime())
+    explicit RendererShot(const output_osd_info_s& info, int pauseSymbol = 0, const QTime& position = QTime(),
+                          const QTime& duration = QTime())
         : m_info(info), m_pauseSymbol(pauseSymbol), m_position(position), m_duration(duration)
     {
         setObjectName(QStringLiteral("osd2Widget"));
@@ -216,8 +216,8 @@ QStringList paintedTextFaults(const output_osd_info_s& info, const QTime& positi
     if (info.is_playback) {
         const QList<Painted> painted = {
             {"file name", info.pb_title, QRect(85, 5, 150, 24), Qt::AlignCenter},
-            {"times", position.toString("hh:mm:ss") + "  |  " + duration.toString("hh:mm:ss"), QRect(42, 215, 200, 19),
-             left},
+            {"times", position.toString("hh:mm:ss") + "  |  " + duration.toString("hh:mm:ss"),
+             QRect(42, 215, 200, 19), left},
         };
         QStringList faults;
         for (const Painted& p : painted) {
@@ -228,7 +228,7 @@ QStringList paintedTextFaults(const output_osd_info_s& info, const QTime& positi
         return faults;
     }
     const bool video = info.cam_mode == 0;
-    const QString top = video               ? info.video_setting
+    const QString top = video                ? info.video_setting
                         : info.cam_mode == 1 ? info.photo_setting
                         : info.cam_mode == 2 ? info.multi_setting
                                              : info.timelapse_setting;
@@ -238,9 +238,11 @@ QStringList paintedTextFaults(const output_osd_info_s& info, const QTime& positi
         {"room left", video ? info.video_remain : info.remain, osd_painter::kMiddleBox, left},
     };
     if (info.timer_running)
-        painted.append({"countdown", info.timer_text, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
+        painted.append(
+            {"countdown", info.timer_text, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
     if (info.is_recording != 0 && info.rec_progress != 0)
-        painted.append({"record time", info.rec_time, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
+        painted.append(
+            {"record time", info.rec_time, osd_painter::kTimeBox, Qt::AlignRight | Qt::AlignVCenter});
     const QFont font = osd_painter().m_font;
     QStringList faults;
     for (const Painted& p : painted) {
@@ -906,7 +908,7 @@ void tst_remote_ui_b_screens::powerMenuSpinner()
 void tst_remote_ui_b_screens::rendererHero3Displays_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<int>("cameraMode");  // the mode entry the renderer reads
+    QTest::addColumn<int>("cameraMode");   // the mode entry the renderer reads
     QTest::addColumn<QString>("setting");  // the top line
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("left");
@@ -946,7 +948,11 @@ void tst_remote_ui_b_screens::rendererHero3Displays()
     QVERIFY(record.osd_show);
     QCOMPARE(record.is_hero4, 0);
     QCOMPARE(record.cam_mode, cameraMode);
-    const QString top = cameraMode == 0 ? record.video_setting
+    // The camera's and the remote's own reports reached it.
+    QCOMPARE(record.cam_battery, 3);
+    QCOMPARE(record.remote_battery, 2);
+    QCOMPARE(record.wifi_level, 3);
+    const QString top = cameraMode == 0   ? record.video_setting
                         : cameraMode == 1 ? record.photo_setting
                                           : record.multi_setting;
     QCOMPARE(top, setting);
@@ -967,7 +973,8 @@ void tst_remote_ui_b_screens::rendererHero3Displays()
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32).copy(5, 4, 34, 34), expected.copy(5, 4, 34, 34));
     QVERIFY(image.pixelColor(200, 27).lightness() < cameraPicture().pixelColor(200, 27).lightness());
     QCOMPARE(image.pixelColor(160, 120), cameraPicture().pixelColor(160, 120));
-    QVERIFY(!anyPixel(image, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
+    QVERIFY(
+        !anyPixel(image, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
 }
 
 // The self-timer armed by the shutter key: each tick of its one-second
@@ -1013,7 +1020,8 @@ void tst_remote_ui_b_screens::rendererDisplayOffWithTag()
     QCOMPARE(paintedTextFaults(rendererRecord(shell)).join(QStringLiteral("; ")), QString());
     RendererShot live(rendererRecord(shell));
     const QImage shown = gallery::save(&live, m_gallery.path(), "renderer-live-hero4-recording");
-    QVERIFY(anyPixel(shown, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
+    QVERIFY(
+        anyPixel(shown, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
 
     shell.press(2);  // D: the display off
     QCOMPARE(shell->m_displayMode, 1);
@@ -1024,8 +1032,8 @@ void tst_remote_ui_b_screens::rendererDisplayOffWithTag()
     QVERIFY(record.tag_only);
     QVERIFY(record.tag_highlight);
     RendererShot renderer(record);
-    const QImage image =
-        gallery::save(&renderer, m_gallery.path(), "renderer-display-off-tag").convertToFormat(QImage::Format_RGB32);
+    const QImage image = gallery::save(&renderer, m_gallery.path(), "renderer-display-off-tag")
+                             .convertToFormat(QImage::Format_RGB32);
     // The tag's picture, and nothing else over the camera's picture.
     const QRect tag(58, 90, 214, 64);
     QVERIFY(differ(image, cameraPicture(), tag));
@@ -1096,15 +1104,18 @@ void tst_remote_ui_b_screens::rendererVideoDeleteAndRecording()
     auto withQuestion = [&](const char* picture) {
         output_osd_info_s plain = no;
         plain.del_popup = 0;
-        QImage expected = RendererShot(plain, pause, position, duration).grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
-        QPainter(&expected).drawPixmap(45, 57, QPixmap(QStringLiteral(":/playback/images/playback/") + picture));
+        QImage expected = RendererShot(plain, pause, position, duration)
+                              .grab()
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+        QPainter(&expected).drawPixmap(45, 57,
+                                       QPixmap(QStringLiteral(":/playback/images/playback/") + picture));
         return expected;
     };
     QCOMPARE(paintedTextFaults(no, position, duration).join(QStringLiteral("; ")), QString());
     RendererShot askNo(no, pause, position, duration);
-    const QImage imageNo =
-        gallery::save(&askNo, m_gallery.path(), "renderer-playback-delete").convertToFormat(QImage::Format_RGB32);
+    const QImage imageNo = gallery::save(&askNo, m_gallery.path(), "renderer-playback-delete")
+                               .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(imageNo, withQuestion("pb_del_no.png"));
     // The progress bar under it: red to 42 %, grey after.
     QCOMPARE(imageNo.pixelColor(100, 206), QColor(230, 0, 18));
@@ -1159,7 +1170,8 @@ void tst_remote_ui_b_screens::powerOffOverHero3Menu()
     QVERIFY(cover->m_showsPowerOff);
     QVERIFY(menu->isVisible());
     const QImage image = gallery::save(
-        menu, m_gallery.path(), videoMenu ? "settingSub_video-GOPRO3_BLACK-poweroff" : "settingTop-GOPRO3_BLACK-poweroff");
+        menu, m_gallery.path(),
+        videoMenu ? "settingSub_video-GOPRO3_BLACK-poweroff" : "settingTop-GOPRO3_BLACK-poweroff");
     // Nothing of the menu shows through the cover.
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
              cover->grab().toImage().convertToFormat(QImage::Format_RGB32));

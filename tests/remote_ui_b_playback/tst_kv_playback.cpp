@@ -425,7 +425,8 @@ void tst_kv_playback::gallery()
     const QImage show = ::gallery::save(v.viewer.get(), folder, "viewer-slide-show");
     QCOMPARE(v.label("pb_play_state")->pixmap(Qt::ReturnByValue).toImage(),
              QImage(":/playback/images/playback/pb_pause.png").convertToFormat(playMark.format()));
-    QVERIFY(show.copy(v.label("pb_play_state")->geometry()) != group.copy(v.label("pb_play_state")->geometry()));
+    QVERIFY(show.copy(v.label("pb_play_state")->geometry()) !=
+            group.copy(v.label("pb_play_state")->geometry()));
 
     // The camera records: its cover over the picture, the show going on
     // beneath it.
