@@ -1023,6 +1023,7 @@ void tst_remote_ui_b_screens::rendererDisplayOffWithTag()
     QVERIFY(
         anyPixel(shown, QRect(170, 216, 18, 18), [](QColor c) { return c.red() > 180 && c.green() < 90; }));
 
+    shell.clearQueue();
     shell.press(2);  // D: the display off
     QCOMPARE(shell->m_displayMode, 1);
     shell.press(1);  // M: tag

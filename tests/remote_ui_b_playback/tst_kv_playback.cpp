@@ -455,8 +455,9 @@ void tst_kv_playback::gallery()
     QSignalSpy close(v.viewer.get(), &kv_playback::sig_playback_close);
     release(v.viewer.get(), Qt::Key_D);
     QCOMPARE(close.count(), 1);
-    openViewer(v.viewer.get(), record(v.viewer.get(), "photo", kFolder, {files.at(0)}));
-    QVERIFY(v.waitScreennail(files.at(0)));
+    camera.addPhotos(42, 1);
+    openViewer(v.viewer.get(), record(v.viewer.get(), "photo", kFolder, {"GOPR0042.JPG"}));
+    QVERIFY(v.waitScreennail("GOPR0042.JPG"));
     const QImage photo = ::gallery::save(v.viewer.get(), folder, "viewer-photo");
     // The photo alone: its name, no question, counter, bar or mark.
     QVERIFY(v.label("file_name")->isVisible());
