@@ -20,8 +20,10 @@ using namespace ombra_test;
 namespace {
 
 const char* const kConf = "/etc/wpa_supplicant/wpa_supplicant.conf";
-// A bound on a join through the fake tools: a dozen tool runs.
-const int kJoinMs = waitBound(20000);
+// A bound on a join through the fake tools: a dozen tool runs and the
+// connection screen's one-second ticks, which a loaded two-core machine can
+// stretch far beyond their nominal time.  A bound, never a measured time.
+const int kJoinMs = waitBound(90000);
 
 // One scan line of a camera network: BSSID, signal, flags, name.
 QByteArray scanLine(const QString& bssid, int signal, const QString& ssid)

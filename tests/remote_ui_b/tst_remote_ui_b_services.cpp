@@ -540,7 +540,7 @@ void tst_remote_ui_b_services::defaultPasswordOfAPairingNetwork()
     shell->selectCameraNetwork();
     QVERIFY(!asked);
     QCOMPARE(chooser->m_password, used);
-    QVERIFY(QTest::qWaitFor([&] { return joined.count() > 0; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return joined.count() > 0; }, kJoinWaitMs));
     // The key goes to wpa_cli's standard input (tests/wifi's fake records it).
     QFile input(shell.root.toolsDir() + QStringLiteral("/input.log"));
     QVERIFY(input.open(QIODevice::ReadOnly));
