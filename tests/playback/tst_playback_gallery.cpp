@@ -37,14 +37,28 @@ bool near(QRgb a, QColor b, int tolerance = 40)
            qAbs(qBlue(a) - b.blue()) <= tolerance;
 }
 
-// Whether `frame` shows the picture `resource` drawn whole at `at`: nine in
-// ten of the picture's opaque pixels in their colours.  The video display
+// Whether `frame` shows the picture `resource` drawn whole at `at`: its
+// opaque pixels in their colours, but for one in a hundred unless `least`
+// says otherwise (a picture of mostly black is told from another by its few
+// lit pixels).  The video display
 // is painted with OpenGL, where no widget tells what shows.
-bool shows_picture(const QImage& frame, const QString& resource, QPoint at)
+int picture_match(const QImage& frame, const QString& resource, QPoint at);
+
+bool shows_picture(const QImage& frame, const QString& resource, QPoint at, int least = 99)
+{
+    const int match = picture_match(frame, resource, at);
+    if (match < least)
+        qInfo() << resource << "matches" << match << "%";
+    return match >= least;
+}
+
+// Of the opaque pixels of the picture `resource`, the percentage `frame`
+// shows in their colours at `at`.
+int picture_match(const QImage& frame, const QString& resource, QPoint at)
 {
     const QImage picture = QImage(resource).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull())
-        return false;
+        return 0;
     int opaque = 0;
     int alike = 0;
     for (int y = 0; y < picture.height(); ++y) {
@@ -57,7 +71,7 @@ bool shows_picture(const QImage& frame, const QString& resource, QPoint at)
             alike += frame.rect().contains(p) && near(frame.pixel(p), QColor(own), 24);
         }
     }
-    return opaque > 0 && alike * 10 >= opaque * 9;
+    return opaque > 0 ? alike * 100 / opaque : 0;
 }
 
 const QString kPlaybackPictures = QStringLiteral(":/playback/resource/playback/");
@@ -270,8 +284,10 @@ void tst_playback_gallery::gallery()
     const QImage volume = seen(renderer);
     QVERIFY(save(volume, QStringLiteral("playback_play_video-volume")));
     // The pop-up where the display puts it: its card, minus focused, plus.
+    // The renderer draws the large card with a few pixels of its edges off
+    // (98 % seen alike); a card of another volume differs in its bars.
     QVERIFY(shows_picture(volume, kPopupPictures + QStringLiteral("confirm_bg_volume_control_10.png"),
-                          QPoint(56, 68)));
+                          QPoint(56, 68), 95));
     QVERIFY(
         shows_picture(volume, kPopupPictures + QStringLiteral("confirm_minus_focus.png"), QPoint(91, 291)));
     QVERIFY(
