@@ -1449,18 +1449,6 @@ void reportSettings(camera& c)
     }
 }
 
-// The brightest grey level in an area of a picture.
-int brightest(const QImage& image, const QRect& area)
-{
-    int most = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                most = qMax(most, qGray(image.pixel(x, y)));
-    return most;
-}
-
 }  // namespace
 
 void tst_preview_widget::gallery()
@@ -1515,8 +1503,9 @@ void tst_preview_widget::gallery()
     const QImage image = p.grab().toImage();
     QVERIFY(saveGallery(image, "preview-" + QString(QTest::currentDataTag())));
     // Every text fits its label, every picture is there, every value was
-    // reported by the camera.
-    const QStringList faults = gallery::screen_faults(&p);
+    // reported by the camera; the display's rows lie over its dimming bands
+    // and show at their own full brightness.
+    const QStringList faults = gallery::screen_faults(&p, gallery::looks_of(QStringLiteral("remote_ui_a")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     const Ui_preview_widget& ui = *p.ui;
@@ -1532,17 +1521,6 @@ void tst_preview_widget::gallery()
     // Wi-Fi picture is in its place.
     QCOMPARE(hasContent(image, QRect(535, 10, 60, 40)), display);
     QCOMPARE(hasContent(image, QRect(620, 420, 70, 40)), display);  // the remote battery
-    // The top row lies over its dimming band: the mode picture, the top
-    // text and the Wi-Fi level show at their own full brightness.
-    for (QLabel* label : {ui.gopro_mode, ui.recording_info, ui.wifi_level}) {
-        if (!display || label->isHidden())
-            continue;
-        const QImage own = label->grab().toImage();
-        const int full = brightest(own, own.rect());
-        const int shown = brightest(image, label->geometry());
-        QVERIFY2(shown >= full - 8,
-                 qPrintable(QStringLiteral("%1: %2 of %3").arg(label->objectName()).arg(shown).arg(full)));
-    }
     if (mode == "PLAYBACK" || mode == "SETTING") {
         QVERIFY(!ui.gopro_mode2->isHidden());
         QVERIFY(ui.gopro_mode2->styleSheet().contains(mode == "PLAYBACK" ? "gopro_mode2_playback_normal.png"

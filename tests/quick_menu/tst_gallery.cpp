@@ -200,12 +200,30 @@ void tst_gallery::popups()
         popup->hide();
         popup->open_type(type);
         const QImage shot = save(&bench.host, QStringLiteral("msg_popup-%1_%2").arg(type).arg(names[type]));
-        // The pop-up's card over the live picture; the buttons drawn.
+        // The pop-up's card over the live picture; the buttons drawn (in
+        // their own colours: the save checks that).
         QVERIFY2(near(shot.pixel(56 + 20, 68 + 250), QColor(0x20, 0x20, 0x20), 12), names[type]);
         QVERIFY(near(shot.pixel(5, 5), QColor(70, 120, 170)));
         QVERIFY(!near(shot.pixel(91 + 60, 291 + 20), QColor(0x20, 0x20, 0x20), 12));
     }
     popup->hide();
+    // Over a settings menu, whose frame is black: the same pop-ups in their
+    // own colours (the save checks each button face, text and picture
+    // against its own style), the menu's rows around them.
+    auto* menu = new sample_setup_menu(&bench.host, bench.share.get());
+    const camera_state state = sample_states().value(0);
+    QVERIFY(state.apply(bench.cam()));
+    Bench::open(menu);
+    auto* overMenu = new msg_popup(menu, bench.share.get());
+    const int overMenuTypes[] = {msg_popup::TYPE_RECONNECT_WIFI, msg_popup::TYPE_DELETE_ALL_FILES,
+                                 msg_popup::TYPE_INCORRECT_PASSWORD, msg_popup::TYPE_SYSTEM_INFORMATION};
+    for (int type : overMenuTypes) {
+        overMenu->hide();
+        overMenu->open_type(type);
+        QVERIFY(overMenu->isVisible());
+        save(&bench.host, QStringLiteral("msg_popup-%1_%2-over_menu").arg(type).arg(names[type]));
+    }
+    delete menu;
     popup->open_type(msg_popup::TYPE_PLAYBACK_DELETE);
     popup->findChild<QPushButton*>("ctrl_accept")->hide();
     popup->findChild<QPushButton*>("ctrl_cancel")->hide();

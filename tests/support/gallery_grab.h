@@ -15,15 +15,17 @@
 namespace gallery {
 
 // Saves `what` into <folder>/<name>.png and returns the picture saved.  A
-// screen that cuts a text or lacks a picture fails the test that saved it,
-// each fault named.
+// screen that cuts a text or lacks a picture, or (by the table of the
+// program whose gallery the folder is, looks_of) dims a row of its
+// on-screen display or shows a pop-up out of its own colours, fails the test
+// that saved it, each fault named.
 inline QImage save(QWidget* what, const QString& folder, const QString& name)
 {
     QCoreApplication::processEvents();
     const QImage image = what->grab().toImage();
     QDir().mkpath(folder);
     image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    const QStringList faults = screen_faults(what);
+    const QStringList faults = screen_faults(what, looks_of(QDir(folder).dirName()));
     if (!faults.isEmpty())
         QTest::qFail(qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))), __FILE__,
                      __LINE__);

@@ -5,13 +5,21 @@
 // scale it, no style sheet naming a picture the program lacks).  Each check
 // answers with what is wrong, one line per widget, so that a failing picture
 // says which label of which screen to mend.
+//
+// Two more checks need to know a program's screens, and take what they need
+// from a table per program (program_looks): the rows of the on-screen
+// display show at their own full brightness, and a pop-up's buttons, texts
+// and pictures show in their own colours over whatever screen it opens on.
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
@@ -217,6 +225,188 @@ inline QStringList values_unreported(QWidget* screen)
 inline QStringList screen_faults(QWidget* screen)
 {
     return texts_cut(screen) + pictures_missing(screen) + values_unreported(screen);
+}
+
+// ---- stacking and colours ----------------------------------------------------
+
+// `w` and its children as they paint themselves, over nothing: no window
+// background, nothing of what lies under or over it on the screen.
+inline QImage painted_alone(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// How bright a pixel of a widget painted alone shows over black: its grey
+// level weighted by how much of it is there.
+inline int level_over_black(QRgb pixel)
+{
+    return qGray(pixel) * qAlpha(pixel) / 255;
+}
+
+// The rows of the on-screen display `display` that it shows dimmer than
+// they are.  The display's dimming bands lie under its rows: the brightest
+// point a user sees of a row (its picture or its text) is as bright as the
+// brightest point of the row painted alone.  A band raised over a row
+// darkens all of it (a 45 % black band takes a white text to 140 of 255),
+// which no single sampled pixel tells from a dark part of the picture.
+// Each row is measured over the points it paints itself, so that a bright
+// neighbour cannot stand in for it.  `rows` are object names; a row hidden,
+// absent or painting nothing is passed over.
+inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
+{
+    // The display's rows differ by no more than rounding from their own
+    // pictures and colours.
+    const int tolerance = 8;
+    QStringList faults;
+    const QImage shown = display->grab().toImage();
+    for (const QString& name : rows) {
+        QWidget* row = display->findChild<QWidget*>(name);
+        if (!row || !row->isVisibleTo(display))
+            continue;
+        const QImage own = painted_alone(row);
+        const QPoint at = row->mapTo(display, QPoint(0, 0));
+        int ownMost = -1;
+        int shownMost = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb pixel = own.pixel(x, y);
+                // The row's own ink: what it paints at least half over.
+                if (qAlpha(pixel) < 128 || !shown.rect().contains(at + QPoint(x, y)))
+                    continue;
+                ownMost = qMax(ownMost, level_over_black(pixel));
+                shownMost = qMax(shownMost, qGray(shown.pixel(at + QPoint(x, y))));
+            }
+        }
+        if (ownMost >= 0 && shownMost < ownMost - tolerance)
+            faults << QStringLiteral(
+                          "row %1 of the display is dimmed: its brightest point shows %2 of its own %3")
+                          .arg(name)
+                          .arg(shownMost)
+                          .arg(ownMost);
+    }
+    return faults;
+}
+
+// The parts of the pop-up `popup` (its shown buttons and labels: button
+// faces, texts, pictures) that do not paint in their own colours.  Each
+// part is painted alone as the screen has it, and again with no style sheet
+// above it (the pop-up's own, the screen's it opened on, the program's): a
+// part's look is its own sheet's and its own contents'.  A sheet above that
+// sets, say, a black background reaches every button and label under it as
+// a black box behind its face, on every screen or only over the screen that
+// sets it; either way the two paintings differ.  The sheets are put back as
+// they were.
+inline QStringList popup_recoloured(QWidget* popup)
+{
+    QList<QWidget*> parts;
+    for (QWidget* w : shown_widgets(popup)) {
+        if (w != popup && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+            parts << w;
+    }
+    QList<QImage> seen;
+    for (QWidget* part : parts)
+        seen << painted_alone(part);
+
+    // Every sheet above a part, taken away for the second painting.
+    QList<QPair<QPointer<QWidget>, QString>> taken;
+    for (QWidget* part : parts) {
+        for (QWidget* above = part->parentWidget(); above; above = above->parentWidget()) {
+            if (parts.contains(above) || above->styleSheet().isEmpty())
+                continue;
+            taken.append({above, above->styleSheet()});
+            above->setStyleSheet(QString());
+        }
+    }
+    const QString programSheet = qApp->styleSheet();
+    if (!programSheet.isEmpty())
+        qApp->setStyleSheet(QString());
+    QList<QImage> own;
+    for (QWidget* part : parts)
+        own << painted_alone(part);
+    if (!programSheet.isEmpty())
+        qApp->setStyleSheet(programSheet);
+    for (int i = taken.size() - 1; i >= 0; --i) {
+        if (taken[i].first)
+            taken[i].first->setStyleSheet(taken[i].second);
+    }
+
+    QStringList faults;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QImage& a = seen[i];
+        const QImage& b = own[i];
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                // Compared as painted over black, so that a box in any colour
+                // where the part lets the screen through counts.
+                const int d = qAbs(qRed(p) * qAlpha(p) - qRed(q) * qAlpha(q)) / 255 +
+                              qAbs(qGreen(p) * qAlpha(p) - qGreen(q) * qAlpha(q)) / 255 +
+                              qAbs(qBlue(p) * qAlpha(p) - qBlue(q) * qAlpha(q)) / 255 +
+                              qAbs(qAlpha(p) - qAlpha(q));
+                if (d > 48)
+                    ++differ;
+            }
+        }
+        // A few pixels of antialiased edge may differ, no more.
+        if (differ * 100 > a.width() * a.height())
+            faults << QStringLiteral(
+                          "%1 of pop-up %2 is not in its own colours: %3 of its %4 pixels take a "
+                          "style from around it")
+                          .arg(who(parts[i]), who(popup))
+                          .arg(differ)
+                          .arg(a.width() * a.height());
+    }
+    return faults;
+}
+
+// What the checks of one program's screens need to know of them: the class
+// of its on-screen display with the object names of the display's rows, and
+// the classes of its pop-ups.
+struct program_looks {
+    QString display;
+    QStringList display_rows;
+    QStringList popups;
+};
+
+// The table per program, by the name its gallery folder has; a program not
+// in it gets the checks every screen passes.
+inline program_looks looks_of(const QString& program)
+{
+    if (program == QLatin1String("remote_ui_a")) {
+        // The widget display's top row (mode, top text, Wi-Fi level, camera
+        // battery), its bottom row (settings line, self-timer, remote
+        // battery) and the marks of the effects above it; the message pop-up.
+        return {QStringLiteral("preview_widget"),
+                {QStringLiteral("gopro_mode"), QStringLiteral("recording_info"), QStringLiteral("wifi_level"),
+                 QStringLiteral("gopro_battery"), QStringLiteral("recording_setting"),
+                 QStringLiteral("recording_timer"), QStringLiteral("ombra_battery"),
+                 QStringLiteral("effect_low_light"), QStringLiteral("effect_protune"),
+                 QStringLiteral("effect_spot_meter")},
+                {QStringLiteral("msg_popup")}};
+    }
+    return {};
+}
+
+// Every fault of `screen` the checks above find, with the display rows and
+// pop-ups of the program `looks` describes: each shown display's rows at
+// full brightness, each shown pop-up in its own colours.
+inline QStringList screen_faults(QWidget* screen, const program_looks& looks)
+{
+    QStringList faults = screen_faults(screen);
+    for (QWidget* w : shown_widgets(screen)) {
+        if (!looks.display.isEmpty() && w->inherits(qPrintable(looks.display)))
+            faults += rows_dimmed(w, looks.display_rows);
+        for (const QString& popup : looks.popups) {
+            if (w->inherits(qPrintable(popup)))
+                faults += popup_recoloured(w);
+        }
+    }
+    return faults;
 }
 
 }  // namespace gallery
