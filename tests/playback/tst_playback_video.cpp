@@ -104,10 +104,9 @@ void tst_playback_video::seekTarget()
 
 void tst_playback_video::standbyShowsTheEntry()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     QCOMPARE(v.standby->findChild<QLabel*>(QStringLiteral("file_info"))->text(),
              QStringLiteral("GOPR0002.MP4"));
     QVERIFY(v.standby->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->hasFocus());
@@ -122,11 +121,9 @@ void tst_playback_video::standbyShowsTheEntry()
 
 void tst_playback_video::playsToTheEnd()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    SampleVideo sample(SampleVideo::Playing);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     playback_play_video* renderer = v.renderer();
     QVERIFY(renderer->isVisible());
     QCOMPARE(renderer->hide_reason, 0);
@@ -147,11 +144,9 @@ void tst_playback_video::playsToTheEnd()
 
 void tst_playback_video::stoppedHalfway()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    SampleVideo sample(SampleVideo::Playing);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     playback_play_video* renderer = v.renderer();
     QTRY_VERIFY_WITH_TIMEOUT(v.standby->m_player->position() >= 300, 5000);
     QVERIFY(v.standby->m_player->position() < 1800);
@@ -170,10 +165,9 @@ void tst_playback_video::stoppedHalfway()
 // close brings the video back, which stands paused after the next position.
 void tst_playback_video::overlayAndBack()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     QSignalSpy power(v.standby, &playback_standby::sig_show_power_off_widget);
     QVERIFY(v.play());
     playback_play_video* renderer = v.renderer();
@@ -199,10 +193,9 @@ void tst_playback_video::overlayAndBack()
 
 void tst_playback_video::recordingPausesTheVideo()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     QVERIFY(!v.standby->is_video_paused());
     QVERIFY(v.play());
     QVERIFY(!v.standby->is_video_paused());
@@ -226,11 +219,9 @@ void tst_playback_video::recordingPausesTheVideo()
 // once it has stopped.
 void tst_playback_video::hideWaitIsBounded()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    SampleVideo sample(SampleVideo::Playing);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     QElapsedTimer timer;
     timer.start();
     rig.grid->hide();
@@ -351,10 +342,9 @@ void tst_playback_video::playerErrors()
     QFETCH(QString, fault);
     QFETCH(int, code);
     QFETCH(bool, notice);
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     if (fault == "404")
         rig.card()->injectFault(
             MediaFault::make(MediaFault::NotFound, MediaFault::Files, QStringLiteral("GOPR0002.LRV")));
@@ -393,10 +383,9 @@ void tst_playback_video::playerErrors()
 // powering off the video comes back, standing paused.
 void tst_playback_video::chargeModeAndBack()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     QSignalSpy charging(v.standby, &playback_standby::sig_show_charge_mode_widget);
     QVERIFY(v.play());
     playback_play_video* renderer = v.renderer();
@@ -439,10 +428,9 @@ void tst_playback_video::touchZones_data()
 void tst_playback_video::touchZones()
 {
     QFETCH(int, turn);
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
+    SampleVideo sample(SampleVideo::Open);
+    QVERIFY2(!sample.failure(), sample.failure());
+    auto& [rig, v] = sample;
     // The renderer takes the setting when the first play creates it.
     qputenv("OMBRA_PANEL_TURN", QByteArray::number(turn));
     const bool played = v.play();

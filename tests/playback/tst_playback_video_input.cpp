@@ -14,25 +14,30 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 using namespace playback_test;
 
 namespace {
 
-// The touch panel's press and release at a point of the display's layout,
+// The touch panel's press or release at a point of the display's layout,
 // sent as the main window hands them on: in the renderer's own pixels.
-void press(playback_play_video* renderer, QPoint at)
+void touch(playback_play_video* renderer, QEvent::Type type, QPoint at)
 {
     const QPoint p = renderer->overlayTransform().inverted().map(at);
-    QMouseEvent event(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, p, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(renderer, &event);
+}
+
+void press(playback_play_video* renderer, QPoint at)
+{
+    touch(renderer, QEvent::MouseButtonPress, at);
 }
 
 void release(playback_play_video* renderer, QPoint at)
 {
-    const QPoint p = renderer->overlayTransform().inverted().map(at);
-    QMouseEvent event(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(renderer, &event);
+    touch(renderer, QEvent::MouseButtonRelease, at);
 }
 
 void tap(playback_play_video* renderer, QPoint at)
@@ -79,12 +84,22 @@ private slots:
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
     void cleanupTestCase() { keepGraphicsDriversLoaded(); }
+    // Every test starts with the sample video playing.
+    void init()
+    {
+        m_sample = std::make_unique<SampleVideo>(SampleVideo::Playing);
+        QVERIFY2(!m_sample->failure(), m_sample->failure());
+    }
+    void cleanup() { m_sample.reset(); }
     void displayHidesAndComesBack();
     void controlKeys();
     void seekByTouch();
     void volumePopup();
     void unlockOverlay();
     void unlockCancelled();
+
+private:
+    std::unique_ptr<SampleVideo> m_sample;
 };
 
 // The display hides 3000 ms after the last action and stays while the video
@@ -94,11 +109,7 @@ private slots:
 // long presses change nothing.
 void tst_playback_video_input::displayHidesAndComesBack()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     auto& info = rig.share()->playback_play_video_Info_s;
     QTimer* osdTimer = rig.share()->playback_osd_timer;
@@ -158,11 +169,7 @@ void tst_playback_video_input::displayHidesAndComesBack()
 // look while held and acts on release: play/pause toggles, back leaves.
 void tst_playback_video_input::controlKeys()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     auto& info = rig.share()->playback_play_video_Info_s;
     using States = std::array<int, 3>;
@@ -200,11 +207,7 @@ void tst_playback_video_input::controlKeys()
 // seek error and a position report: the seeks are counted by those errors.
 void tst_playback_video_input::seekByTouch()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     QtAV::AVPlayer* player = v.standby->m_player;
     auto& info = rig.share()->playback_play_video_Info_s;
@@ -271,11 +274,7 @@ void tst_playback_video_input::seekByTouch()
 // stays within 0 to 10; the pop-up closes 3000 ms after its last action.
 void tst_playback_video_input::volumePopup()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     auto& info = rig.share()->playback_play_video_Info_s;
     QTimer* osdTimer = rig.share()->playback_osd_timer;
@@ -297,29 +296,32 @@ void tst_playback_video_input::volumePopup()
     QVERIFY(popupTimer->isActive());
     QCOMPARE(info.volume, 10);
 
-    // Keys.
-    QTest::keyPress(renderer, Qt::Key_A);
-    QCOMPARE(states(), (States{2, 0}));
-    QCOMPARE(info.volume, 10);
-    QTest::keyRelease(renderer, Qt::Key_A);
-    QCOMPARE(states(), (States{1, 0}));
-    QCOMPARE(info.volume, 9);
-    for (int i = 0; i < 10; ++i)
-        key(renderer, Qt::Key_A);
-    QCOMPARE(info.volume, 0);
-    key(renderer, Qt::Key_S);
-    QCOMPARE(info.focused_volume_button, 1);
-    QCOMPARE(states(), (States{0, 1}));
-    QTest::keyPress(renderer, Qt::Key_A);
-    QCOMPARE(states(), (States{0, 2}));
-    QTest::keyRelease(renderer, Qt::Key_A);
-    QCOMPARE(info.volume, 1);
-    for (int i = 0; i < 10; ++i)
-        key(renderer, Qt::Key_A);
-    QCOMPARE(info.volume, 10);
-    key(renderer, Qt::Key_S);
-    QCOMPARE(info.focused_volume_button, 0);
-    QCOMPARE(states(), (States{1, 0}));
+    // Keys: minus from 10 down to 0, then S to plus and up to 10 again; A
+    // acts on its release, and S then hands the focus to the other button.
+    struct KeySteps {
+        States pressed;
+        States released;
+        int before;  // the volume while A is held
+        int once;    // ... after its release
+        int end;     // ... after ten more
+        int next;    // the button S focuses then
+        States afterSwap;
+    };
+    for (const KeySteps& k :
+         {KeySteps{{2, 0}, {1, 0}, 10, 9, 0, 1, {0, 1}}, KeySteps{{0, 2}, {0, 1}, 0, 1, 10, 0, {1, 0}}}) {
+        QTest::keyPress(renderer, Qt::Key_A);
+        QCOMPARE(states(), k.pressed);
+        QCOMPARE(info.volume, k.before);
+        QTest::keyRelease(renderer, Qt::Key_A);
+        QCOMPARE(states(), k.released);
+        QCOMPARE(info.volume, k.once);
+        for (int i = 0; i < 10; ++i)
+            key(renderer, Qt::Key_A);
+        QCOMPARE(info.volume, k.end);
+        key(renderer, Qt::Key_S);
+        QCOMPARE(info.focused_volume_button, k.next);
+        QCOMPARE(states(), k.afterSwap);
+    }
     QVERIFY(popupTimer->isActive());
     QVERIFY(!osdTimer->isActive());
     // D closes the pop-up and gives the display its time back; the video
@@ -388,11 +390,7 @@ void tst_playback_video_input::volumePopup()
 // show the unlocked look 250 ms later and unlock 250 ms after that.
 void tst_playback_video_input::unlockOverlay()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     sharing* share = rig.share();
     QTimer* unlockTimer = share->screen_unlock_timer;
@@ -463,11 +461,7 @@ void tst_playback_video_input::unlockOverlay()
 // touches locked; the next request starts from no circle.
 void tst_playback_video_input::unlockCancelled()
 {
-    Rig rig;
-    QVERIFY(rig.started);
-    Video v(rig);
-    QVERIFY(v.ok);
-    QVERIFY(v.play());
+    auto& [rig, v] = *m_sample;
     playback_play_video* renderer = v.renderer();
     sharing* share = rig.share();
     key(renderer, Qt::Key_A);

@@ -1,5 +1,7 @@
 // Shared by the tests of the video screens: the grid opens one video's
-// file screen, whose play button creates the renderer and the player.
+// file screen, whose play button creates the renderer and the player; and
+// the set-up most of those tests begin with, the sample video's screen open
+// (and playing) on a started rig.
 #pragma once
 
 #include "playback_play_video.h"
@@ -19,6 +21,8 @@ struct Video {
                    const QString& name = QStringLiteral("GOPR0002.MP4"))
         : rig(rig)
     {
+        if (!rig.started)
+            return;
         QString why;
         const QByteArray body = sample_video(&why);
         if (body.isEmpty()) {
@@ -50,18 +54,53 @@ struct Video {
 
     bool play()
     {
+        asked_to_play = true;
         standby->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->click();
         if (!standby->m_player)
             return false;
         QSignalSpy started(standby->m_player, &QtAV::AVPlayer::sig_start_video);
-        return started.wait(10000) || started.count() > 0;
+        playing = started.wait(10000) || started.count() > 0;
+        return playing;
     }
 
     playback_play_video* renderer() const { return standby->m_play_video; }
 
     Rig& rig;
     playback_standby* standby = nullptr;
-    bool ok = false;
+    bool ok = false;  // the file screen is open
+    bool asked_to_play = false;
+    bool playing = false;  // play() saw the video start
+};
+
+// A started rig on `model` whose card holds the sample video alone, the
+// video's file screen open and, from `Playing`, the video playing.  A test
+// checks `failure()` first, then takes the two apart:
+//     SampleVideo sample(SampleVideo::Playing);
+//     QVERIFY2(!sample.failure(), sample.failure());
+//     auto& [rig, v] = sample;
+struct SampleVideo {
+    enum Start { Open, Playing };
+
+    explicit SampleVideo(Start start, const QString& model = kHero4) : rig(model), v(rig)
+    {
+        if (start == Playing && v.ok)
+            v.play();
+    }
+
+    // What of the set-up did not come about; null when all did.
+    const char* failure() const
+    {
+        if (!rig.started)
+            return "the simulated camera did not start";
+        if (!v.ok)
+            return "the video's file screen did not open";
+        if (v.asked_to_play && !v.playing)
+            return "the video did not start playing";
+        return nullptr;
+    }
+
+    Rig rig;
+    Video v;
 };
 
 }  // namespace playback_test

@@ -109,6 +109,35 @@ inline void joinedBoard(const TestRoot& root, const QString& network, const QStr
     name.write(network.toUtf8());
 }
 
+// A camera with a card in, as its status table shows it: powered or not,
+// the card's space and file counts (`remainingPhotos` photos left),
+// recording or not, and the model, mode and sub-mode by their texts.
+inline bool setCameraWithCard(camera& c, bool powered, quint16 remainingPhotos, bool recording,
+                              const QString& model, const QString& mode, const QString& subMode = QString())
+{
+    A::set(c, camera::TAP_CAMERA_POWER, powered ? 1 : 0);
+    A::set(c, camera::TAP_CARD_STATE, 0);
+    A::set(c, camera::TAP_REMAINING_VIDEO, 100);
+    A::set(c, camera::TAP_VIDEO_COUNT, 3);
+    A::set(c, camera::TAP_REMAINING_PHOTOS, remainingPhotos);
+    A::set(c, camera::TAP_PHOTO_COUNT, 4);
+    setRecording(c, recording);
+    return setCameraState(c, model, mode, subMode);
+}
+
+// A file of the camera's card as the thumbnail grid hands it over: its type
+// ("photo", "video", "burst", ...), its name, and the address it is shown
+// from (`shownFile`, by default the file itself).
+inline playbackInfo gridFile(const QString& type, const QString& name, const QString& shownFile = QString())
+{
+    playbackInfo info;
+    info.m_type = type;
+    info.m_name = name;
+    info.m_url =
+        QUrl("http://10.5.5.9:8080/videos/DCIM/100GOPRO/" + (shownFile.isEmpty() ? name : shownFile));
+    return info;
+}
+
 // Holds the connection check's one-second tick: the timer stays running, as
 // the program sees it, but it comes no more while a test runs, so that a
 // join slower than the start-up wait's checks cannot end that wait behind

@@ -39,15 +39,8 @@ bool cameraReports(Shell& shell, const QString& model, const QString& mode, bool
                    bool powered = true)
 {
     camera& c = shell.cam();
-    A::set(c, camera::TAP_CAMERA_POWER, powered ? 1 : 0);
-    A::set(c, camera::TAP_CARD_STATE, 0);
     A::set(c, camera::TAP_CARD_ERROR, 0);
-    A::set(c, camera::TAP_REMAINING_VIDEO, 100);
-    A::set(c, camera::TAP_VIDEO_COUNT, 3);
-    A::set(c, camera::TAP_REMAINING_PHOTOS, 200);
-    A::set(c, camera::TAP_PHOTO_COUNT, 4);
-    setRecording(c, recording);
-    if (!setCameraState(c, model, mode))
+    if (!setCameraWithCard(c, powered, 200, recording, model, mode))
         return false;
     emit c.readycamstatus();
     return true;
@@ -83,15 +76,6 @@ bool openTheGrid(Shell& shell)
     return shell->m_kvThumbnail->isVisible();
 }
 
-playbackInfo media(const QString& type, const QString& name)
-{
-    playbackInfo info;
-    info.m_type = type;
-    info.m_name = name;
-    info.m_url = QUrl("http://10.5.5.9:8080/videos/DCIM/100GOPRO/" + name);
-    return info;
-}
-
 // The grid's answer to a click on a ready cell: it hands the file over and
 // closes.
 void pick(Shell& shell, const playbackInfo& info)
@@ -103,7 +87,7 @@ void pick(Shell& shell, const playbackInfo& info)
 // A camera video picked in the grid: the preview container plays it.
 bool playAGridVideo(Shell& shell)
 {
-    pick(shell, media("video", "GOPR0042.MP4"));
+    pick(shell, gridFile("video", "GOPR0042.MP4"));
     return shell->m_previewWidget->isVisible() && shell->m_isPbVideo && shell->m_previewWidget->m_viewWidget;
 }
 
@@ -191,7 +175,7 @@ void tst_remote_ui_b_camera_events::linkLostClosesTheScreens()
     QVERIFY(cameraReports(shell, "GOPRO4 BLACK", "VIDEO"));
     QVERIFY(openTheGrid(shell));
     if (viewer) {
-        pick(shell, media("photo", "GOPR0043.JPG"));
+        pick(shell, gridFile("photo", "GOPR0043.JPG"));
         QVERIFY(shell->m_kvPlayback->isVisible());
     }
     // Menus left open over the playback screens.
@@ -353,7 +337,7 @@ void tst_remote_ui_b_camera_events::cameraPowerDownClosesPlayback()
     QVERIFY(shell.showWindow());
     QVERIFY(cameraReports(shell, "GOPRO4 BLACK", "VIDEO"));
     QVERIFY(openTheGrid(shell));
-    pick(shell, media("photo", "GOPR0043.JPG"));
+    pick(shell, gridFile("photo", "GOPR0043.JPG"));
     QVERIFY(shell->m_kvPlayback->isVisible());
     shell->m_kvSetting->show();
     QSignalSpy gridClosed(shell.window.get(), &MainWidget::sig_close_thumbnail);
@@ -409,13 +393,16 @@ struct CardTold {
     QSignalSpy grid, viewer, viewerClosed;
 };
 
-void cardGone(camera& c, bool hero4)
+// The status report of a camera whose card is gone: a HERO4 reports its card
+// state and zero counts, a HERO3 leaves its counters unreported.
+void reportCardGone(camera& c, bool hero4)
 {
     if (hero4)
         A::set(c, camera::TAP_CARD_STATE, 2);
     for (int status : {camera::TAP_REMAINING_VIDEO, camera::TAP_VIDEO_COUNT, camera::TAP_REMAINING_PHOTOS,
                        camera::TAP_PHOTO_COUNT})
         A::set(c, status, hero4 ? 0 : camera::kNotReported);
+    emit c.readycamstatus();
 }
 
 // One status report with `status` set to `value` first.
@@ -448,8 +435,7 @@ void tst_remote_ui_b_camera_events::cardUnderTheGrid()
     QCOMPARE(told.take(), QString());
     reportWith(c, camera::TAP_RECORDING, 0);
     QCOMPARE(told.take(), QString());  // the count of that report was taken as it was
-    cardGone(c, true);
-    emit c.readycamstatus();
+    reportCardGone(c, true);
     QCOMPARE(told.take(), QString("0"));
     QVERIFY(shell->m_kvThumbnail->isVisible());
 }
@@ -462,14 +448,13 @@ void tst_remote_ui_b_camera_events::cardUnderTheViewerAndAVideo()
     camera& c = shell.cam();
     CardTold told(shell.window.get());
     QVERIFY(openTheGrid(shell));
-    pick(shell, media("photo", "GOPR0043.JPG"));
+    pick(shell, gridFile("photo", "GOPR0043.JPG"));
     QVERIFY(shell->m_kvPlayback->isVisible());
     reportWith(c, camera::TAP_VIDEO_COUNT, 4);
     QCOMPARE(told.take(), QString("v"));
     // The card goes: the viewer closes, the grid comes back.
     shell->m_powersaveTimer->stop();
-    cardGone(c, true);
-    emit c.readycamstatus();
+    reportCardGone(c, true);
     QCOMPARE(told.take(), QString("0x"));
     QVERIFY(!shell->m_kvPlayback->isVisible());
     QVERIFY(shell->m_kvThumbnail->isVisible());
@@ -485,8 +470,7 @@ void tst_remote_ui_b_camera_events::cardUnderTheViewerAndAVideo()
     QVERIFY(shell->m_previewWidget->isVisible());
     // Gone again: back to the grid, the question closed.
     shell->m_powersaveTimer->stop();
-    cardGone(c, true);
-    emit c.readycamstatus();
+    reportCardGone(c, true);
     QCOMPARE(told.take(), QString("0"));
     QVERIFY(!shell->m_previewWidget->isVisible());
     QVERIFY(shell->m_kvThumbnail->isVisible());
@@ -524,8 +508,7 @@ void tst_remote_ui_b_camera_events::cardOfAHero3()
     reportWith(c, camera::TAP_PHOTO_COUNT, 9);
     QCOMPARE(told.take(), QString("1"));
     // Its counters unreported: no card.
-    cardGone(c, false);
-    emit c.readycamstatus();
+    reportCardGone(c, false);
     QCOMPARE(told.take(), QString("0"));
 }
 

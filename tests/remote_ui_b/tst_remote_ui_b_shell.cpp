@@ -41,15 +41,8 @@ bool cameraState(Shell& shell, const QString& model, const QString& mode, const 
                  bool recording = false)
 {
     camera& c = shell.cam();
-    A::set(c, camera::TAP_CAMERA_POWER, 1);
-    A::set(c, camera::TAP_CARD_STATE, 0);
-    A::set(c, camera::TAP_REMAINING_VIDEO, 100);
-    A::set(c, camera::TAP_VIDEO_COUNT, 3);
-    A::set(c, camera::TAP_REMAINING_PHOTOS, 100);
-    A::set(c, camera::TAP_PHOTO_COUNT, 4);
-    setRecording(c, recording);
     c.m_commserver_hero4->m_power_on_seen = true;
-    if (!setCameraState(c, model, mode, subMode))
+    if (!setCameraWithCard(c, true, 100, recording, model, mode, subMode))
         return false;
     // The snapshot as the camera's last report left it.
     shell->m_cameraInfo.m_cameraModel = c.getCurrentModel();
@@ -955,10 +948,7 @@ void tst_remote_ui_b_shell::playbackHandOffPhoto()
 {
     Shell shell;
     shell->m_kvBattery = 2;
-    playbackInfo info;
-    info.m_type = "photo";
-    info.m_name = "GOPR0042.JPG";
-    info.m_url = QUrl("http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0042.JPG");
+    playbackInfo info = gridFile("photo", "GOPR0042.JPG");
     shell->m_kvPlayback->m_slideShow = true;
     shell->m_kvPlayback->m_groupIndex = 3;
     shell->slot_thumbnail_select(info);
@@ -994,10 +984,7 @@ void tst_remote_ui_b_shell::playbackHandOffVideoAndBack()
     Shell shell;
     QVERIFY(cameraState(shell, "GOPRO4 BLACK", "VIDEO", "Video"));
     shell->m_displayMode = 4;
-    playbackInfo info;
-    info.m_type = "video";
-    info.m_name = "GOPR0042.MP4";
-    info.m_url = QUrl("http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0042.LRV");
+    const playbackInfo info = gridFile("video", "GOPR0042.MP4", "GOPR0042.LRV");
     shell->slot_thumbnail_select(info);
     previewWidget* preview = shell->m_previewWidget;
     QVERIFY(preview->isVisible());

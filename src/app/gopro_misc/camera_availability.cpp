@@ -3,6 +3,7 @@
 // display texts (model, mode, resolution, frame rate) read through the
 // getters; nothing here changes state.
 #include "camera.h"
+#include "hero3_video_choices.h"
 
 #include <QDebug>
 
@@ -134,8 +135,9 @@ const RateRule kHero4NoPreviewRecording[] = {
 
 // clang-format on
 
-// The HERO3 models whose preview depends on Protune and their settings.
-constexpr ModelSet kHero3PreviewLimits = kHero3Silver | kHero3BlackAny;
+// The HERO3 models whose preview depends on Protune and their settings: those
+// with a Protune setting.
+constexpr ModelSet kHero3PreviewLimits = hero3_rows::kWithProtune;
 
 // The models whose preview check logs nothing.
 constexpr ModelSet kQuietPreviewCheck = kHero4BlackSilver | kHero3BlackAny;
@@ -155,7 +157,7 @@ bool camera::is_available_hero3_low_light() const
 #if defined(OMBRA_VARIANT_A)
 bool camera::is_available_hero3_protune() const
 {
-    return getCurrentVideoRes() != QLatin1String("WVGA");
+    return hero3_rows::protuneAvailableAt(getCurrentVideoRes());
 }
 #endif
 

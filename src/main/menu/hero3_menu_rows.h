@@ -1,15 +1,17 @@
-// The rows of remote_ui_b's HERO3 settings menus, as data: which values a
-// HERO3-family model offers for its video resolution, frame rate and field
-// of view in the camera's present state (model, video standard, resolution,
-// frame rate, Protune), the HERO3 White's combined video modes, and the
-// photo, continuous, burst and time-lapse rows (hero3_option_rows.h, shared
-// with remote_ui_a).  A list shows these texts and sends the text of the
-// chosen row, so what is shown and what is sent cannot disagree.
+// The rows of remote_ui_b's HERO3 settings menus: which values a HERO3-family
+// model offers for its video resolution, frame rate and field of view in the
+// camera's present state (model, video standard, resolution, frame rate,
+// Protune), the HERO3 White's combined video modes, and the photo,
+// continuous, burst and time-lapse rows, all from the tables shared with
+// remote_ui_a (hero3_video_choices.h, hero3_option_rows.h), frame rates slowest
+// first.  A list shows these texts and sends the text of the chosen row, so
+// what is shown and what is sent cannot disagree.
 //
 // Each function returns the rows and which of them carries the camera's
 // current value (-1: none).
 #pragma once
 
+#include "hero3_video_choices.h"
 #include "main_records.h"
 
 #include <QStringList>
@@ -42,10 +44,7 @@ rows frameRates(const cameraInfo& info);
 rows fieldsOfView(const cameraInfo& info);
 
 // One combined video mode of the HERO3 White: the resolution, then the rate.
-struct white_mode {
-    QString res;
-    QString fps;
-};
+using white_mode = hero3_rows::video_mode;
 // The White's five modes under a video standard ("NTSC", "PAL"); none under
 // any other.  `checked` is the mode the camera runs, -1 when none is.
 QVector<white_mode> whiteModes(const QString& standard);
