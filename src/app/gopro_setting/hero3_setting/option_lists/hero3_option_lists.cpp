@@ -120,8 +120,8 @@ QString defaultModeValue(const snapshot& s)
 
 const option_row kVideoFormatRows[] = {option("NTSC").only(kFamily), option("PAL").only(kFamily)};
 
-// The video lists build their rows from the decision tables of
-// hero3_video_tables.h.
+// The video lists build their rows through hero3_video_tables.h, from the
+// tables both programs share.
 option_list_spec videoSpec(const char* name, const char* title, const char* icon, const char* keyword,
                            text_source current,
                            QVector<shown_row> (*build)(const option_list_spec&, const snapshot&))

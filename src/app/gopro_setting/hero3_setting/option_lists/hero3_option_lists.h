@@ -5,7 +5,7 @@
 //
 // Each list is the toolkit's option list configured by its table
 // (hero3_option_lists.cpp); the resolution, frame-rate and field-of-view
-// lists by the decision tables per model of hero3_video_tables.h.  A class
+// lists through hero3_video_tables.h from the tables both programs share.  A class
 // here only gives the list its own signal names.
 #pragma once
 
