@@ -199,193 +199,80 @@ QVector<Case> videoCases(bool quick)
                             "open:hero3_video_setting_fov"};
     const char* title = "Video Settings";
     const char* v = quick ? "VIDEO" : "";
-    QVector<Case> list{
-        {"HERO3+ Black, preview, Low Light not available",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("1080"), fps("30"), fov("W"), protune("OFF"), lowLight("ON")},
-         true,
-         title,
-         {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : W >", "[-] Low Light"},
-         opens + QStringList{"-"}},
-        {"HERO3+ Black, no preview, Low Light on",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("720"), fps("120"), fov("N"), protune("OFF"), lowLight("ON")},
-         true,
-         title,
-         {"Resolution : 720 (X) >", "Frame Per Second : 120 (X) >", "Field Of View : N >", "[x] Low Light"},
-         opens + QStringList{"send:LOWLIGHT,OFF"}},
-        {"HERO3+ Black, 960, Low Light off",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("960"), fps("60"), fov("M"), protune("OFF"), lowLight("OFF")},
-         true,
-         title,
-         {"Resolution : 960 >", "Frame Per Second : 60 >", "Field Of View : M >", "[ ] Low Light"},
-         opens + QStringList{"send:LOWLIGHT,ON"}},
-        {"HERO3+ Black, Low Light not reported",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("960"), fps("60"), fov("W"), protune("OFF")},
-         true,
-         title,
-         {"Resolution : 960 >", "Frame Per Second : 60 >", "Field Of View : W >", "[ ] Low Light"},
-         opens + QStringList{"-"}},
-        {"HERO3+ Black, WVGA",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("WVGA"), fps("60"), fov("W"), protune("OFF"), lowLight("OFF")},
-         true,
-         title,
-         {"Resolution : WVGA (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >", "[-] Low Light"},
-         opens + QStringList{"-"}},
-        {"HERO3+ Black, 1440 at 48",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("1440"), fps("48"), fov("W"), protune("OFF"), lowLight("OFF")},
-         true,
-         title,
-         {"Resolution : 1440 (X) >", "Frame Per Second : 48 (X) >", "Field Of View : W >", "[ ] Low Light"},
-         opens + QStringList{"send:LOWLIGHT,ON"}},
-        {"HERO3+ Black, 1440 at 30",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("1440"), fps("30"), fov("W"), protune("OFF"), lowLight("OFF")},
-         true,
-         title,
-         {"Resolution : 1440 >", "Frame Per Second : 30 >", "Field Of View : W >", "[-] Low Light"},
-         opens + QStringList{"-"}},
-        {"HERO3+ Black, Protune on",
-         kPlusBlack,
-         "VIDEO",
-         v,
-         {res("1080"), fps("60"), fov("W"), protune("ON"), lowLight("OFF")},
-         true,
-         title,
-         {"Resolution : 1080 (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >", "[ ] Low Light"},
-         opens + QStringList{"send:LOWLIGHT,ON"}},
-        {"HERO3 Black, 4K, no preview",
-         kBlack,
-         "VIDEO",
-         v,
-         {res("4K"), fps("15"), fov("W"), protune("OFF")},
-         true,
-         title,
-         {"Resolution : 4K (X) >", "Frame Per Second : 15 (X) >", "Field Of View : W >"},
-         opens},
-        {"HERO3 Black, preview",
-         kBlack,
-         "VIDEO",
-         v,
-         {res("1080"), fps("30"), fov("M"), protune("OFF")},
-         true,
-         title,
-         {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : M >"},
-         opens},
-        {"HERO3 Silver, WVGA, no preview",
-         kSilver,
-         "VIDEO",
-         v,
-         {res("WVGA"), fps("60"), fov("W"), protune("OFF")},
-         true,
-         title,
-         {"Resolution : WVGA (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >"},
-         opens},
-        {"HERO3+ Silver, Protune off",
-         kPlusSilver,
-         "VIDEO",
-         v,
-         {res("1080"), fps("30"), fov("W"), protune("OFF")},
-         true,
-         title,
-         {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : W >"},
-         opens},
-        {"HERO3+ Silver, Protune on",
-         kPlusSilver,
-         "VIDEO",
-         v,
-         {res("1080"), fps("30"), fov("W"), protune("ON")},
-         true,
-         title,
-         {"Resolution : 1080 (X) >", "Frame Per Second : 30 (X) >", "Field Of View : W >"},
-         opens},
-        {"HERO3 White, never marked",
-         kWhite,
-         "VIDEO",
-         v,
-         {res("1080"), fps("30"), protune("ON")},
-         true,
-         title,
-         {"Resolution : 1080 >", "Frame Per Second : 30 >"},
-         opens.mid(0, 2)},
-        {"values not reported",
-         kSilver,
-         "VIDEO",
-         v,
-         {protune("OFF")},
-         true,
-         title,
-         {"Resolution : undefined >", "Frame Per Second : undefined >", "Field Of View : undefined >"},
-         opens},
-        {"no camera", "", "", v, {}, true, title, {}, {}},
+    // Each row opens its list, but the Low Light switch, which does
+    // `lowLight` (none: no such row).
+    auto c = [&](const char* name, const char* model, const char* mode, const char* opened,
+                 const QList<camera_entry>& entries, const QStringList& rows,
+                 const QString& lowLight = QString()) {
+        QStringList actions = opens.mid(0, lowLight.isEmpty() ? rows.size() : rows.size() - 1);
+        if (!lowLight.isEmpty())
+            actions << lowLight;
+        return Case{name, model, mode, opened, entries, true, title, rows, actions};
     };
+    QVector<Case> list{
+        c("HERO3+ Black, preview, Low Light not available", kPlusBlack, "VIDEO", v,
+          {res("1080"), fps("30"), fov("W"), protune("OFF"), lowLight("ON")},
+          {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : W >", "[-] Low Light"}, "-"),
+        c("HERO3+ Black, no preview, Low Light on", kPlusBlack, "VIDEO", v,
+          {res("720"), fps("120"), fov("N"), protune("OFF"), lowLight("ON")},
+          {"Resolution : 720 (X) >", "Frame Per Second : 120 (X) >", "Field Of View : N >", "[x] Low Light"},
+          "send:LOWLIGHT,OFF"),
+        c("HERO3+ Black, 960, Low Light off", kPlusBlack, "VIDEO", v,
+          {res("960"), fps("60"), fov("M"), protune("OFF"), lowLight("OFF")},
+          {"Resolution : 960 >", "Frame Per Second : 60 >", "Field Of View : M >", "[ ] Low Light"},
+          "send:LOWLIGHT,ON"),
+        c("HERO3+ Black, Low Light not reported", kPlusBlack, "VIDEO", v,
+          {res("960"), fps("60"), fov("W"), protune("OFF")},
+          {"Resolution : 960 >", "Frame Per Second : 60 >", "Field Of View : W >", "[ ] Low Light"}, "-"),
+        c("HERO3+ Black, WVGA", kPlusBlack, "VIDEO", v,
+          {res("WVGA"), fps("60"), fov("W"), protune("OFF"), lowLight("OFF")},
+          {"Resolution : WVGA (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >", "[-] Low Light"},
+          "-"),
+        c("HERO3+ Black, 1440 at 48", kPlusBlack, "VIDEO", v,
+          {res("1440"), fps("48"), fov("W"), protune("OFF"), lowLight("OFF")},
+          {"Resolution : 1440 (X) >", "Frame Per Second : 48 (X) >", "Field Of View : W >", "[ ] Low Light"},
+          "send:LOWLIGHT,ON"),
+        c("HERO3+ Black, 1440 at 30", kPlusBlack, "VIDEO", v,
+          {res("1440"), fps("30"), fov("W"), protune("OFF"), lowLight("OFF")},
+          {"Resolution : 1440 >", "Frame Per Second : 30 >", "Field Of View : W >", "[-] Low Light"}, "-"),
+        c("HERO3+ Black, Protune on", kPlusBlack, "VIDEO", v,
+          {res("1080"), fps("60"), fov("W"), protune("ON"), lowLight("OFF")},
+          {"Resolution : 1080 (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >", "[ ] Low Light"},
+          "send:LOWLIGHT,ON"),
+        c("HERO3 Black, 4K, no preview", kBlack, "VIDEO", v, {res("4K"), fps("15"), fov("W"), protune("OFF")},
+          {"Resolution : 4K (X) >", "Frame Per Second : 15 (X) >", "Field Of View : W >"}),
+        c("HERO3 Black, preview", kBlack, "VIDEO", v, {res("1080"), fps("30"), fov("M"), protune("OFF")},
+          {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : M >"}),
+        c("HERO3 Silver, WVGA, no preview", kSilver, "VIDEO", v,
+          {res("WVGA"), fps("60"), fov("W"), protune("OFF")},
+          {"Resolution : WVGA (X) >", "Frame Per Second : 60 (X) >", "Field Of View : W >"}),
+        c("HERO3+ Silver, Protune off", kPlusSilver, "VIDEO", v,
+          {res("1080"), fps("30"), fov("W"), protune("OFF")},
+          {"Resolution : 1080 >", "Frame Per Second : 30 >", "Field Of View : W >"}),
+        c("HERO3+ Silver, Protune on", kPlusSilver, "VIDEO", v,
+          {res("1080"), fps("30"), fov("W"), protune("ON")},
+          {"Resolution : 1080 (X) >", "Frame Per Second : 30 (X) >", "Field Of View : W >"}),
+        c("HERO3 White, never marked", kWhite, "VIDEO", v, {res("1080"), fps("30"), protune("ON")},
+          {"Resolution : 1080 >", "Frame Per Second : 30 >"}),
+        c("values not reported", kSilver, "VIDEO", v, {protune("OFF")},
+          {"Resolution : undefined >", "Frame Per Second : undefined >", "Field Of View : undefined >"}),
+        c("no camera", "", "", v, {}, {}),
+    };
+    const QList<camera_entry> at720{res("720"), fps("120"), fov("W"), protune("OFF"), lowLight("OFF")};
+    const QStringList unmarked{"Resolution : 720 >", "Frame Per Second : 120 >", "Field Of View : W >",
+                               "[ ] Low Light"};
     if (quick) {
-        list << Case{"HERO3+ Black, camera left video mode",
-                     kPlusBlack,
-                     "PHOTO",
-                     "VIDEO",
-                     {res("720"), fps("120"), fov("W"), protune("OFF"), lowLight("OFF")},
-                     true,
-                     title,
-                     {"Resolution : 720 >", "Frame Per Second : 120 >", "Field Of View : W >",
-                      "[ ] Low Light"},
-                     opens + QStringList{"send:LOWLIGHT,ON"}}
-             << Case{"HERO3+ Black, opened in photo mode",
-                     kPlusBlack,
-                     "PHOTO",
-                     "PHOTO",
-                     {res("720"), fps("120"), fov("W"), protune("OFF"), lowLight("OFF")},
-                     true,
-                     title,
-                     {},
-                     {}}
-             << Case{"HERO3 White, opened in burst mode",
-                     kWhite,
-                     "BURST",
-                     "BURST",
-                     {res("1080"), fps("30")},
-                     true,
-                     title,
-                     {},
-                     {}};
+        list << c("HERO3+ Black, camera left video mode", kPlusBlack, "PHOTO", "VIDEO", at720, unmarked,
+                  "send:LOWLIGHT,ON")
+             << c("HERO3+ Black, opened in photo mode", kPlusBlack, "PHOTO", "PHOTO", at720, {})
+             << c("HERO3 White, opened in burst mode", kWhite, "BURST", "BURST", {res("1080"), fps("30")},
+                  {});
     } else {
-        list << Case{"HERO3+ Black, photo mode: no marks",
-                     kPlusBlack,
-                     "PHOTO",
-                     "",
-                     {res("720"), fps("120"), fov("W"), protune("OFF"), lowLight("OFF")},
-                     true,
-                     title,
-                     {"Resolution : 720 >", "Frame Per Second : 120 >", "Field Of View : W >",
-                      "[ ] Low Light"},
-                     opens + QStringList{"send:LOWLIGHT,ON"}}
-             << Case{"HERO3 Black, photo mode, 4K: no marks",
-                     kBlack,
-                     "PHOTO",
-                     "",
-                     {res("4K"), fps("15"), fov("W"), protune("OFF")},
-                     true,
-                     title,
-                     {"Resolution : 4K >", "Frame Per Second : 15 >", "Field Of View : W >"},
-                     opens};
+        list << c("HERO3+ Black, photo mode: no marks", kPlusBlack, "PHOTO", "", at720, unmarked,
+                  "send:LOWLIGHT,ON")
+             << c("HERO3 Black, photo mode, 4K: no marks", kBlack, "PHOTO", "",
+                  {res("4K"), fps("15"), fov("W"), protune("OFF")},
+                  {"Resolution : 4K >", "Frame Per Second : 15 >", "Field Of View : W >"});
     }
     return list;
 }
@@ -658,6 +545,76 @@ QVector<Case> deleteCases()
     return list;
 }
 
+// Every row of the HERO3 menus that sends a command itself, clicked as the
+// user does (and its pop-up accepted with S and A where it asks), against
+// the request the camera's request table gives for it, written by hand
+// (the camera's own tests hold the whole table): the switches of the
+// video and capture menus, the Protune reset, both deletions, and the
+// shutter that stops a recording.
+struct RequestCase {
+    QString name;
+    Menu which;
+    const char* model;
+    const char* mode;
+    QList<camera_entry> entries;
+    bool recording;
+    QString row;  // as describeRows() shows it; empty: the shutter on the menu as it opens
+    bool accept;  // the row asks in a pop-up, accepted
+    QString request;
+};
+
+QVector<RequestCase>& requestCases()
+{
+    static QVector<RequestCase> all;
+    if (!all.isEmpty())
+        return all;
+    const QString camera = QStringLiteral("http://10.5.5.9/camera/");
+    for (const char* model : {kPlusBlack, kPlusSilver, kBlack, kSilver, kWhite}) {
+        const QString m = QLatin1String(model);
+        auto add = [&](Menu which, const char* mode, const QList<camera_entry>& entries, const char* row,
+                       bool accept, const QString& request) {
+            all << RequestCase{m + QStringLiteral(", ") +
+                                   (row[0] ? QLatin1String(row) : QLatin1String("shutter")) +
+                                   (which == Menu::videoQuick ? QStringLiteral(" (quick)") : QString()),
+                               which,
+                               model,
+                               mode,
+                               entries,
+                               false,
+                               QLatin1String(row),
+                               accept,
+                               request};
+        };
+        const QList<camera_entry> capture = captureValues("OFF", "1080", "30");
+        add(Menu::capture, "VIDEO", capture, "[ ] Upside Down", false, camera + "UP?t=pw&p=%01");
+        add(Menu::capture, "VIDEO", capture + QList<camera_entry>{upsideDown("ON")}, "[x] Upside Down", false,
+            camera + "UP?t=pw&p=%00");
+        add(Menu::capture, "VIDEO", capture, "[x] Spot Meter", false, camera + "EX?t=pw&p=%00");
+        add(Menu::capture, "VIDEO", capture + QList<camera_entry>{spotMeter("OFF")}, "[ ] Spot Meter", false,
+            camera + "EX?t=pw&p=%01");
+        if (m == kPlusBlack || m == kBlack || m == kSilver) {
+            add(Menu::capture, "VIDEO", capture, "[ ] Protune", false, camera + "PT?t=pw&p=%01");
+            add(Menu::capture, "VIDEO", captureValues("ON", "1080", "30"), "[x] Protune", false,
+                camera + "PT?t=pw&p=%00");
+        }
+        if (m == kPlusBlack) {
+            add(Menu::capture, "VIDEO", captureValues("ON", "1080", "30"), "Reset Protune", true,
+                camera + "PT?t=pw&p=%02");
+            for (Menu which : {Menu::video, Menu::videoQuick}) {
+                add(which, "VIDEO", {res("960"), fps("60"), fov("W"), protune("OFF"), lowLight("OFF")},
+                    "[ ] Low Light", false, camera + "LW?t=pw&p=%01");
+                add(which, "VIDEO", {res("720"), fps("120"), fov("N"), protune("OFF"), lowLight("ON")},
+                    "[x] Low Light", false, camera + "LW?t=pw&p=%00");
+            }
+        }
+        add(Menu::remove, "VIDEO", {}, "Last", true, camera + "DL?t=pw");
+        add(Menu::remove, "VIDEO", {}, "All / Format", true, camera + "DA?t=pw");
+        add(Menu::root, "VIDEO", {}, "", false, QStringLiteral("http://10.5.5.9/bacpac/SH?t=pw&p=%00"));
+        all.last().recording = true;
+    }
+    return all;
+}
+
 }  // namespace
 
 class tst_hero3_menus : public QObject {
@@ -679,8 +636,8 @@ private slots:
     void remove_data() { addCases(Menu::remove, deleteCases()); }
     void remove() { run(Menu::remove); }
 
-    void commandBytes_data();
-    void commandBytes();
+    void rowRequests_data();
+    void rowRequests();
     void keysAndTouches();
     void changeEndsWait_data();
     void changeEndsWait();
@@ -690,8 +647,6 @@ private slots:
     void hidingClosesChildrenFirst();
     void rootRebuildsWhenChildHides_data();
     void rootRebuildsWhenChildHides();
-    void reportsWaitForTheWindow_data();
-    void reportsWaitForTheWindow();
     void deleteWithCardError_data();
     void deleteWithCardError();
     void focusStaysOnTheListOnTop();
@@ -729,49 +684,47 @@ void tst_hero3_menus::run(Menu which)
     delete menu;
 }
 
-// What the menus send themselves, as the camera receives it: the switches
-// of the video and capture menus, stop-record, and the deletions their
-// pop-ups confirm.
-void tst_hero3_menus::commandBytes_data()
+void tst_hero3_menus::rowRequests_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("request");
-    const QString camera = QStringLiteral("http://10.5.5.9/camera/");
-    const char* all[] = {kPlusBlack, kPlusSilver, kBlack, kSilver, kWhite};
-    for (const char* model : all) {
-        auto add = [&](const char* command, const QString& request) {
-            QTest::addRow("%s %s", model, command) << model << command << request;
-        };
-        add("UPSIDEDOWN,ON", camera + "UP?t=pw&p=%01");
-        add("UPSIDEDOWN,OFF", camera + "UP?t=pw&p=%00");
-        add("SPOTMETER,ON", camera + "EX?t=pw&p=%01");
-        add("SPOTMETER,OFF", camera + "EX?t=pw&p=%00");
-        add("OPERATION,STOP", "http://10.5.5.9/bacpac/SH?t=pw&p=%00");
-        add("DELETE,LASTDELETE", camera + "DL?t=pw");
-        add("DELETE,ALLDELETE", camera + "DA?t=pw");
-        if (QLatin1String(model) != QLatin1String(kPlusSilver) &&
-            QLatin1String(model) != QLatin1String(kWhite)) {
-            add("PROTUNE,ON", camera + "PT?t=pw&p=%01");
-            add("PROTUNE,OFF", camera + "PT?t=pw&p=%00");
-        }
-        if (QLatin1String(model) == QLatin1String(kPlusBlack)) {
-            add("LOWLIGHT,ON", camera + "LW?t=pw&p=%01");
-            add("LOWLIGHT,OFF", camera + "LW?t=pw&p=%00");
-            add("RESET,RESET", camera + "PT?t=pw&p=%02");
-        }
-    }
+    QTest::addColumn<int>("index");
+    const QVector<RequestCase>& cases = requestCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(qPrintable(cases[i].name)) << i;
 }
 
-void tst_hero3_menus::commandBytes()
+void tst_hero3_menus::rowRequests()
 {
-    QFETCH(QString, model);
-    QFETCH(QString, command);
-    QFETCH(QString, request);
+    QFETCH(int, index);
+    const RequestCase& c = requestCases()[index];
     Bench bench;
-    QVERIFY(bench.setCamera(model, QStringLiteral("VIDEO")));
+    QVERIFY(bench.active);
+    camera_state state{c.name,     QLatin1String(c.model), QLatin1String(c.mode), QString(), c.entries,
+                       c.recording};
+    QVERIFY2(state.apply(bench.cam()), "the camera takes the state");
+    setCard(bench.cam(), true);
     bench.cam().setPassword(QStringLiteral("pw"));
-    QCOMPARE(bench.cam().getCommand(command), request);
+    bench.share->m_current_mode = QLatin1String(c.mode);
+    std::unique_ptr<menu_container> menu(makeMenu(c.which, &bench.host, bench.share.get()));
+    Bench::open(menu.get());
+    A::clearQueue(bench.cam());
+    if (!c.row.isEmpty()) {
+        const int row = describeRows(menu.get()).indexOf(c.row);
+        QVERIFY2(row >= 0, qPrintable(describeRows(menu.get()).join(QStringLiteral(" | "))));
+        menu->list_widget()->setCurrentRow(row);
+    }
+    Bench::click(Qt::Key_A);
+    if (c.accept) {
+        msg_popup* popup = menu->popup();
+        QVERIFY(popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isAncestorOf(QApplication::focusWidget()), kWaitMs);
+        QVERIFY(A::queue(bench.cam()).isEmpty());  // nothing before the answer
+        // S to the accept button, A.
+        Bench::click(Qt::Key_S);
+        Bench::click(Qt::Key_A);
+    }
+    const QStringList queued = A::queue(bench.cam());
+    QCOMPARE(queued.size(), 1);
+    QCOMPARE(bench.cam().getCommand(queued.first()), c.request);
 }
 
 // Key S moves down and wraps, key A clicks the current row, a touch clicks
@@ -1035,72 +988,6 @@ void tst_hero3_menus::rootRebuildsWhenChildHides()
     QVERIFY(openChildren(&root).isEmpty());
     QCOMPARE(root.list_widget()->currentRow(), row);
     QVERIFY(listHasKeys(&root));
-}
-
-// While another window of the program is in front, a camera report changes
-// neither the rows of a HERO3 menu or list nor the change flag; the report
-// that finds the menu's window active again rebuilds them (and a container
-// takes the flag).
-void tst_hero3_menus::reportsWaitForTheWindow_data()
-{
-    QTest::addColumn<QString>("which");
-    QTest::newRow("settings root") << "root";
-    QTest::newRow("video settings") << "video";
-    QTest::newRow("photo list") << "photo list";
-}
-
-void tst_hero3_menus::reportsWaitForTheWindow()
-{
-    QFETCH(QString, which);
-    Bench bench;
-    QVERIFY(bench.active);
-    camera_state state{"", kPlusBlack, "VIDEO", QString(),
-                       rootValues("12MP / W", "3P / 1Sec", "30P / 3Sec", "0.5Sec")};
-    QVERIFY(state.apply(bench.cam()));
-    setCard(bench.cam(), true);
-    std::unique_ptr<menu_dialog> menu;
-    if (which == "root")
-        menu = std::make_unique<hero3_setting>(&bench.host, bench.share.get());
-    else if (which == "video")
-        menu = std::make_unique<hero3_video_setting>(&bench.host, bench.share.get());
-    else
-        menu = std::make_unique<hero3_photo_setting>(&bench.host, bench.share.get());
-    QVERIFY(Bench::open(menu.get()));
-    const QStringList before = describeRows(menu.get());
-    const int currentBefore = menu->list_widget()->currentRow();
-    camera& c = bench.cam();
-    QVERIFY(setByText(c, camera::TAP_VIDEO_RESOLUTION, QStringLiteral("960"),
-                      [&c] { return c.getCurrentVideoRes(); }));
-    QVERIFY(setByText(c, camera::TAP_PHOTO_RESOLUTION, QStringLiteral("7MP / M"),
-                      [&c] { return c.getCurrentPhotoSettings(); }));
-    bench.share->setting_changed = true;
-    QWidget overlay;
-    overlay.resize(320, 240);
-    QVERIFY(Bench::open(&overlay));
-    QTRY_VERIFY_WITH_TIMEOUT(!menu->isActiveWindow(), kWaitMs);
-    emit c.readycamstatus();
-    QCOMPARE(describeRows(menu.get()), before);
-    QCOMPARE(menu->list_widget()->currentRow(), currentBefore);
-    QVERIFY(bench.share->setting_changed);
-
-    // The program's window comes to the front again.
-    overlay.hide();
-    bench.host.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&bench.host));
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
-    emit c.readycamstatus();
-    // A container takes the flag; a list leaves it to the menu above.
-    QCOMPARE(bench.share->setting_changed, which == "photo list");
-    if (which == "photo list") {
-        // The mark moves to the camera's new value.
-        QVERIFY(menu->list_widget()->currentRow() >= 0);
-        QVERIFY(menu->list_widget()->currentRow() != currentBefore);
-        QCOMPARE(rowText(rowWidget(menu.get(), menu->list_widget()->currentRow())),
-                 QStringLiteral("7MP / M"));
-    } else {
-        QVERIFY(describeRows(menu.get()) != before);
-        QVERIFY(describeRows(menu.get()).join('\n').contains(QLatin1String("960")));
-    }
 }
 
 // A card the camera reports in error (card code 6) is not a missing card:

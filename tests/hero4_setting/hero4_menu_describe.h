@@ -78,6 +78,20 @@ inline QStringList describeList(const option_list_spec& spec, const snapshot& s)
     return out;
 }
 
+// Each row of an option list as describe() writes it, then " | " and the
+// command a click on it queues, or "nothing".
+inline QStringList describeOptions(const option_list_spec& spec, const snapshot& s)
+{
+    const QVector<shown_row> rows = build_options(spec, s);
+    QStringList out;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString command = option_command(spec, rows, r, s);
+        out << describe(rows[r]) + QStringLiteral(" | ") +
+                   (command.isEmpty() ? QStringLiteral("nothing") : command);
+    }
+    return out;
+}
+
 // The photo and multi-shot Protune rows with the values every state of
 // hero4_test_support.h starts from.
 inline const QStringList kPhotoProtuneRows{

@@ -11,6 +11,7 @@
 #include "hero4_quick_setting.h"
 #include "hero4_setting.h"
 #include "hero4_setup.h"
+#include "hero4_setup_list_cases.h"
 #include "hero4_setup_lists.h"
 #include "hero4_test_support.h"
 #include "hero4_video_setting_lists.h"
@@ -23,11 +24,6 @@ namespace {
 const QString kBlack = QStringLiteral("GOPRO4 BLACK");
 const QString kSilver = QStringLiteral("GOPRO4 SILVER");
 const QString kSession = QStringLiteral("GOPRO4 SESSION");
-
-value v(int index, QString (camera::*getter)() const, const char* text)
-{
-    return value{index, getter, text};
-}
 
 // The rows of one table that every case below repeats.
 const QStringList kVideoProtuneRows{
@@ -42,6 +38,7 @@ const QStringList kVideoProtuneRows{
 }  // namespace
 
 Q_DECLARE_METATYPE(const menu::option_list_spec*)
+Q_DECLARE_METATYPE(hero4_test::setup_list_case)
 
 class tst_hero4_menu_tables : public QObject {
     Q_OBJECT
@@ -59,8 +56,6 @@ private slots:
     void setup();
     void setupLists_data();
     void setupLists();
-    void defaultSubMode_data();
-    void defaultSubMode();
     void deleteMenu_data();
     void deleteMenu();
     void optionLists_data();
@@ -452,120 +447,28 @@ void tst_hero4_menu_tables::setup()
 
 void tst_hero4_menu_tables::setupLists_data()
 {
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<const option_list_spec*>("spec");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("rows");
-    for (const QString& model : {kBlack, kSilver}) {
-        QTest::addRow("%s upside down", qPrintable(model))
-            << model << &hero4_setup_upside_down::kSpec << "Upside Down"
-            << QStringList{"( ) Up = Up", "( ) Down = Down", "(o) Auto = Auto"};
-        QTest::addRow("%s default mode", qPrintable(model))
-            << model << &hero4_setup_default_mode::kSpec << "Default Mode"
-            << QStringList{"(o) Video = Video", "( ) Photo = Photo", "( ) Multi-Shot = Multi-Shot"};
-        QTest::addRow("%s LEDs", qPrintable(model)) << model << &hero4_setup_leds::kSpec << "LEDs"
-                                                    << QStringList{"( ) OFF = OFF", "(o) 2 = 2", "( ) 4 = 4"};
-        QTest::addRow("%s beeps", qPrintable(model))
-            << model << &hero4_setup_beeps::kSpec << "Beeps"
-            << QStringList{"( ) 100 = 100", "(o) 70 = 70", "( ) OFF = OFF"};
-        QTest::addRow("%s video format", qPrintable(model))
-            << model << &hero4_setup_video_format::kSpec << "Video Foramt"
-            << QStringList{"(o) NTSC = NTSC", "( ) PAL = PAL"};
-    }
-    for (const option_list_spec* spec :
-         {&hero4_setup_upside_down::kSpec, &hero4_setup_default_mode::kSpec, &hero4_setup_leds::kSpec,
-          &hero4_setup_beeps::kSpec, &hero4_setup_video_format::kSpec}) {
-        QTest::addRow("Session %s: empty", spec->name)
-            << kSession << spec << QString::fromLatin1(spec->title) << QStringList{};
-    }
+    QTest::addColumn<setup_list_case>("c");
+    for (const setup_list_case& c : setupListCases())
+        QTest::newRow(qPrintable(c.name)) << c;
 }
 
 void tst_hero4_menu_tables::setupLists()
 {
-    QFETCH(QString, model);
-    QFETCH(const option_list_spec*, spec);
-    QFETCH(QString, title);
-    QFETCH(QStringList, rows);
+    QFETCH(setup_list_case, c);
+    const option_list_spec* spec = c.spec;
     TestRoot root;
     sharing share;
-    QVERIFY(apply(share, state{model, "VIDEO", "Video", "VIDEO", "Video"}));
+    QVERIFY(apply(share, c.st));
     const snapshot s = snapshot::of(share);
-    QCOMPARE(QLatin1String(spec->title), title);
+    QCOMPARE(QLatin1String(spec->title), QLatin1String(c.title));
     QVERIFY(!QPixmap(QLatin1String(spec->icon)).isNull());
-    QCOMPARE(describeList(*spec, s), rows);
-    // Every value offered is a request the camera takes, and a click sends
-    // the keyword with it unless it is the camera's value already.
+    QCOMPARE(describeOptions(*spec, s), c.rows);
+    // Every value offered is a request the camera takes.
     const QVector<shown_row> shown = build_options(*spec, s);
     for (int r = 0; r < shown.size(); ++r) {
         const QString sent = QLatin1String(spec->keyword) + QLatin1Char(',') + shown[r].value;
         QVERIFY2(share.cam->getCommand(sent) != QLatin1String("X"), qPrintable(sent));
-        QCOMPARE(option_command(*spec, shown, r, s), shown[r].checked ? QString() : sent);
     }
-}
-
-void tst_hero4_menu_tables::defaultSubMode_data()
-{
-    QTest::addColumn<QString>("defaultMode");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<bool>("newFirmware");
-    QTest::addColumn<QStringList>("rows");
-    QTest::newRow("Video, later firmware")
-        << "Video"
-        << "Looping" << true
-        << QStringList{"( ) Video = Video", "( ) Time Lapse Video = Time Lapse Video",
-                       "( ) Video + Photo = Video + Photo", "(o) Looping = Looping"};
-    QTest::newRow("Video, older firmware")
-        << "Video"
-        << "Video + Photo" << false
-        << QStringList{"( ) Video = Video", "(o) Video + Photo = Video + Photo", "( ) Looping = Looping"};
-    QTest::newRow("Video, older firmware, camera in Time Lapse Video: none checked")
-        << "Video"
-        << "Time Lapse Video" << false
-        << QStringList{"( ) Video = Video", "( ) Video + Photo = Video + Photo", "( ) Looping = Looping"};
-    QTest::newRow("Photo") << "Photo"
-                           << "Continuous" << false
-                           << QStringList{"( ) Single = Single", "(o) Continuous = Continuous",
-                                          "( ) Night = Night"};
-    QTest::newRow("Multi-Shot") << "Multi-Shot"
-                                << "Night Lapse" << true
-                                << QStringList{"( ) Burst = Burst", "( ) Time Lapse = Time Lapse",
-                                               "(o) Night Lapse = Night Lapse"};
-}
-
-void tst_hero4_menu_tables::defaultSubMode()
-{
-    QFETCH(QString, defaultMode);
-    QFETCH(QString, current);
-    QFETCH(bool, newFirmware);
-    QFETCH(QStringList, rows);
-    TestRoot root;
-    sharing share;
-    const int subModeIndex = defaultMode == QLatin1String("Video")   ? camera::TAP_DEFAULT_VIDEO_SUBMODE
-                             : defaultMode == QLatin1String("Photo") ? camera::TAP_DEFAULT_PHOTO_SUBMODE
-                                                                     : camera::TAP_DEFAULT_MULTI_SUBMODE;
-    const QByteArray mode = defaultMode.toLatin1();
-    const QByteArray sub = current.toLatin1();
-    QVERIFY(apply(share, state{kBlack,
-                               "VIDEO",
-                               "Video",
-                               "VIDEO",
-                               "Video",
-                               "ON",
-                               newFirmware,
-                               {v(camera::TAP_DEFAULT_MODE, &camera::getCurrentDefaultMode, mode.constData()),
-                                v(subModeIndex, &camera::getCurrentDefaultSubMode, sub.constData())}}));
-    const snapshot s = snapshot::of(share);
-    const option_list_spec& spec = hero4_setup_default_sub_mode::kSpec;
-    QCOMPARE(QLatin1String(spec.title), QLatin1String("Default Sub Mode"));
-    QCOMPARE(describeList(spec, s), rows);
-    const QVector<shown_row> shown = build_options(spec, s);
-    for (int r = 0; r < shown.size(); ++r) {
-        const QString sent = QStringLiteral("DEFAULTSUBMODE,") + shown[r].value;
-        QCOMPARE(option_command(spec, shown, r, s), shown[r].checked ? QString() : sent);
-    }
-    // The Session has no default sub-mode list.
-    QVERIFY(apply(share, state{kSession, "VIDEO", "Video", "VIDEO", "Video"}));
-    QVERIFY(build_options(spec, snapshot::of(share)).isEmpty());
 }
 
 void tst_hero4_menu_tables::deleteMenu_data()

@@ -5,8 +5,9 @@
 // These are plumbing checks: they take the expected rows and commands from
 // the toolkit's own build_options, build_rows and option_command, so they
 // show that a menu shows, marks and sends what its table gives, not that
-// the table is right.  What the rows and commands must be is checked
-// against hand-written tables in each menu's own tests.
+// the table is right.  What the rows and commands must be is checked by
+// shownOptionsAndClicks() and shownRowsAndClicks() below, which read only
+// the screen and the camera's queue, against tables written by hand.
 //
 // Option lists, in each state:
 //   - the rows shown are the container_spec's rows for that state; exactly the row of
@@ -45,6 +46,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
 
 namespace menu_test {
 
@@ -157,6 +159,126 @@ inline void compareShownRowsToBuild(menu_dialog* menu, const QVector<menu::shown
                 break;
         }
     }
+}
+
+// ---- against hand-written tables ----------------------------------------------------
+// What the user sees and what a click does, read from the screen and the
+// camera's queue only, to be compared with a table written by hand.
+
+// An option list's row as the user sees it: "(o) " before the checked row,
+// "( ) " before the others, then the label.
+inline QString shownOption(QWidget* row)
+{
+    auto* radio = qobject_cast<list_radio_item*>(row);
+    return (radio && radio->radio()->isChecked() ? QStringLiteral("(o) ") : QStringLiteral("( ) ")) +
+           rowText(row);
+}
+
+// A container's row as the user sees it: "[x] ", "[ ] " or "[-] " before a
+// switch (on, off, not available), "<icon> " before a row with a picture,
+// " >" after a row with the sub-menu marker.
+inline QString shownRow(QWidget* row)
+{
+    if (auto* toggle = qobject_cast<list_toggle_item*>(row)) {
+        const Qt::CheckState state = toggle->toggle()->checkState();
+        return QLatin1String(state == Qt::Checked            ? "[x] "
+                             : state == Qt::PartiallyChecked ? "[-] "
+                                                             : "[ ] ") +
+               rowText(row);
+    }
+    QString text = rowText(row);
+    if (qobject_cast<list_label_item2*>(row))
+        text = QStringLiteral("<icon> ") + text;
+    auto* sub = row ? row->findChild<QLabel*>(QStringLiteral("sub")) : nullptr;
+    if (sub && !sub->isHidden())
+        text += QStringLiteral(" >");
+    return text;
+}
+
+// What the camera's queue holds: "nothing", or the commands in order.
+inline QString queued(camera& c)
+{
+    const QStringList commands = A::queue(c);
+    return commands.isEmpty() ? QStringLiteral("nothing") : commands.join(QStringLiteral("; "));
+}
+
+// The list `make` builds, opened in the bench's camera state: each row as
+// shownOption() writes it, " | ", then what a click on it with the shutter
+// queues ("nothing", or the command).  Each click on the list opened
+// anew, as the user opens it again after a click closed it; `prepare`, when
+// given, puts the camera state back before each opening (for a list that
+// remembers a pick).
+inline QStringList shownOptionsAndClicks(Bench& bench, table_menu* (*make)(QWidget*, sharing*),
+                                         const std::function<bool()>& prepare = {})
+{
+    QStringList out;
+    {
+        if (prepare && !prepare())
+            return {QStringLiteral("the camera refused the state")};
+        std::unique_ptr<table_menu> list(make(&bench.host, bench.share.get()));
+        Bench::open(list.get());
+        for (int r = 0; r < list->list_widget()->count(); ++r)
+            out << shownOption(rowWidget(list.get(), r));
+    }
+    for (int r = 0; r < out.size(); ++r) {
+        if (prepare && !prepare())
+            return {QStringLiteral("the camera refused the state")};
+        A::clearQueue(bench.cam());
+        std::unique_ptr<table_menu> list(make(&bench.host, bench.share.get()));
+        Bench::open(list.get());
+        list->list_widget()->setCurrentRow(r);
+        Bench::click(Qt::Key_A);
+        out[r] += QStringLiteral(" | ") + queued(bench.cam());
+        if (!list->isHidden())
+            out[r] += QStringLiteral(" (stays open)");
+    }
+    A::clearQueue(bench.cam());
+    return out;
+}
+
+// The container `make` builds, opened in the bench's camera state: each row
+// as shownRow() writes it, " | ", then what a click on it with the shutter
+// does: the object name of the menu or list it opens, the command it
+// queues, "popup <type>" for the pop-up it asks in, or "nothing".
+inline QStringList shownRowsAndClicks(Bench& bench, table_menu* (*make)(QWidget*, sharing*))
+{
+    QStringList out;
+    std::unique_ptr<table_menu> made(make(&bench.host, bench.share.get()));
+    auto* menu = qobject_cast<menu_container*>(made.get());
+    if (!menu)
+        return {QStringLiteral("not a container")};
+    Bench::open(menu);
+    for (int r = 0; r < menu->list_widget()->count(); ++r)
+        out << shownRow(rowWidget(menu, r));
+    for (int r = 0; r < out.size(); ++r) {
+        A::clearQueue(bench.cam());
+        menu->list_widget()->setCurrentRow(r);
+        menu->list_widget()->setFocus(Qt::OtherFocusReason);
+        Bench::click(Qt::Key_A);
+        QString did;
+        table_menu* child = nullptr;
+        for (table_menu* open : menu->findChildren<table_menu*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (open->isVisible())
+                child = open;
+        }
+        if (child) {
+            did = child->objectName();
+            Bench::click(Qt::Key_D);
+        } else if (menu->popup()->isVisible()) {
+            did = QStringLiteral("popup %1").arg(menu->popup()->popup_type);
+            Bench::click(Qt::Key_D);
+        } else {
+            did = queued(bench.cam());
+            if (menu->is_loading())
+                emit bench.cam().readycamstatus();
+        }
+        out[r] += QStringLiteral(" | ") + did;
+        // Back on the container before the next row.
+        if (!QTest::qWaitFor([menu] { return !menu->is_loading() && !menu->popup()->isVisible(); }, kWaitMs))
+            out[r] += QStringLiteral(" (the menu stays busy)");
+    }
+    A::clearQueue(bench.cam());
+    return out;
 }
 
 // Plumbing: the list shows, marks and sends what the toolkit builds from its
