@@ -41,7 +41,7 @@ set(OMBRA_TEST_COSTS tst_remote_ui_b_shell=330 tst_remote_ui_a_tour=310 tst_prev
   tst_playback_thumbnail=60 tst_hero4_video_setting=60 tst_gl_renderer_input=60 tst_wifi_connect_b=60
   tst_update_rollback=55 tst_hero4_shot_menus=55 tst_remote_ui_b_live=50 tst_remote_ui_b_screens=50
   tst_remote_ui_b_camera_events=200 tst_remote_ui_b_network=120 tst_playback_video=100
-  tst_playback_video_input=100 tst_playback_gallery=60)
+  tst_playback_video_input=100 tst_playback_gallery=60 tst_menu_contract=200)
 
 # ombra_cost_of(<name> <variable>)
 # The test's cost from OMBRA_TEST_COSTS, or 0.
