@@ -21,7 +21,9 @@ inline menu::option_list_spec list_spec(const char* name, const char* title, con
                                         menu::text_source current, menu::table<menu::option_row> rows,
                                         void (*store)(sharing&, const QString&))
 {
-    return {name, title, icon, nullptr, current, rows, nullptr, store, nullptr, menu::marked_by::value, true};
+    return menu::option_list_spec{name, title, icon, menu::kNoKeyword, current, rows}
+        .with_commit(store)
+        .kept_without_camera();
 }
 
 // A menu of the remote's own menus: fixed title and icon, with or without

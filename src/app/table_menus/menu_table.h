@@ -23,6 +23,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -94,6 +95,10 @@ public:
     constexpr table(const T (&rows)[N]) : m_rows(rows), m_count(N)  // NOLINT: an array is a table
     {
     }
+    template <std::size_t N>
+    constexpr table(const std::array<T, N>& rows) : m_rows(rows.data()), m_count(N)  // NOLINT: so is this
+    {
+    }
     constexpr const T* begin() const { return m_rows; }
     constexpr const T* end() const { return m_rows + m_count; }
     constexpr std::size_t size() const { return m_count; }
@@ -103,6 +108,21 @@ private:
     const T* m_rows = nullptr;
     std::size_t m_count = 0;
 };
+
+// Fixed arrays one after the other, as one array: a menu made of the rows
+// (or children) of other menus keeps them in one table.
+template <class T, std::size_t... N>
+constexpr std::array<T, (N + ...)> join(const T (&... parts)[N])
+{
+    std::array<T, (N + ...)> out{};
+    std::size_t at = 0;
+    const auto append = [&out, &at](const auto& part) {
+        for (const T& row : part)
+            out[at++] = row;
+    };
+    (append(parts), ...);
+    return out;
+}
 
 // ---- what a list shows -------------------------------------------------------
 
@@ -172,12 +192,19 @@ constexpr option_row option(const char* value)
 // Which text of a row a current value is compared with to check the row.
 enum class marked_by : std::uint8_t { value, label };
 
+// An option list.  The six parts every list has are given in order,
+//   option_list_spec{name, title, icon, keyword, current, rows}
+// and the optional ones by name, each setter giving a copy with its part
+// set:
+//   option_list_spec{...}.with_commit(f).taking_lone_row()
+// A list without an icon of its own (its heading sets one) or without a
+// keyword (its commit sends) says so with kNoIcon or kNoKeyword.
 struct option_list_spec {
-    const char* name;     // the class's object name
-    const char* title;    // null: set by heading at show
-    const char* icon;     // resource name; null: none, or set by heading
-    const char* keyword;  // the command keyword; null when commit decides
-    text_source current;  // the camera's value: checks the row, and a click compares with it
+    const char* name = nullptr;     // the class's object name
+    const char* title = nullptr;    // null: set by heading at show
+    const char* icon = nullptr;     // resource name; null: none, or set by heading
+    const char* keyword = nullptr;  // the command keyword; null when commit decides
+    text_source current;            // the camera's value: checks the row, and a click compares with it
     table<option_row> rows;
     // Optional parts.
     bool (*no_preview)(const snapshot&, const QString& value) = nullptr;  // adds kNoPreviewMark
@@ -201,7 +228,52 @@ struct option_list_spec {
     // current one checked, in place of `rows`.  A click acts on the rows it
     // built, as on any others.
     QVector<shown_row> (*build)(const option_list_spec& spec, const snapshot& s) = nullptr;
+
+    constexpr option_list_spec marking_no_preview(bool (*f)(const snapshot&, const QString&)) const
+    {
+        return with(&option_list_spec::no_preview, f);
+    }
+    constexpr option_list_spec with_commit(void (*f)(sharing&, const QString&)) const
+    {
+        return with(&option_list_spec::commit, f);
+    }
+    constexpr option_list_spec with_heading(bool (*f)(const snapshot&, QString*, QString*)) const
+    {
+        return with(&option_list_spec::heading, f);
+    }
+    // The current value is compared with a row's label, not its value.
+    constexpr option_list_spec marked_by_label() const
+    {
+        return with(&option_list_spec::compare, marked_by::label);
+    }
+    constexpr option_list_spec kept_without_camera() const
+    {
+        return with(&option_list_spec::without_camera, true);
+    }
+    constexpr option_list_spec taking_lone_row() const
+    {
+        return with(&option_list_spec::lone_row_taken, true);
+    }
+    constexpr option_list_spec built_by(QVector<shown_row> (*f)(const option_list_spec&,
+                                                                const snapshot&)) const
+    {
+        return with(&option_list_spec::build, f);
+    }
+
+private:
+    template <class Field, class Value>
+    constexpr option_list_spec with(Field option_list_spec::*field, Value value) const
+    {
+        option_list_spec spec = *this;
+        spec.*field = value;
+        return spec;
+    }
 };
+
+// The head parts a list does without: its heading sets the icon, its commit
+// sends the value.
+inline constexpr const char* kNoIcon = nullptr;
+inline constexpr const char* kNoKeyword = nullptr;
 
 // The rows an option list shows for a snapshot, the current one checked.
 QVector<shown_row> build_options(const option_list_spec& spec, const snapshot& s);

@@ -1,17 +1,19 @@
 #include "hero4_mode_setting.h"
 
+#include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
 #include "sharing.h"
 
 namespace {
 using namespace menu;
 using namespace models;
-using namespace hero4_tables;
+using namespace hero4_rows;
+using namespace hero4_rows::text;
 
-bool newVideo(const snapshot& s)
-{
-    return openedVideo(s) && newFirmware(s);
-}
+constexpr condition openedVideo = openedMode<kVIDEO>;
+constexpr condition openedPhoto = openedMode<kPHOTO>;
+constexpr condition openedMulti = openedMode<kMULTISHOT>;
+constexpr condition newVideo = all_of<openedVideo, newFirmware>;
 
 const option_row kRows[] = {
     option("Video").only(kHero4Family).shown_if(openedVideo),
@@ -42,7 +44,7 @@ void switch_sub_mode(sharing& share, const QString& sub_mode)
 bool heading(const snapshot& s, QString* title, QString* icon)
 {
     QString ignored;
-    if (!sub_mode_heading(s.opened_sub_mode, &ignored, icon))
+    if (!hero4_tables::sub_mode_heading(s.opened_sub_mode, &ignored, icon))
         return false;
     *title = QStringLiteral("Mode");
     return true;
@@ -50,8 +52,10 @@ bool heading(const snapshot& s, QString* title, QString* icon)
 
 }  // namespace
 
-const option_list_spec hero4_mode_setting::kSpec{
-    "hero4_mode_setting", "Mode", nullptr, nullptr, remembered, kRows, nullptr, switch_sub_mode, heading};
+const option_list_spec hero4_mode_setting::kSpec =
+    option_list_spec{"hero4_mode_setting", "Mode", kNoIcon, kNoKeyword, remembered, kRows}
+        .with_commit(switch_sub_mode)
+        .with_heading(heading);
 
 hero4_mode_setting::hero4_mode_setting(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

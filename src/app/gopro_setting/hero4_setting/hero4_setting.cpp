@@ -3,6 +3,7 @@
 #include "camera.h"
 #include "hero4_delete.h"
 #include "hero4_multi_setting.h"
+#include "hero4_option_rows.h"
 #include "hero4_photo_setting.h"
 #include "hero4_setting_tables.h"
 #include "hero4_setup.h"
@@ -12,35 +13,16 @@
 namespace {
 using namespace menu;
 using namespace models;
+using namespace hero4_rows;
+using namespace hero4_rows::text;
 using C = hero4_setting;
 
 // A mode row shows the picture of the camera's sub-mode of that mode; a
 // sub-mode the camera has not named leaves the row out.
-template <const char* const* SubMode>
-bool video(const snapshot& s)
+constexpr menu_row modeRow(const char* picture, const char* label, int child, condition subMode)
 {
-    return s.is(kHero4Family) && s.video_sub_mode == QLatin1String(*SubMode);
+    return icon_row(picture, label, child).only(kHero4Family).shown_if(subMode);
 }
-template <const char* const* SubMode>
-bool photo(const snapshot& s)
-{
-    return s.is(kHero4Family) && s.photo_sub_mode == QLatin1String(*SubMode);
-}
-template <const char* const* SubMode>
-bool multi(const snapshot& s)
-{
-    return s.is(kHero4Family) && s.multi_sub_mode == QLatin1String(*SubMode);
-}
-constexpr const char* kVideo = "Video";
-constexpr const char* kTimeLapseVideo = "Time Lapse Video";
-constexpr const char* kVideoPhoto = "Video + Photo";
-constexpr const char* kLooping = "Looping";
-constexpr const char* kSingle = "Single";
-constexpr const char* kContinuous = "Continuous";
-constexpr const char* kNight = "Night";
-constexpr const char* kBurst = "Burst";
-constexpr const char* kTimeLapse = "Time Lapse";
-constexpr const char* kNightLapse = "Night Lapse";
 
 // Delete needs a card in the camera; without one the pop-up says so.
 void openDelete(menu_container& menu, int)
@@ -54,26 +36,23 @@ void openDelete(menu_container& menu, int)
 #define PICTURE(name) HERO4_PICTURES name
 
 const menu_row kRows[] = {
-    icon_row(PICTURE("hero4_top_video_normal_setting.png"), "Video Settings", C::VIDEO)
-        .shown_if(video<&kVideo>),
-    icon_row(PICTURE("hero4_top_video_timelapse_setting.png"), "Video Settings", C::VIDEO)
-        .shown_if(video<&kTimeLapseVideo>),
-    icon_row(PICTURE("hero4_top_video_photo_setting.png"), "Video Settings", C::VIDEO)
-        .shown_if(video<&kVideoPhoto>),
-    icon_row(PICTURE("hero4_top_video_looping_setting.png"), "Video Settings", C::VIDEO)
-        .shown_if(video<&kLooping>),
-    icon_row(PICTURE("hero4_top_photo_single_setting.png"), "Photo Settings", C::PHOTO)
-        .shown_if(photo<&kSingle>),
-    icon_row(PICTURE("hero4_top_photo_continuous_setting.png"), "Photo Settings", C::PHOTO)
-        .shown_if(photo<&kContinuous>),
-    icon_row(PICTURE("hero4_top_photo_night_setting.png"), "Photo Settings", C::PHOTO)
-        .shown_if(photo<&kNight>),
-    icon_row(PICTURE("hero4_top_multi_burst_setting.png"), "Multi-Shot Settings", C::MULTI)
-        .shown_if(multi<&kBurst>),
-    icon_row(PICTURE("hero4_top_multi_timelapse_setting.png"), "Multi-Shot Settings", C::MULTI)
-        .shown_if(multi<&kTimeLapse>),
-    icon_row(PICTURE("hero4_top_multi_nightlapse_setting.png"), "Multi-Shot Settings", C::MULTI)
-        .shown_if(multi<&kNightLapse>),
+    modeRow(PICTURE("hero4_top_video_normal_setting.png"), "Video Settings", C::VIDEO, videoSubMode<kVideo>),
+    modeRow(PICTURE("hero4_top_video_timelapse_setting.png"), "Video Settings", C::VIDEO,
+            videoSubMode<kTimeLapseVideo>),
+    modeRow(PICTURE("hero4_top_video_photo_setting.png"), "Video Settings", C::VIDEO,
+            videoSubMode<kVideoPhoto>),
+    modeRow(PICTURE("hero4_top_video_looping_setting.png"), "Video Settings", C::VIDEO,
+            videoSubMode<kLooping>),
+    modeRow(PICTURE("hero4_top_photo_single_setting.png"), "Photo Settings", C::PHOTO, photoSubMode<kSingle>),
+    modeRow(PICTURE("hero4_top_photo_continuous_setting.png"), "Photo Settings", C::PHOTO,
+            photoSubMode<kContinuous>),
+    modeRow(PICTURE("hero4_top_photo_night_setting.png"), "Photo Settings", C::PHOTO, photoSubMode<kNight>),
+    modeRow(PICTURE("hero4_top_multi_burst_setting.png"), "Multi-Shot Settings", C::MULTI,
+            multiSubMode<kBurst>),
+    modeRow(PICTURE("hero4_top_multi_timelapse_setting.png"), "Multi-Shot Settings", C::MULTI,
+            multiSubMode<kTimeLapse>),
+    modeRow(PICTURE("hero4_top_multi_nightlapse_setting.png"), "Multi-Shot Settings", C::MULTI,
+            multiSubMode<kNightLapse>),
     icon_row(PICTURE("hero4_top_setup.png"), "Setup", C::SETUP).only(kHero4BlackSilver),
     call_row(row_kind::icon_sub, "Delete", openDelete)
         .with(&menu_row::icon, PICTURE("hero4_top_delete.png"))

@@ -1,8 +1,5 @@
 #include "hero4_setting_tables.h"
 
-#include "camera.h"
-#include "sharing.h"
-
 #include <QtGlobal>
 
 static void register_hero4_setting_pictures()
@@ -21,56 +18,6 @@ sharing* hero4_pictures(sharing* share)
 }
 
 namespace hero4_tables {
-
-bool newFirmware(const menu::snapshot& s)
-{
-    return s.new_firmware;
-}
-
-bool oldFirmware(const menu::snapshot& s)
-{
-    return !s.new_firmware;
-}
-
-static bool defaultMode(const menu::snapshot& s, const char* mode)
-{
-    return s.cam && s.cam->getCurrentDefaultMode() == QLatin1String(mode);
-}
-
-bool defaultVideo(const menu::snapshot& s)
-{
-    return defaultMode(s, "Video");
-}
-
-bool defaultVideoNew(const menu::snapshot& s)
-{
-    return defaultVideo(s) && s.new_firmware;
-}
-
-bool defaultPhoto(const menu::snapshot& s)
-{
-    return defaultMode(s, "Photo");
-}
-
-bool defaultMulti(const menu::snapshot& s)
-{
-    return defaultMode(s, "Multi-Shot");
-}
-
-bool openedVideo(const menu::snapshot& s)
-{
-    return s.opened_mode == QLatin1String("VIDEO");
-}
-
-bool openedPhoto(const menu::snapshot& s)
-{
-    return s.opened_mode == QLatin1String("PHOTO");
-}
-
-bool openedMulti(const menu::snapshot& s)
-{
-    return s.opened_mode == QLatin1String("MULTISHOT");
-}
 
 using menu::option;
 using models::kHero4BlackSilver;
@@ -143,6 +90,15 @@ bool sub_mode_heading(const QString& sub_mode, QString* title, QString* picture)
         }
     }
     return false;
+}
+
+bool sub_mode_title(const QString& sub_mode, QString* title, QString* picture)
+{
+    QString family_title;
+    if (!sub_mode_heading(sub_mode, &family_title, picture))
+        return false;
+    *title = sub_mode;
+    return true;
 }
 
 }  // namespace hero4_tables

@@ -1,6 +1,6 @@
 // What the HERO4 settings menus share: where their pictures live, the
-// conditions their rows are shown under, and the picture and title of each
-// sub-mode.
+// option rows of several lists, and the picture and title of each sub-mode
+// (the conditions rows are shown under: hero4_option_rows.h).
 #pragma once
 
 #include "menu_table.h"
@@ -17,22 +17,6 @@ sharing* hero4_pictures(sharing* share);
 
 namespace hero4_tables {
 
-// The firmware generation that knows "Time Lapse Video", the 30P / 6Sec
-// burst and the three-way orientation.
-bool newFirmware(const menu::snapshot& s);
-bool oldFirmware(const menu::snapshot& s);
-
-// The camera's default mode, for the default sub-mode list.
-bool defaultVideo(const menu::snapshot& s);
-bool defaultVideoNew(const menu::snapshot& s);
-bool defaultPhoto(const menu::snapshot& s);
-bool defaultMulti(const menu::snapshot& s);
-
-// The mode the quick settings were opened in.
-bool openedVideo(const menu::snapshot& s);
-bool openedPhoto(const menu::snapshot& s);
-bool openedMulti(const menu::snapshot& s);
-
 // Option lists that several settings share: the Protune values of the
 // photo and multi-shot modes (white balance, colour, sharpness and exposure
 // also of video), the night shutter and the megapixels.
@@ -47,5 +31,8 @@ extern const menu::option_row kMegapixels[6];
 // The picture (file name in HERO4_PICTURES) and title of a sub-mode's
 // settings; false for a text that names no HERO4 sub-mode.
 bool sub_mode_heading(const QString& sub_mode, QString* title, QString* picture);
+// The same picture with the sub-mode's name as the title: the heading of the
+// photo and multi-shot settings.
+bool sub_mode_title(const QString& sub_mode, QString* title, QString* picture);
 
 }  // namespace hero4_tables

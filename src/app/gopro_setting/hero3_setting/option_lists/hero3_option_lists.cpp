@@ -126,9 +126,7 @@ option_list_spec videoSpec(const char* name, const char* title, const char* icon
                            text_source current,
                            QVector<shown_row> (*build)(const option_list_spec&, const snapshot&))
 {
-    option_list_spec spec{name, title, icon, keyword, current, {}};
-    spec.build = build;
-    return spec;
+    return option_list_spec{name, title, icon, keyword, current, {}}.built_by(build);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "hero4_multi_setting_lists.h"
 
 #include "camera.h"
+#include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
 
 namespace {
 using namespace menu;
 using namespace models;
 using namespace hero4_tables;
+using hero4_rows::newFirmware;
 
 const option_row k_multi_setting_burst_rate[] = {
     option("3P / 1Sec").only(kHero4BlackSilver),
@@ -131,17 +133,11 @@ hero4_multi_setting_timelapse_interval::hero4_multi_setting_timelapse_interval(Q
 }
 
 // The rows follow the night-lapse shutter; a click sends the row shown.
-const option_list_spec hero4_multi_setting_nightlapse_interval::kSpec{
-    "hero4_multi_setting_nightlapse_interval",
-    "Interval",
-    HERO4_PICTURES "hero4_recording_interval.png",
-    "MULTIINTERVAL",
-    &camera::getCurrentMultiNightInterval,
-    k_multi_setting_nightlapse_interval,
-    nullptr,
-    nullptr,
-    nullptr,
-    marked_by::label};
+const option_list_spec hero4_multi_setting_nightlapse_interval::kSpec =
+    option_list_spec{"hero4_multi_setting_nightlapse_interval",     "Interval",
+                     HERO4_PICTURES "hero4_recording_interval.png", "MULTIINTERVAL",
+                     &camera::getCurrentMultiNightInterval,         k_multi_setting_nightlapse_interval}
+        .marked_by_label();
 
 hero4_multi_setting_nightlapse_interval::hero4_multi_setting_nightlapse_interval(QWidget* parent,
                                                                                  sharing* share)
@@ -225,17 +221,14 @@ hero4_multi_setting_protune_iso_limit::hero4_multi_setting_protune_iso_limit(QWi
 
 // The camera reports "Medium" and takes "M": the row it shows is checked,
 // and a click on it sends nothing.
-const option_list_spec hero4_multi_setting_protune_sharpness::kSpec{"hero4_multi_setting_protune_sharpness",
-                                                                    "Sharpness",
-                                                                    HERO4_PICTURES
-                                                                    "hero4_recording_protune_sharpness.png",
-                                                                    "MULTISHARPNESS",
-                                                                    &camera::getCurrentMultiSharpness,
-                                                                    kProtuneSharpness,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    marked_by::label};
+const option_list_spec hero4_multi_setting_protune_sharpness::kSpec =
+    option_list_spec{"hero4_multi_setting_protune_sharpness",
+                     "Sharpness",
+                     HERO4_PICTURES "hero4_recording_protune_sharpness.png",
+                     "MULTISHARPNESS",
+                     &camera::getCurrentMultiSharpness,
+                     kProtuneSharpness}
+        .marked_by_label();
 
 hero4_multi_setting_protune_sharpness::hero4_multi_setting_protune_sharpness(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

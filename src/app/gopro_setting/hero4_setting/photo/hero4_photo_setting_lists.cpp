@@ -118,17 +118,14 @@ hero4_photo_setting_protune_iso_limit::hero4_photo_setting_protune_iso_limit(QWi
 
 // The camera reports "Medium" and takes "M": the row it shows is checked,
 // and a click on it sends nothing.
-const option_list_spec hero4_photo_setting_protune_sharpness::kSpec{"hero4_photo_setting_protune_sharpness",
-                                                                    "Sharpness",
-                                                                    HERO4_PICTURES
-                                                                    "hero4_recording_protune_sharpness.png",
-                                                                    "PHOTOSHARPNESS",
-                                                                    &camera::getCurrentPhotoSharpness,
-                                                                    kProtuneSharpness,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    marked_by::label};
+const option_list_spec hero4_photo_setting_protune_sharpness::kSpec =
+    option_list_spec{"hero4_photo_setting_protune_sharpness",
+                     "Sharpness",
+                     HERO4_PICTURES "hero4_recording_protune_sharpness.png",
+                     "PHOTOSHARPNESS",
+                     &camera::getCurrentPhotoSharpness,
+                     kProtuneSharpness}
+        .marked_by_label();
 
 hero4_photo_setting_protune_sharpness::hero4_photo_setting_protune_sharpness(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

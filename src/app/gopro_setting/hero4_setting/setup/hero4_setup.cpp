@@ -1,13 +1,14 @@
 #include "hero4_setup.h"
 
 #include "camera.h"
+#include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
 #include "hero4_setup_lists.h"
 
 namespace {
 using namespace menu;
 using namespace models;
-using namespace hero4_tables;
+using namespace hero4_rows;
 using C = hero4_setup;
 
 // The older firmware offers the orientation as one switch.  The camera

@@ -1,12 +1,19 @@
 #include "hero4_setup_lists.h"
 
 #include "camera.h"
+#include "hero4_option_rows.h"
 #include "hero4_setting_tables.h"
 
 namespace {
 using namespace menu;
 using namespace models;
-using namespace hero4_tables;
+using namespace hero4_rows;
+using namespace hero4_rows::text;
+
+constexpr condition defaultVideo = defaultMode<kVideo>;
+constexpr condition defaultVideoNew = all_of<defaultVideo, newFirmware>;
+constexpr condition defaultPhoto = defaultMode<kPhoto>;
+constexpr condition defaultMulti = defaultMode<kMultiShot>;
 
 const option_row k_setup_upside_down[] = {
     option("Up").only(kHero4BlackSilver),

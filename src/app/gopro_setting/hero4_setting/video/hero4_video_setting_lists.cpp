@@ -8,13 +8,14 @@ using namespace menu;
 using namespace models;
 using namespace hero4_tables;
 
-const option_list_spec hero4_video_setting_res::kSpec{"hero4_video_setting_res",
-                                                      "Resolution",
-                                                      HERO4_PICTURES "hero4_recording_video_resolution.png",
-                                                      "VIDEORES",
-                                                      &camera::getCurrentVideoRes,
-                                                      hero4_video_rows::kResolution,
-                                                      &hero4_video_rows::noPreview};
+const option_list_spec hero4_video_setting_res::kSpec =
+    option_list_spec{"hero4_video_setting_res",
+                     "Resolution",
+                     HERO4_PICTURES "hero4_recording_video_resolution.png",
+                     "VIDEORES",
+                     &camera::getCurrentVideoRes,
+                     hero4_video_rows::kResolution}
+        .marking_no_preview(&hero4_video_rows::noPreview);
 
 hero4_video_setting_res::hero4_video_setting_res(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -25,18 +26,15 @@ hero4_video_setting_res::hero4_video_setting_res(QWidget* parent, sharing* share
             &hero4_video_setting_res::sig_change_hero4_video_setting_res);
 }
 
-const option_list_spec hero4_video_setting_fov::kSpec{"hero4_video_setting_fov",
-                                                      "Field Of View",
-                                                      HERO4_PICTURES "hero4_recording_video_fov.png",
-                                                      "VIDEOFOV",
-                                                      &camera::getCurrentVideoFov,
-                                                      hero4_video_rows::kFieldOfView,
-                                                      nullptr,
-                                                      nullptr,
-                                                      nullptr,
-                                                      marked_by::value,
-                                                      false,
-                                                      true};
+// The field of view a resolution allows may be one: that one is taken.
+const option_list_spec hero4_video_setting_fov::kSpec =
+    option_list_spec{"hero4_video_setting_fov",
+                     "Field Of View",
+                     HERO4_PICTURES "hero4_recording_video_fov.png",
+                     "VIDEOFOV",
+                     &camera::getCurrentVideoFov,
+                     hero4_video_rows::kFieldOfView}
+        .taking_lone_row();
 
 hero4_video_setting_fov::hero4_video_setting_fov(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)
@@ -151,17 +149,14 @@ hero4_video_setting_protune_iso_limit::hero4_video_setting_protune_iso_limit(QWi
             &hero4_video_setting_protune_iso_limit::sig_change_hero4_video_setting_protune_iso_limit);
 }
 
-const option_list_spec hero4_video_setting_protune_sharpness::kSpec{"hero4_video_setting_protune_sharpness",
-                                                                    "Sharpness",
-                                                                    HERO4_PICTURES
-                                                                    "hero4_recording_protune_sharpness.png",
-                                                                    "VIDEOSHARPNESS",
-                                                                    &camera::getCurrentVideoSharpness,
-                                                                    kProtuneSharpness,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    nullptr,
-                                                                    marked_by::label};
+const option_list_spec hero4_video_setting_protune_sharpness::kSpec =
+    option_list_spec{"hero4_video_setting_protune_sharpness",
+                     "Sharpness",
+                     HERO4_PICTURES "hero4_recording_protune_sharpness.png",
+                     "VIDEOSHARPNESS",
+                     &camera::getCurrentVideoSharpness,
+                     kProtuneSharpness}
+        .marked_by_label();
 
 hero4_video_setting_protune_sharpness::hero4_video_setting_protune_sharpness(QWidget* parent, sharing* share)
     : option_list(parent, hero4_pictures(share), kSpec)

@@ -1,7 +1,6 @@
 #include "hero4_video_setting_rows.h"
 
 #include "hero4_option_rows.h"
-#include "hero4_setting_tables.h"
 
 namespace hero4_video_rows {
 
@@ -153,14 +152,14 @@ const option_row kLoopingIntervalRows[] = {
 };
 
 const option_row kIsoLimitRows[] = {
-    on("6400", kHero4BlackSilver, hero4_tables::newFirmware),
-    on("3200", kHero4BlackSilver, hero4_tables::newFirmware),
-    on("1600", kHero4BlackSilver, hero4_tables::newFirmware),
-    on("800", kHero4BlackSilver, hero4_tables::newFirmware),
-    on("400", kHero4BlackSilver, hero4_tables::newFirmware),
-    on("6400", kHero4BlackSilver, hero4_tables::oldFirmware),
-    on("1600", kHero4BlackSilver, hero4_tables::oldFirmware),
-    on("400", kHero4BlackSilver, hero4_tables::oldFirmware),
+    on("6400", kHero4BlackSilver, newFirmware),
+    on("3200", kHero4BlackSilver, newFirmware),
+    on("1600", kHero4BlackSilver, newFirmware),
+    on("800", kHero4BlackSilver, newFirmware),
+    on("400", kHero4BlackSilver, newFirmware),
+    on("6400", kHero4BlackSilver, oldFirmware),
+    on("1600", kHero4BlackSilver, oldFirmware),
+    on("400", kHero4BlackSilver, oldFirmware),
     on("1600", kHero4Session),
     on("400", kHero4Session),
 };
