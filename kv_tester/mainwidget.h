@@ -6,6 +6,7 @@
 // one second later the device powers off.  There is no other way out.
 #pragma once
 
+#include "board_keys.h"
 #include "wifi.h"
 
 #include <QString>
@@ -84,4 +85,7 @@ private:
     test_LCD* m_lcd = nullptr;
     test_GPIO* m_gpio_page = nullptr;
     test_WIFI* m_wifi_page = nullptr;
+    // The key driver's reports to the page in front, each release where its
+    // press went.
+    board_keys::key_routing m_keys;
 };

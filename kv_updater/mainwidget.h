@@ -6,6 +6,8 @@
 // powers the device off.
 #pragma once
 
+#include "board_keys.h"
+
 #include <QWidget>
 
 namespace Ui {
@@ -64,6 +66,9 @@ private:
     osdWidget* m_osd = nullptr;
     Updater* m_updater = nullptr;
     QTimer* m_progress_timer = nullptr;
+    // The key driver's reports to the window in front, each release where
+    // its press went.
+    board_keys::key_routing m_keys;
     desktop_input* m_desktop_input = nullptr;
     int m_progress_toggle = 0;
     int m_outcome = -1;

@@ -1,6 +1,7 @@
 #include "input_router.h"
 
 #include "app_log.h"
+#include "board_keys.h"
 #include "input_events.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,9 @@ QObject* input_router::key_event(int key, char state)
     }
 
     QEvent::Type type = QEvent::None;
+    press& pressed = m_pressed[key];
     if (state == '1') {
+        pressed.down = false;
         // A press never wakes the display and never restarts the sleep
         // timer; the release does.
         if (m_state.lcd_off)
@@ -70,6 +73,21 @@ QObject* input_router::key_event(int key, char state)
         return nullptr;
     }
 
+    // A release goes where its press went, whatever came in front since: a
+    // long press that opened a screen must not have its release taken by
+    // the new screen, nor one that closed a screen by the screen beneath.
+    if (type == QEvent::KeyRelease && pressed.down) {
+        pressed.down = false;
+        QObject* target = pressed.target;
+        if (!board_keys::still_shown(target)) {
+            APP_LOG << "release of a closed screen dropped";
+            return nullptr;
+        }
+        QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), false, 1);
+        QCoreApplication::sendEvent(target, &event);
+        return target;
+    }
+
     QObject* target = m_host.focus_window();
     if (!target) {
         APP_LOG << "focusWindow() is null !";
@@ -79,6 +97,10 @@ QObject* input_router::key_event(int key, char state)
         target = live;
     if (QObject* video = m_host.video_renderer())
         target = video;
+    if (type == QEvent::KeyPress) {
+        pressed.down = true;
+        pressed.target = target;
+    }
 
     QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), false, 1);
     QCoreApplication::sendEvent(target, &event);

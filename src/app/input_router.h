@@ -11,7 +11,8 @@
 // without the screens.
 #pragma once
 
-class QObject;
+#include <QObject>
+#include <QPointer>
 
 class input_router {
 public:
@@ -30,7 +31,9 @@ public:
     class host {
     public:
         virtual ~host() = default;
-        // The window with the input focus, or null.
+        // The window keys and touches go to: the program's window in
+        // front, or null.  Not the platform's focus window: nothing
+        // activates windows on the board.
         virtual QObject* focus_window() = 0;
         // Each of these is null unless the window exists and is on screen.
         virtual QObject* live_renderer() = 0;
@@ -56,6 +59,8 @@ public:
     // Each returns the object the event went to, or null when the report
     // was dropped.
     // A short key report: key 0, 1 or 2, state '1' pressed or '0' released.
+    // A release goes where its press went, and is dropped once that window
+    // closed.
     QObject* key_event(int key, char state);
     // A long-press report of a key that is still held.
     QObject* longkey_event(int key);
@@ -72,4 +77,10 @@ private:
 
     state m_state;
     host& m_host;
+    // Where each key's press went while the key is down.
+    struct press {
+        bool down = false;
+        QPointer<QObject> target;  // null once the target is gone
+    };
+    press m_pressed[3];
 };

@@ -1,6 +1,7 @@
 #include "main_widget.h"
 
 #include "app_log.h"
+#include "board_keys.h"
 #include "camera.h"
 #include "desktop_focus.h"
 #include "desktop_input.h"
@@ -20,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPixmap>
 #include <QTimer>
 #include <QWindow>
@@ -72,6 +72,9 @@ main_widget::main_widget(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
     m_camera = m_sharing->cam;
 
     m_event_types = input_events::register_types();
+    // Keys go to the window in front, known from the order in which the
+    // screens are shown and raised: noted from before the first one shows.
+    board_keys::track_windows();
 
     // Red until the Wi-Fi link is known.
     m_gpio->set_gpio_2color_led(display_control::kLedNoLink);
@@ -227,7 +230,10 @@ void main_widget::slot_touch_event(int code, int x, int y)
 
 QObject* main_widget::focus_window()
 {
-    return QGuiApplication::focusWindow();
+    // Not the platform's focus window: without a window manager (the board,
+    // a bare X server) closing a screen leaves no window with the focus, and
+    // an activation asked for may land only after the next key.
+    return board_keys::key_window();
 }
 
 QObject* main_widget::live_renderer()

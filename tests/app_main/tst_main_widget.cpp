@@ -7,6 +7,7 @@
 // the drivers to the screens, the desktop's keyboard and mouse standing in
 // for keys and touch panel, and start-up against a simulated camera up to
 // an identified camera.
+#include "board_keys.h"
 #include "camera.h"
 #include "camera_simulator.h"
 #include "desktop_input.h"
@@ -17,6 +18,7 @@
 #include "playback_play_video.h"
 #include "playback_standby.h"
 #include "playback_thumbnail.h"
+#include "power_off_msg.h"
 #include "preview_widget.h"
 #include "sharing.h"
 #include "sunxi_gpio.h"
@@ -174,36 +176,22 @@ struct Board {
         return standby->m_play_video;
     }
 
-    // Shows the main window and gives it the input focus.  The live
-    // preview shows 1500 ms after the main window and opens its first
-    // screen, which takes the focus: the main window takes it back once
-    // that has happened, so the test's input goes where it expects.
+    // Shows the main window with nothing over it.  The live preview shows
+    // 1500 ms after the main window and lies over it, and with no camera
+    // network around it opens the device settings over itself: these tests
+    // route keys with the main window in front, so those screens are put
+    // away.  No window is activated: keys go to the window in front as the
+    // program routes them.
     bool showFocused()
     {
         w->show();
-        w->activateWindow();
         if (!QTest::qWaitFor([this] { return w->m_preview->isVisible(); }, kWaitMs))
             return false;
-        // With no camera network around, the live preview opens the device
-        // settings, whose network list takes the keys: these tests route keys
-        // with the main window in front, so that screen is put away, and the
-        // main window takes the focus back until it has held it a while.
-        QElapsedTimer held;
-        return QTest::qWaitFor(
-            [&] {
-                ombra_setting* settings = w->m_preview->m_ombra_setting;
-                if (settings && settings->isVisible())
-                    settings->hide();
-                if (QGuiApplication::focusWindow() != w->windowHandle()) {
-                    w->activateWindow();
-                    held.invalidate();
-                    return false;
-                }
-                if (!held.isValid())
-                    held.start();
-                return held.elapsed() >= 500;
-            },
-            kWaitMs);
+        ombra_setting* settings = w->m_preview->m_ombra_setting;
+        if (settings && settings->isVisible())
+            settings->hide();
+        w->m_preview->hide();
+        return board_keys::front_window() == w->windowHandle();
     }
 };
 
@@ -242,7 +230,7 @@ private slots:
     void wifiLinkLed();
     void chargeMode();
     void takesFocusWhenShown();
-    void focusGoesToTopWindowWhenOneCloses();
+    void keysReachTheScreenLeftInFront();
     void driverReportsReachScreens();
     void desktopKeysActAsHardwareKeys();
     void desktopMouseActsAsTouchPanel();
@@ -601,35 +589,78 @@ void tst_main_widget::takesFocusWhenShown()
     QVERIFY(!log.messages().join('\n').contains(QLatin1String("focusWindow() is null")));
 }
 
-// A screen that had the focus closes: as on the board, the window on top of
-// those still shown takes the focus, and the keys reach it.
-void tst_main_widget::focusGoesToTopWindowWhenOneCloses()
+// Keys reach the screen in front, whichever window has the platform's focus
+// (no window manager activates one): a screen that opens over another takes
+// them, and when it closes the one left in front takes the next key at
+// once.  A release goes where its press went: to a screen that another
+// covered since, and to nothing once its screen closed.
+void tst_main_widget::keysReachTheScreenLeftInFront()
 {
     Board board;
     main_widget& w = board.make();
     QVERIFY(board.showFocused());
+    LogCapture log;
     QDialog lower(&w);
     QDialog upper(&w);
+    Recorder recorder;
     for (QDialog* screen : {&lower, &upper}) {
         screen->setGeometry(0, 0, 720, 480);
         screen->show();
-        screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen, kWaitMs));
+        recorder.watch(screen);
     }
-    Recorder recorder;
-    recorder.watch(&lower);
+    auto seenBy = [&recorder](QObject* screen) {
+        QList<int> out;
+        for (const Recorder::Seen& seen : recorder.seen) {
+            if (seen.receiver == screen)
+                out << seen.type;
+        }
+        return out;
+    };
+    const QList<int> click{QEvent::KeyPress, QEvent::KeyRelease};
 
-    upper.hide();
-    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), lower.windowHandle(), kWaitMs);
     emit w.m_gpio->gpio_key_event(2, '1');
-    QCOMPARE(recorder.types(), QList<int>{QEvent::KeyPress});
+    emit w.m_gpio->gpio_key_event(2, '0');
+    QCOMPARE(seenBy(&upper), click);
+    QVERIFY(seenBy(&lower).isEmpty());
+    recorder.seen.clear();
+
+    // The screen in front closes; the next key reaches the one beneath,
+    // without waiting for anything to activate it.
+    upper.hide();
+    emit w.m_gpio->gpio_key_event(2, '1');
+    emit w.m_gpio->gpio_key_event(2, '0');
+    QCOMPARE(seenBy(&lower), click);
+    QCOMPARE(recorder.seen[0].key, int(Qt::Key_D));
+    QVERIFY(seenBy(&upper).isEmpty());
+    recorder.seen.clear();
+
+    // Pressed on the lower screen, released after the upper one opened.
+    emit w.m_gpio->gpio_key_event(0, '1');
+    upper.show();
+    emit w.m_gpio->gpio_key_event(0, '0');
+    QCOMPARE(seenBy(&lower), click);
+    QVERIFY(seenBy(&upper).isEmpty());
+    recorder.seen.clear();
+
+    // Pressed on the upper screen, released after it closed: dropped.
+    emit w.m_gpio->gpio_key_event(1, '1');
+    upper.hide();
+    emit w.m_gpio->gpio_key_event(1, '0');
+    QCOMPARE(seenBy(&upper), QList<int>{QEvent::KeyPress});
+    QVERIFY(seenBy(&lower).isEmpty());
+    QVERIFY(log.messages().join('\n').contains(QLatin1String("release of a closed screen dropped")));
+
+    // The last screen closes: the main window takes the keys.
     lower.hide();
-    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), w.windowHandle(), kWaitMs);
+    Recorder mainWindow;
+    mainWindow.watch(&w);
+    emit w.m_gpio->gpio_key_event(1, '1');
+    QCOMPARE(mainWindow.types(), QList<int>{QEvent::KeyPress});
 }
 
 // Driver reports reach the screen the rules name: the video renderer, a
-// quick menu for slides, the focus window; the mode key's long press with
-// no renderer on screen asks for the power menu.
+// quick menu for slides, the screen in front; the mode key's long press
+// with no renderer on screen asks for the power menu.
 void tst_main_widget::driverReportsReachScreens()
 {
     Board board;
@@ -642,14 +673,20 @@ void tst_main_widget::driverReportsReachScreens()
     gopro_mode_widget* menu = w.m_preview->m_gopro_mode_widget;
     recorder.watch(menu);
 
-    // Nothing but the focus window: the long press of the mode key goes to
-    // the live preview as a request, the shutter key to the focus window.
+    // No renderer: the long press of the mode key goes to the live preview
+    // as a request (with no camera known it opens the power-off message),
+    // the shutter key to the screen in front, that message; nothing to the
+    // main window beneath.
     emit w.m_gpio->gpio_longkey_event(1);
     QCOMPARE(modeLong.count(), 1);
+    QWidget* message = w.m_preview->m_power_off_msg;
+    QVERIFY(message->isVisible());
+    recorder.watch(message->windowHandle());
     emit w.m_gpio->gpio_key_event(0, '1');
     emit w.m_gpio->gpio_longkey_event(0);
     QCOMPARE(recorder.types(), (QList<int>{QEvent::KeyPress, 65531}));
-    QCOMPARE(recorder.seen[0].receiver, &w);
+    QCOMPARE(recorder.seen[0].receiver, message->windowHandle());
+    QCOMPARE(recorder.seen[1].receiver, message->windowHandle());
     recorder.seen.clear();
 
     playback_play_video* video = board.showVideoRenderer();

@@ -241,7 +241,6 @@ struct Tour {
         qApp->installEventFilter(&watch);
         w = std::make_unique<main_widget>();
         w->show();
-        w->activateWindow();
         return true;
     }
 

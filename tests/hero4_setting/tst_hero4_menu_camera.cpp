@@ -80,9 +80,11 @@ public:
             return false;
         if (!stepUntil([&c] { return c.getCurrentVideoSubMode() != QLatin1String("X"); }))
             return false;
+        // Keys go to the window in front as the program routes them; nothing
+        // activates a window.
+        board_keys::track_windows();
         host.show();
-        host.activateWindow();
-        return QTest::qWaitForWindowActive(&host);
+        return QTest::qWaitForWindowExposed(&host);
     }
 
     bool stepUntil(const std::function<bool()>& condition, int cycles = 30)

@@ -275,6 +275,9 @@ void tst_hero4_video_setting::refreshWaitsForTheWindow()
     QCOMPARE(list->list_widget()->count(), 6);
     QVERIFY(bench.share->setting_changed);
     overlay.hide();
+    // The board's display activates the window left on top when the one
+    // over it closes; neither the offscreen platform nor a bare X server
+    // does.  That activation, not a key, is what the list waits for.
     bench.host.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&bench.host));
     emit bench.cam().readycamstatus();

@@ -3,6 +3,7 @@
 // colours a page shows.
 #pragma once
 
+#include "board_keys.h"
 #include "platform.h"
 #include "test_root.h"
 
@@ -86,13 +87,13 @@ inline bool wait_focus(QWidget* window)
         5000);
 }
 
-// Shows a window and waits until it is the focus window, as the display
-// platform of the board makes it.
+// Shows a window and waits until it is on screen in front, where the keys
+// go.  Nothing activates it: the board has no window manager.
 inline bool show_active(QWidget* window)
 {
+    board_keys::track_windows();
     window->show();
-    window->activateWindow();
-    return wait_focus(window);
+    return QTest::qWaitForWindowExposed(window) && board_keys::front_window() == window->windowHandle();
 }
 
 }  // namespace kv_tester_support

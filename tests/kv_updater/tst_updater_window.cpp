@@ -296,9 +296,8 @@ private slots:
         QFETCH(int, qtType);
         QFETCH(int, qtKey);
         QFETCH(QString, logged);
+        // Nothing activates the window: the keys go to the window in front.
         startWindow();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
         KeyRecorder recorder;
         m_window->windowHandle()->installEventFilter(&recorder);
         clearLog();
@@ -314,6 +313,47 @@ private slots:
         // Keys only log: no tool runs.
         QTest::qWait(100);
         QVERIFY(m_board->calls().isEmpty());
+    }
+
+    // A window of the program shows over the updater's and closes, as a
+    // dialog does, and nothing activates a window (no window manager): the
+    // keys reach the window left in front at once, a release that of its
+    // press, and nothing once the window of its press closed.
+    void keysAfterAWindowOverItCloses()
+    {
+        startWindow();
+        KeyRecorder recorder;
+        m_window->windowHandle()->installEventFilter(&recorder);
+        QWidget over;
+        over.resize(320, 240);
+        over.show();
+        KeyRecorder overRecorder;
+        over.windowHandle()->installEventFilter(&overRecorder);
+        m_window->gpio_key_event(1, '1');
+        m_window->gpio_key_event(1, '0');
+        QCOMPARE(overRecorder.events.size(), 2);
+        QVERIFY(recorder.events.isEmpty());
+
+        over.hide();
+        m_window->gpio_key_event(2, '1');
+        m_window->gpio_key_event(2, '0');
+        QCOMPARE(recorder.events.size(), 2);
+        QCOMPARE(int(recorder.events.at(0).first), int(QEvent::KeyPress));
+        QCOMPARE(int(recorder.events.at(1).first), int(QEvent::KeyRelease));
+        QCOMPARE(recorder.events.at(1).second, int(Qt::Key_D));
+        recorder.events.clear();
+        overRecorder.events.clear();
+
+        // Pressed on the window over it, released once that window closed.
+        over.show();
+        m_window->gpio_key_event(0, '1');
+        over.hide();
+        clearLog();
+        m_window->gpio_key_event(0, '0');
+        QCOMPARE(overRecorder.events.size(), 1);
+        QVERIFY(recorder.events.isEmpty());
+        QVERIFY2(!logLines().filter("release of a closed screen dropped").isEmpty(),
+                 qPrintable(logLines().join('\n')));
     }
 
     // On a build host the keyboard's A, S and D stand in for keys 0, 1 and 2,

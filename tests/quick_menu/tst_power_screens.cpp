@@ -240,6 +240,9 @@ void tst_power_screens::signalsOnlyWhileActive()
     power_off_widget menu(&bench.host, bench.share.get());
     QVERIFY(Bench::open(&menu));
     button(&menu, "power_all")->click();
+    // Another window takes the focus on purpose, as the board's display
+    // gives it to a window that opens; while it holds it, the menu ignores
+    // the camera's signals.
     QWidget other;
     other.show();
     other.activateWindow();
@@ -247,7 +250,11 @@ void tst_power_screens::signalsOnlyWhileActive()
     emit bench.cam().sig_goto_powerdown();
     QVERIFY(menu.isVisible());
     QVERIFY(menu.is_waiting());
-    QVERIFY(Bench::open(&menu));
+    // It closes, and the board's display gives the focus back to the menu
+    // left on top.
+    other.hide();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
     // At the give-up time the camera's "OFF" decides.
     QVERIFY(setByText(bench.cam(), camera::TAP_CAMERA_POWER, "OFF",
                       [&] { return bench.cam().getCurrentCamPowerOn(); }));
@@ -473,10 +480,13 @@ void tst_power_screens::unlockRunsOut()
     QVERIFY(Bench::open(&screen));
     QTest::mouseClick(box(&screen, "screen_unlock_1"), Qt::LeftButton);
     QTest::mouseClick(box(&screen, "screen_unlock_2"), Qt::LeftButton);
+    const int closeAfter = screen.m_auto_close_timer->interval();
     screen.m_auto_close_timer->start(1);
     QTRY_VERIFY_WITH_TIMEOUT(screen.isHidden(), kWaitMs);
     QVERIFY(bench.share->touch_lock);
-    // The next showing starts with three open boxes.
+    // The next showing starts with three open boxes (and its own time-out,
+    // not the one the test cut short).
+    screen.m_auto_close_timer->setInterval(closeAfter);
     QVERIFY(Bench::open(&screen));
     for (const char* name : {"screen_unlock_1", "screen_unlock_2", "screen_unlock_3"})
         QVERIFY(box(&screen, name)->isEnabled() && !box(&screen, name)->isChecked());

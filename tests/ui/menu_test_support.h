@@ -2,15 +2,18 @@
 // every settings menu: a throw-away board with the shared object, a window
 // that stands in for the program's window (menus are child widgets of it),
 // the camera's status table set by the camera's own texts, and input sent
-// as the main window sends it (keys A, S, D to the focus window, touches as
-// mouse events).
+// as the main window sends it (keys A, S, D to the window in front, touches
+// as mouse events).
 #pragma once
 
 #include "app_core_support.h"
+#include "board_keys.h"
 #include "wifi.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -31,10 +34,13 @@ constexpr int kWaitMs = 5000;  // a bound on waiting, never a measured time
 class Bench {
 public:
     // The panel device exists, so that the backlight level lands in it.
+    // No window is activated: the board has no window manager, and keys go
+    // to the window in front as the program routes them.
     Bench()
         : panel(root.writeFile(QStringLiteral("/dev/example"), QByteArray())),
           share(std::make_unique<sharing>())
     {
+        board_keys::track_windows();
         host.setObjectName(QStringLiteral("host"));
         host.resize(720, 480);
         QPalette black = host.palette();
@@ -42,8 +48,7 @@ public:
         host.setPalette(black);
         host.setAutoFillBackground(true);
         host.show();
-        host.activateWindow();
-        active = QTest::qWaitForWindowActive(&host);
+        active = QTest::qWaitForWindowExposed(&host);
     }
 
     camera& cam() { return *share->cam; }
@@ -54,35 +59,41 @@ public:
     void set(int index, quint16 value) { A::set(cam(), index, value); }
     QStringList queue() { return A::queue(cam()); }
 
-    // Shows a screen as the live preview does; a screen that is a window
-    // of its own is waited for until it is the active window.
+    // Shows a screen as the live preview does: shown and raised, with no
+    // activation asked for; a screen that is a window of its own is waited
+    // for until it is on screen, and must be the window in front.
     static bool open(QWidget* screen)
     {
         screen->show();
         screen->raise();
-        screen->activateWindow();
         if (!screen->isWindow())
             return true;
-        // Without a window manager activation can be lost: ask again.
-        return QTest::qWaitFor(
-            [screen] {
-                if (QApplication::activeWindow() == screen ||
-                    (screen->windowHandle() && QGuiApplication::focusWindow() == screen->windowHandle()))
-                    return true;
-                screen->activateWindow();
-                return false;
-            },
-            kWaitMs);
+        return QTest::qWaitForWindowExposed(screen, kWaitMs) &&
+               board_keys::front_window() == screen->windowHandle();
     }
 
-    // The hardware keys arrive at the focus window.
-    static QWindow* focusWindow()
+    // The hardware keys arrive at the window in front, as the main window
+    // routes them; a release at the window of its press.
+    static QPointer<QWindow>& pressedWindow()
     {
-        QWindow* window = QGuiApplication::focusWindow();
-        return window ? window : QGuiApplication::topLevelWindows().value(0);
+        static QPointer<QWindow> window;
+        return window;
     }
-    static void press(Qt::Key key) { QTest::keyPress(focusWindow(), key); }
-    static void release(Qt::Key key) { QTest::keyRelease(focusWindow(), key); }
+    static void press(Qt::Key key)
+    {
+        pressedWindow() = board_keys::key_window();
+        if (pressedWindow())
+            QTest::keyPress(pressedWindow(), key);
+        else
+            qWarning("no window in front takes the key");
+    }
+    static void release(Qt::Key key)
+    {
+        QWindow* window = pressedWindow() ? pressedWindow().data() : board_keys::key_window();
+        pressedWindow() = nullptr;
+        if (window && window->isVisible())
+            QTest::keyRelease(window, key);
+    }
     static void click(Qt::Key key)
     {
         press(key);
