@@ -47,6 +47,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -55,6 +56,11 @@
 namespace {
 
 constexpr int kWaitMs = 30000;  // a bound on waiting, never a measured time
+// The connection screen's probes and the first pictures of the stream: many
+// one-second ticks of the program and a decoder start, which a loaded
+// two-core machine stretches far beyond their nominal time.
+constexpr int kJoinMs = 120000;  // a bound on waiting, never a measured time
+constexpr int kHeldMs = 3600000;  // a time-out the tour holds: longer than any tour
 const QString kPassword = QStringLiteral("tour-pass-42");
 const QString kNetwork = QStringLiteral("TOUR-CAM");
 
@@ -240,6 +246,14 @@ struct Tour {
 
         qApp->installEventFilter(&watch);
         w = std::make_unique<main_widget>();
+        // The lock and unlock screens close themselves 3 s after the last
+        // touch.  The tour walks through them and must act inside that time,
+        // which a loaded machine can stall past: the tour holds these two
+        // time-outs for the whole walk (their own timing is tested, on the
+        // program's intervals, by tst_gl_renderer_input and
+        // tst_playback_video_input).
+        for (QTimer* timeOut : {w->m_sharing->screen_lock_timer, w->m_sharing->screen_unlock_timer})
+            timeOut->setInterval(kHeldMs);
         w->show();
         return true;
     }
@@ -492,10 +506,10 @@ void tst_remote_ui_a_tour::tour()
     if (connection->isVisible())
         t.reach("connection", connection);
     QVERIFY(t.watch.shown.contains(connection));
-    QVERIFY(QTest::qWaitFor([&] { return t.renderer() != nullptr; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return t.renderer() != nullptr; }, kJoinMs));
     QObject::connect(t.renderer(), &gl_renderer::sig_frame_painted, t.renderer(),
                      [&t](qint64) { ++t.painted; });
-    QVERIFY(QTest::qWaitFor([&] { return t.rendererShown() && t.painted >= 10; }, kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return t.rendererShown() && t.painted >= 10; }, kJoinMs));
     waitUpTo([&] { return w.m_sharing->gl_renderer_s.osd_visible; }, kWaitMs);
     t.settle(500);
     t.reach("live");
@@ -642,10 +656,11 @@ void tst_remote_ui_a_tour::tour()
         for (int i = 0; i < cells && !(photo && video); ++i) {
             for (int n = 0; n <= cells && playback->list_widget()->currentRow() != i; ++n)
                 t.key(Mode);
-            // The grid takes keys once its page and pictures are in.
-            QPointer<QWidget> opened = t.actThenScreen([&] { t.key(Shutter); }, 3000);
+            // The grid takes keys once its page and pictures are in: a key
+            // it ignored is pressed again.
+            QPointer<QWidget> opened = t.actThenScreen([&] { t.key(Shutter); }, kWaitMs);
             if (!opened)
-                opened = t.actThenScreen([&] { t.key(Shutter); }, 3000);
+                opened = t.actThenScreen([&] { t.key(Shutter); }, kWaitMs);
             if (!opened)
                 continue;
             if (opened->inherits("playback_play_photo") && !photo) {

@@ -400,6 +400,14 @@ void tst_playback_video_input::unlockOverlay()
     v.standby->slot_screen_unlock();
     QVERIFY(share->gl_unlock_shown);
     QVERIFY(unlockTimer->isActive());
+    QCOMPARE(unlockTimer->interval(), 3000);
+    // What follows checks which presses start the overlay's time again, by
+    // the time left.  The test holds that time so that a stalled machine
+    // cannot close the overlay between its presses: a minute, started now
+    // (the 3000 ms close itself is tested below, fired as it would be).
+    constexpr int kHeldMs = 60000;
+    unlockTimer->setInterval(kHeldMs);
+    unlockTimer->start();
 
     key(renderer, Qt::Key_D);
     gesture(renderer, input_events::kModeLongPressed);
@@ -416,18 +424,18 @@ void tst_playback_video_input::unlockOverlay()
 
     // Presses outside every circle (just past their edges) do nothing, and
     // leave the time running: waited for until some of it has gone.
-    QTRY_VERIFY_WITH_TIMEOUT(unlockTimer->remainingTime() <= 2800, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(unlockTimer->remainingTime() <= kHeldMs - 200, 5000);
     for (const QPoint& outside : {QPoint(62, 350), QPoint(231, 350), QPoint(275, 350), QPoint(444, 350),
                                   QPoint(488, 350), QPoint(657, 350), QPoint(350, 272), QPoint(350, 427)}) {
         tap(renderer, outside);
         QCOMPARE(ready(), (std::array<bool, 3>{false, false, false}));
     }
-    QVERIFY(unlockTimer->remainingTime() <= 2800);
+    QVERIFY(unlockTimer->remainingTime() <= kHeldMs - 200);
     // Circle 3 at its corner: ready, and the time starts again; then circle
     // 1 pressed at its corner and released elsewhere.
     tap(renderer, QPoint(656, 426));
     QCOMPARE(ready(), (std::array<bool, 3>{false, false, true}));
-    QVERIFY(unlockTimer->remainingTime() > 2800);
+    QVERIFY(unlockTimer->remainingTime() > kHeldMs - 200);
     press(renderer, QPoint(63, 273));
     release(renderer, QPoint(360, 30));
     QCOMPARE(ready(), (std::array<bool, 3>{true, false, true}));
@@ -445,9 +453,9 @@ void tst_playback_video_input::unlockOverlay()
     QVERIFY(share->touch_lock);
     QVERIFY(share->gl_unlock_shown);
     // Waited for as events; neither comes before its time.
-    QTRY_VERIFY_WITH_TIMEOUT(share->gl_unlock_highlight[3], 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(share->gl_unlock_highlight[3], 30000);
     QVERIFY2(since.elapsed() >= 250, qPrintable(QString::number(since.elapsed())));
-    QTRY_VERIFY_WITH_TIMEOUT(!share->touch_lock, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!share->touch_lock, 30000);
     QVERIFY2(since.elapsed() >= 500, qPrintable(QString::number(since.elapsed())));
     QVERIFY(!share->gl_unlock_shown);
     QCOMPARE(ready(), (std::array<bool, 3>{false, false, false}));

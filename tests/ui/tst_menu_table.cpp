@@ -26,15 +26,16 @@ bool markAbove2(const snapshot&, const QString& value)
 }
 
 const option_row kMarkedRows[] = {option("OFF").shown_as("Off"), option("2"), option("4")};
-const option_list_spec kMarkedSpec{"marked",    "Marked",  nullptr, "LED", &camera::getCurrentLed,
-                                   kMarkedRows, markAbove2};
-const option_list_spec kByLabelSpec{"by_label",  "By label", nullptr, "LED",   &camera::getCurrentLed,
-                                    kMarkedRows, nullptr,    nullptr, nullptr, marked_by::label};
+const option_list_spec kMarkedSpec = option_list_spec{"marked",         "Marked", kNoIcon,
+                                                       "LED",            &camera::getCurrentLed,
+                                                       kMarkedRows}
+                                          .marking_no_preview(markAbove2);
+const option_list_spec kByLabelSpec =
+    option_list_spec{"by_label", "By label", kNoIcon, "LED", &camera::getCurrentLed, kMarkedRows}.marked_by_label();
 // A list that offers one value.
 const option_row kLoneRows[] = {option("2")};
-const option_list_spec kLoneSpec{"lone",    "Lone",  nullptr, "LED",   &camera::getCurrentLed,
-                                 kLoneRows, nullptr, nullptr, nullptr, marked_by::value,
-                                 false,     true};
+const option_list_spec kLoneSpec =
+    option_list_spec{"lone", "Lone", kNoIcon, "LED", &camera::getCurrentLed, kLoneRows}.taking_lone_row();
 
 // The remote's own rows: no model needed.
 QString fixedText(const snapshot&)
