@@ -22,6 +22,56 @@ namespace {
 
 constexpr int kLiveWaitMs = 60000;  // a bound: making the stream and starting it
 
+// Waits until `done` holds, for at most kLiveWaitMs of wall-clock time.
+// QTRY_* counts its bound in 50 ms steps of event processing instead: while
+// the program's GUI thread is held by its once-a-second connection check (a
+// blocking tool call of up to a second or two on a loaded machine), each step
+// lasts that long, and a one-minute bound grew past the run's time limit.
+template <typename Done>
+bool waitFor(Done done)
+{
+    return QTest::qWaitFor(done, kLiveWaitMs);
+}
+
+// The demo's wpa_cli stand-in, answering for "CAMERA-DEMO" with shell
+// built-ins only.  The program asks for the status every second and waits
+// for the answer on its GUI thread for up to a second; the demo's script
+// starts several helper programs per call, which on a loaded machine take
+// a second and more, and the GUI thread then has too little time left for the
+// camera's exchanges.
+const QByteArray kQuickWpaCli = R"(
+ssid=CAMERA-DEMO
+bssid=d4:d9:19:de:40:01
+command=""
+for a in "$@"; do
+  case "$a" in
+    -i|wlan0|-p*) ;;
+    *) command=$a; break ;;
+  esac
+done
+case "$command" in
+  status)
+    printf "Selected interface 'wlan0'\n"
+    printf 'bssid=%s\nssid=%s\nid=0\nmode=station\npairwise_cipher=CCMP\n' "$bssid" "$ssid"
+    printf 'group_cipher=CCMP\nkey_mgmt=WPA2-PSK\nwpa_state=COMPLETED\nip_address=10.5.5.100\n'
+    ;;
+  list)
+    printf "Selected interface 'wlan0'\nnetwork id / ssid / bssid / flags\n"
+    printf '0\t%s\tany\t[CURRENT]\n' "$ssid"
+    ;;
+  scan_results)
+    printf "Selected interface 'wlan0'\nbssid / frequency / signal level / flags / ssid\n"
+    printf '%s\t2437\t-40\t[WPA2-PSK-CCMP][ESS]\t%s\n' "$bssid" "$ssid"
+    ;;
+  add_network)
+    printf "Selected interface 'wlan0'\n1\n"
+    ;;
+  *)
+    printf "Selected interface 'wlan0'\nOK\n"
+    ;;
+esac
+)";
+
 void key(QWidget* window, Qt::Key k)
 {
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -67,6 +117,7 @@ void tst_remote_ui_b_live::liveFromStart()
     nameProgram();
     const QString password = "demo-pass-42";
     joinedBoard(root, "CAMERA-DEMO", password);
+    root.setToolResponder("wpa_cli", kQuickWpaCli);
 
     const quint16 streamPort = freeUdpPort();
     SimOptions options;
@@ -85,13 +136,14 @@ void tst_remote_ui_b_live::liveFromStart()
     MainWidget window;
     window.show();
     // The camera reports, the snapshot fills and the live picture plays.
-    QVERIFY(QTest::qWaitFor([&] { return window.m_cameraInfo.m_cameraModel == model; }, kLiveWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(window.m_cameraInfo.m_camMode, QString("VIDEO"), kLiveWaitMs);
+    QVERIFY(waitFor([&] { return window.m_cameraInfo.m_cameraModel == model; }));
+    QVERIFY(waitFor([&] { return window.m_cameraInfo.m_camMode == QString("VIDEO"); }));
     previewWidget* preview = window.m_previewWidget;
-    QTRY_VERIFY_WITH_TIMEOUT(preview->m_viewWidget && preview->m_viewWidget->m_renderer->currentFrame().isValid(),
-                             kLiveWaitMs);
+    QVERIFY(waitFor([&] {
+        return preview->m_viewWidget && preview->m_viewWidget->m_renderer->currentFrame().isValid();
+    }));
     osd2Widget* renderer = preview->m_viewWidget->m_renderer;
-    QTRY_VERIFY_WITH_TIMEOUT(renderer->isVisible(), kLiveWaitMs);
+    QVERIFY(waitFor([&] { return renderer->isVisible(); }));
     QCOMPARE(preview->getCameraStatus(), int(previewWidget::cameraPreviewMode_Preview));
     QCOMPARE(window.m_displayMode, 0);
     QCOMPARE(window.m_isHero4, model.startsWith("GOPRO4") ? 1 : 0);
@@ -118,17 +170,17 @@ void tst_remote_ui_b_live::liveFromStart()
 
     // The shutter key records; the display shows the record time.
     key(&window, Qt::Key_S);
-    QTRY_VERIFY_WITH_TIMEOUT(sim.state()->isCapturing(), kLiveWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window.m_cameraInfo.m_isRecording, 1, kLiveWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(renderer->osdInfo().is_recording && renderer->osdInfo().rec_time != "00:00:00",
-                             kLiveWaitMs);
+    QVERIFY(waitFor([&] { return sim.state()->isCapturing(); }));
+    QVERIFY(waitFor([&] { return window.m_cameraInfo.m_isRecording == 1; }));
+    QVERIFY(waitFor(
+        [&] { return renderer->osdInfo().is_recording && renderer->osdInfo().rec_time != "00:00:00"; }));
     QTest::qWait(500);
     QVERIFY(renderer->grabFrameBuffer().save(
         QDir(QStringLiteral(OMBRA_GALLERY_DIR)).filePath("live-" + name + "-recording.png")));
     key(&window, Qt::Key_S);
-    QTRY_VERIFY_WITH_TIMEOUT(!sim.state()->isCapturing(), kLiveWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window.m_cameraInfo.m_isRecording, 0, kLiveWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window.m_cameraInfo.m_videoCount, sim.state()->videoCount(), kLiveWaitMs);
+    QVERIFY(waitFor([&] { return !sim.state()->isCapturing(); }));
+    QVERIFY(waitFor([&] { return window.m_cameraInfo.m_isRecording == 0; }));
+    QVERIFY(waitFor([&] { return window.m_cameraInfo.m_videoCount == sim.state()->videoCount(); }));
 }
 
 QTEST_MAIN(tst_remote_ui_b_live)
