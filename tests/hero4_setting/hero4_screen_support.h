@@ -2,9 +2,9 @@
 // preview does, and saving a picture of the screen into the gallery.
 #pragma once
 
+#include "gallery_grab.h"
 #include "menu_test_support.h"
 
-#include <QDir>
 #include <QImage>
 
 namespace hero4_test {
@@ -28,15 +28,11 @@ inline QString shortName(const QString& model)
                                                      : QStringLiteral("session");
 }
 
-// Saves what `what` shows as `name`.png in the program's gallery.
+// Saves what `what` shows as `name`.png in the program's gallery, with the
+// checks every picture of the program passes.
 inline QImage save(QWidget* what, const QString& name)
 {
-    const QString gallery = QStringLiteral(OMBRA_GALLERY_DIR);
-    QCoreApplication::processEvents();
-    const QImage image = what->grab().toImage();
-    QDir().mkpath(gallery);
-    image.save(gallery + QLatin1Char('/') + name + QStringLiteral(".png"));
-    return image;
+    return gallery::save(what, QStringLiteral(OMBRA_GALLERY_DIR), name);
 }
 
 }  // namespace hero4_test

@@ -291,7 +291,8 @@ inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
 }
 
 // The parts of the pop-up `popup` (its shown buttons and labels: button
-// faces, texts, pictures) that do not paint in their own colours.  Each
+// faces, texts, pictures; a pop-up that is one label or button is its own
+// one part) that do not paint in their own colours.  Each
 // part is painted alone as the screen has it, and again with no style sheet
 // above it (the pop-up's own, the screen's it opened on, the program's): a
 // part's look is its own sheet's and its own contents'.  A sheet above that
@@ -303,7 +304,7 @@ inline QStringList popup_recoloured(QWidget* popup)
 {
     QList<QWidget*> parts;
     for (QWidget* w : shown_widgets(popup)) {
-        if (w != popup && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
             parts << w;
     }
     QList<QImage> seen;
@@ -366,7 +367,8 @@ inline QStringList popup_recoloured(QWidget* popup)
 
 // What the checks of one program's screens need to know of them: the class
 // of its on-screen display with the object names of the display's rows, and
-// the classes of its pop-ups.
+// its pop-ups, each by its class or, where a pop-up is a picture label a
+// screen shows over itself, by the label's object name.
 struct program_looks {
     QString display;
     QStringList display_rows;
@@ -374,7 +376,8 @@ struct program_looks {
 };
 
 // The table per program, by the name its gallery folder has; a program not
-// in it gets the checks every screen passes.
+// in it gets the checks every screen passes (kv_tester and kv_updater show
+// whole-screen pages only: no display with rows, no pop-up).
 inline program_looks looks_of(const QString& program)
 {
     if (program == QLatin1String("remote_ui_a")) {
@@ -389,6 +392,25 @@ inline program_looks looks_of(const QString& program)
                  QStringLiteral("effect_spot_meter")},
                 {QStringLiteral("msg_popup")}};
     }
+    if (program == QLatin1String("remote_ui_b")) {
+        // The status overlay is the display with widget rows: the mode
+        // icon, setting, Wi-Fi level and camera battery on top, the counts,
+        // record mark and time or countdown and remote battery below, the
+        // tag and the update screen's versions, over its full-screen
+        // message pictures.  The live display over the camera's picture is
+        // painted by the renderer's painter, not of widgets: its texts and
+        // marks are checked where its records are painted.  The pop-ups:
+        // the menu frame's wrong-password, network-changed and no-network
+        // pictures, the media screens' delete question, the power menu.
+        return {QStringLiteral("osdWidget"),
+                {QStringLiteral("icon_camera_mode"), QStringLiteral("modeSetting"), QStringLiteral("wifi_lv"),
+                 QStringLiteral("icon_cam_battery"), QStringLiteral("modeFileNum"), QStringLiteral("modeRemain"),
+                 QStringLiteral("rec_icon"), QStringLiteral("rec_time"), QStringLiteral("rec_timer"),
+                 QStringLiteral("icon_kv_battery"), QStringLiteral("tagHighLight"),
+                 QStringLiteral("fw_ver_current"), QStringLiteral("fw_ver_new")},
+                {QStringLiteral("ng_popup"), QStringLiteral("change_ssid_pw"), QStringLiteral("no_wifi"),
+                 QStringLiteral("delete_popup"), QStringLiteral("power_off_menu")}};
+    }
     return {};
 }
 
@@ -402,8 +424,10 @@ inline QStringList screen_faults(QWidget* screen, const program_looks& looks)
         if (!looks.display.isEmpty() && w->inherits(qPrintable(looks.display)))
             faults += rows_dimmed(w, looks.display_rows);
         for (const QString& popup : looks.popups) {
-            if (w->inherits(qPrintable(popup)))
+            if (w->inherits(qPrintable(popup)) || w->objectName() == popup) {
                 faults += popup_recoloured(w);
+                break;
+            }
         }
     }
     return faults;
