@@ -274,32 +274,45 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // ---- the live stream --------------------------------------------------------
     // Stops the player and waits for stopped(int), at most kStopWaitMs; does
     // nothing while the player does not play.
     void stop_player_and_wait();
     void reconnect_after_stream_errors();
     // Hides the renderer for a reason of the preview's own.
     void suspend_renderer(bool close_menu);
+
+    // ---- camera and Wi-Fi --------------------------------------------------------
     void disconnect_handling(bool only_without_charge_screen);
+
+    // ---- screens -----------------------------------------------------------------
     // The camera reports its power on (a HERO4: its link has seen it answer).
     bool is_camera_on();
     // The camera's model and mode are known and it does not record.
     bool is_camera_ready();
     // Back to the live picture after another screen closed.
     void resume_preview(bool restart_hero4_stream = false);
-    // After the charging screen or the power menu closed.
-    void resume_after_overlay(bool from_charge_screen);
     void close_clock_restore_osd();
     void hide_quick_menus();
     // Ends a running self-timer countdown without a shot.
     void cancel_self_timer();
     // Releases a family of settings screens.
     static void release(std::initializer_list<QWidget*> family);
-    void set_clock_widgets_visible(bool visible);
-    void arm_sleep_timer_once();
+
+    // ---- charge mode and power ---------------------------------------------------
+    // After the charging screen or the power menu closed.
+    void resume_after_overlay(bool from_charge_screen);
     void start_countdown_digits(int seconds);
+    int user_storage_entries() const;
+
+    // ---- the clock ---------------------------------------------------------------
+    void set_clock_widgets_visible(bool visible);
+
+    // ---- timers ------------------------------------------------------------------
+    void arm_sleep_timer_once();
+
+    // ---- the widget display ------------------------------------------------------
     void show_status_picture(const char* name);
     void show_notice(const char* name, void (preview_widget::*hide_slot)());
     osd::content display_content();
-    int user_storage_entries() const;
 };
