@@ -1,6 +1,8 @@
 // The gallery of the playback screens: one picture per screen and state in
 // <build>/gallery/remote_ui_a/, from the simulated camera's real pictures
 // and video, each checked for what it must show.
+#include "board_keys.h"
+#include "desktop_focus.h"
 #include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
@@ -111,6 +113,16 @@ QImage seen(playback_play_video* renderer)
 class tst_playback_gallery : public QObject {
     Q_OBJECT
 
+    // The program's window stack, set up before any window shows, as the
+    // program does on a build host: the board's display gives the focus
+    // back to the window on top when the one in front closes, and the
+    // viewers act only while their window is active.
+    struct WindowStack {
+        WindowStack() { qApp->installEventFilter(&focus); }
+        ~WindowStack() { qApp->removeEventFilter(&focus); }
+        desktop_focus focus;
+    } m_windows;
+
 private slots:
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
@@ -175,6 +187,7 @@ void tst_playback_gallery::gallery()
     rig.grid->list_widget()->setCurrentRow(photoRow);
     rig.grid->slot_item_clicked(photoRow);
     playback_play_photo* single = rig.grid->m_play_photo;
+    QTRY_VERIFY(single->isVisible() && board_keys::front_window() == single->windowHandle());
     QTRY_VERIFY(single->isActiveWindow());
     const QImage singleNail =
         QImage::fromData(MediaCard::screennailJpeg(kFolder, QStringLiteral("GOPR0001.JPG")))
@@ -194,6 +207,11 @@ void tst_playback_gallery::gallery()
     Bench::click(Qt::Key_D);
     QTRY_VERIFY(single->isHidden());
     QVERIFY(Bench::open(rig.grid));
+    // In the program the grid opens from the live preview's active window
+    // and the viewers it opens take that activation over; a grid shown on
+    // its own here is active as that hand-over leaves it.
+    rig.grid->activateWindow();
+    QTRY_VERIFY(rig.grid->isActiveWindow());
     QTRY_VERIFY(rig.grid->is_idle());
 
     // The photo viewer on the burst: its screen-nail fills the screen.
@@ -202,6 +220,7 @@ void tst_playback_gallery::gallery()
     rig.grid->list_widget()->setCurrentRow(burstRow);
     rig.grid->slot_item_clicked(burstRow);
     playback_play_photo* photo = rig.grid->m_play_photo;
+    QTRY_VERIFY(photo->isVisible() && board_keys::front_window() == photo->windowHandle());
     QTRY_VERIFY(photo->isActiveWindow());
     // The screen-nail stretched over the picture area.
     const QImage nail = QImage::fromData(MediaCard::screennailJpeg(kFolder, burst.first()))
@@ -231,6 +250,11 @@ void tst_playback_gallery::gallery()
     Bench::click(Qt::Key_D);
     QTRY_VERIFY(photo->isHidden());
     QVERIFY(Bench::open(rig.grid));
+    // In the program the grid opens from the live preview's active window
+    // and the viewers it opens take that activation over; a grid shown on
+    // its own here is active as that hand-over leaves it.
+    rig.grid->activateWindow();
+    QTRY_VERIFY(rig.grid->isActiveWindow());
 
     // The video file screen and a playing video.
     const int videoRow = rig.names().indexOf(QStringLiteral("GOPR0002.MP4"));
@@ -247,6 +271,7 @@ void tst_playback_gallery::gallery()
     // The camera starts recording: its notice over the file screen, as the
     // camera's status reports it; it goes when the recording stops.  The
     // screen in front takes the camera's news.
+    QTRY_VERIFY(standby->isVisible() && board_keys::front_window() == standby->windowHandle());
     QTRY_VERIFY(standby->isActiveWindow());
     emit rig.share()->cam->sig_start_record();
     auto* notice = standby->findChild<recording_msg*>();
@@ -333,6 +358,11 @@ void tst_playback_gallery::gallery()
     // The card taken out while the grid shows: its notice in place of the
     // cells.
     QVERIFY(Bench::open(rig.grid));
+    // In the program the grid opens from the live preview's active window
+    // and the viewers it opens take that activation over; a grid shown on
+    // its own here is active as that hand-over leaves it.
+    rig.grid->activateWindow();
+    QTRY_VERIFY(rig.grid->isActiveWindow());
     QTRY_VERIFY(rig.grid->is_idle());
     rig.grid->slot_sd_status_is_changed(0);
     QTRY_COMPARE(rig.grid->list_widget()->count(), 0);
@@ -352,7 +382,7 @@ void tst_playback_gallery::noMedia()
     auto* notice = rig.grid->findChild<QLabel*>(QStringLiteral("msg_label"));
     QVERIFY(notice->isVisible());
     QVERIFY(!rig.button("ctrl_next")->isEnabled());
-    QVERIFY(rig.button("ctrl_exit_cancel")->hasFocus());
+    QCOMPARE(rig.grid->focusWidget(), static_cast<QWidget*>(rig.button("ctrl_exit_cancel")));
     const QImage grid = rig.grid->grab().toImage();
     QVERIFY(save(grid, QStringLiteral("playback_thumbnail-no_media")));
     QCOMPARE(faults(rig.grid), QString());
