@@ -5,6 +5,7 @@
 #include "video_test_support.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace playback_test;
 
@@ -27,6 +28,7 @@ private slots:
     void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     void playZoneEdges_data();
     void playZoneEdges();
+    void unlockAcceptFollowsItsStep();
 };
 
 void tst_video_zones_mutants::playZoneEdges_data()
@@ -59,6 +61,53 @@ void tst_video_zones_mutants::playZoneEdges()
     touch(renderer, QEvent::MouseButtonRelease, at);
     QCOMPARE(info.control_states[0], 1);
     QCOMPARE(v.standby->m_player->isPaused(), inside);
+}
+
+// The unlock overlay, its three circles pressed: 250 ms later the circles
+// light together, and 250 ms after that the touches unlock.  Each step is
+// compared with a timer of the test's own started in the same turn of the
+// event loop, so a loaded machine delays both alike: a reference of the same
+// 250 ms started just after the program's first step fires after it, and a
+// reference of 400 ms started then must find the second step done (a step
+// of 500 ms would still be pending).
+void tst_video_zones_mutants::unlockAcceptFollowsItsStep()
+{
+    Rig rig;
+    QVERIFY(rig.started);
+    Video v(rig);
+    QVERIFY(v.ok);
+    QVERIFY(v.play());
+    playback_play_video* renderer = v.renderer();
+    sharing* share = rig.share();
+    QTest::keyPress(renderer, Qt::Key_A);
+    QTest::keyRelease(renderer, Qt::Key_A);
+    QVERIFY(share->touch_lock);
+    v.standby->slot_screen_unlock();
+    QVERIFY(share->gl_unlock_shown);
+    for (const QPoint& circle : {QPoint(147, 350), QPoint(573, 350)}) {
+        touch(renderer, QEvent::MouseButtonPress, circle);
+        touch(renderer, QEvent::MouseButtonRelease, circle);
+    }
+    bool firstStepSeen = false;
+    bool lockedAtFirstStep = false;
+    bool secondStepChecked = false;
+    bool unlockedInTime = false;
+    touch(renderer, QEvent::MouseButtonPress, QPoint(360, 350));
+    touch(renderer, QEvent::MouseButtonRelease, QPoint(360, 350));
+    QVERIFY(!share->gl_unlock_highlight[3]);
+    QTimer::singleShot(250, renderer, [&] {
+        firstStepSeen = share->gl_unlock_highlight[3];
+        lockedAtFirstStep = share->touch_lock;
+        QTimer::singleShot(400, renderer, [&] {
+            unlockedInTime = !share->touch_lock;
+            secondStepChecked = true;
+        });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(secondStepChecked, 60000);
+    QVERIFY2(firstStepSeen, "the circles did not light together within their first step");
+    QVERIFY2(lockedAtFirstStep, "the touches unlocked with the first step");
+    QVERIFY2(unlockedInTime, "the touches were still locked 400 ms after the first step");
+    QVERIFY(!share->gl_unlock_shown);
 }
 
 QTEST_MAIN(tst_video_zones_mutants)
