@@ -3,6 +3,8 @@
 // the long press opened does not see it.
 #include "preview_widget.h"
 #include "remote_ui_b_support.h"
+#include "kv_thumbnail.h"
+#include "power_off_menu.h"
 #include "setting_top_hero4.h"
 
 using namespace remote_ui_b_test;
@@ -12,6 +14,7 @@ class tst_key_routing_mutants : public QObject {
 
 private slots:
     void longDisplayReleaseStaysWithThePicture();
+    void powerMenuOverTheGridTakesTheKeys();
 };
 
 // A long D over the live picture opens the HERO4 settings; the release that
@@ -35,6 +38,45 @@ void tst_key_routing_mutants::longDisplayReleaseStaysWithThePicture()
 
     shell.press(2);
     QVERIFY(!root->isVisible());
+}
+
+// The power menu opened by a long M over the playback grid lies in front of
+// it: the keys go to the menu, D closes the menu alone and leaves the grid.
+void tst_key_routing_mutants::powerMenuOverTheGridTakesTheKeys()
+{
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    // An idle camera with a card in, so that the display offers the playback.
+    QVERIFY(setCameraWithCard(shell.cam(), true, 100, false, "GOPRO4 BLACK", "VIDEO", "Video"));
+    QVERIFY(shell.report("GOPRO4 BLACK", "VIDEO", "Video"));
+    QCOMPARE(shell->m_previewWidget->getCameraStatus(), 1);
+    // D steps the display to the playback entry; S there opens the grid.
+    // Leaving the live picture stops its stream: the keys wait for that.
+    for (int i = 0; i < 8 && shell->m_displayMode != remote_rules::displayMode_Playback; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->m_isbusy, 30000);
+        shell.press(2);
+    }
+    QCOMPARE(int(shell->m_displayMode), int(remote_rules::displayMode_Playback));
+    QWidget* grid = shell->m_kvThumbnail;
+    shell.press(0);
+    QVERIFY(grid->isVisible());
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), grid->windowHandle());
+
+    QWidget* menu = shell->m_powerOffMenu;
+    shell.longPress(1);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 30000);
+    shell.key(1, '0');
+    QVERIFY(menu->isVisible());
+    QVERIFY(grid->isVisible());
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    shell.key(1, '0');
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    shell.press(2);
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    QVERIFY(menu->isHidden());
+    QVERIFY(grid->isVisible());
 }
 
 QTEST_MAIN(tst_key_routing_mutants)
