@@ -74,6 +74,12 @@ void tst_hero3_menu_window::reportsWaitForTheWindow()
     else
         menu = std::make_unique<hero3_photo_setting>(&bench.host, bench.share.get());
     QVERIFY(Bench::open(menu.get()));
+    // The board's display activates each window it puts on top; X without
+    // a window manager does not, so this test does it where the display
+    // would.  Giving the focus back when the window in front goes is the
+    // program's own part (desktop_focus), left to it.
+    menu->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
     const QStringList before = describeRows(menu.get());
     const int currentBefore = menu->list_widget()->currentRow();
     camera& c = bench.cam();
@@ -85,6 +91,7 @@ void tst_hero3_menu_window::reportsWaitForTheWindow()
     QWidget overlay;
     overlay.resize(320, 240);
     QVERIFY(Bench::open(&overlay));
+    overlay.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isActiveWindow(), kWaitMs);
     emit c.readycamstatus();
     QCOMPARE(describeRows(menu.get()), before);
