@@ -406,6 +406,9 @@ void tst_playback_video_input::unlockOverlay()
     // cannot close the overlay between its presses: a minute, started now
     // (the 3000 ms close itself is tested below, fired as it would be).
     constexpr int kHeldMs = 60000;
+    // How much of it goes before the presses: more than a stalled machine
+    // takes for a press, so a restart shows against it.
+    constexpr int kGoneMs = 5000;
     unlockTimer->setInterval(kHeldMs);
     unlockTimer->start();
 
@@ -424,18 +427,18 @@ void tst_playback_video_input::unlockOverlay()
 
     // Presses outside every circle (just past their edges) do nothing, and
     // leave the time running: waited for until some of it has gone.
-    QTRY_VERIFY_WITH_TIMEOUT(unlockTimer->remainingTime() <= kHeldMs - 200, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(unlockTimer->remainingTime() <= kHeldMs - kGoneMs, 4 * kGoneMs);
     for (const QPoint& outside : {QPoint(62, 350), QPoint(231, 350), QPoint(275, 350), QPoint(444, 350),
                                   QPoint(488, 350), QPoint(657, 350), QPoint(350, 272), QPoint(350, 427)}) {
         tap(renderer, outside);
         QCOMPARE(ready(), (std::array<bool, 3>{false, false, false}));
     }
-    QVERIFY(unlockTimer->remainingTime() <= kHeldMs - 200);
+    QVERIFY(unlockTimer->remainingTime() <= kHeldMs - kGoneMs);
     // Circle 3 at its corner: ready, and the time starts again; then circle
     // 1 pressed at its corner and released elsewhere.
     tap(renderer, QPoint(656, 426));
     QCOMPARE(ready(), (std::array<bool, 3>{false, false, true}));
-    QVERIFY(unlockTimer->remainingTime() > kHeldMs - 200);
+    QVERIFY(unlockTimer->remainingTime() > kHeldMs - kGoneMs);
     press(renderer, QPoint(63, 273));
     release(renderer, QPoint(360, 30));
     QCOMPARE(ready(), (std::array<bool, 3>{true, false, true}));
