@@ -87,7 +87,7 @@ Face face(const QString& name, Language language, bool shift)
     }
     for (int i = 0; i < 10; ++i) {
         if (name == QLatin1String(kDigitKeys[i])) {
-            const QString digit(QLatin1Char(kPin[i]));
+            const QString digit = QString(QLatin1Char(kPin[i]));
             return {digit, QStringLiteral(":/vkbd/images/vk/number/normal/normal_") + digit,
                     QStringLiteral(":/vkbd/images/vk/number/select/select_") + digit, QString()};
         }
