@@ -440,16 +440,18 @@ private slots:
                     QStringLiteral("%1 (tst update) R %2 1 1").arg(self).arg(grandparent).toUtf8());
         board.link(QStringLiteral("/proc/%1/exe").arg(parent), "/root/app");
         board.link(QStringLiteral("/proc/%1/exe").arg(grandparent), "/root/old_tool");
-        // Ancestors further up, known only from /proc: each runs a listed
-        // program, none is ended.
-        const qint64 second = 7100, third = 7200;
-        board.write(QStringLiteral("/proc/%1/stat").arg(grandparent),
-                    QStringLiteral("%1 (sh) S %2 1 1").arg(grandparent).arg(second).toUtf8());
-        board.link(QStringLiteral("/proc/%1/exe").arg(second), "/root/app");
-        board.write(QStringLiteral("/proc/%1/stat").arg(second),
-                    QStringLiteral("%1 (start (2)) S %2 1 1").arg(second).arg(third).toUtf8());
-        board.link(QStringLiteral("/proc/%1/exe").arg(third), "/root/old_tool");
-        board.write(QStringLiteral("/proc/%1/stat").arg(third), QStringLiteral("%1 (init.sh) S 1 1 1").arg(third).toUtf8());
+        // Ancestors further up, known only from /proc (names with blanks and
+        // parentheses among them): each runs a listed program, none is ended.
+        QList<qint64> further;
+        for (qint64 id = grandparent; id < grandparent + 600; id += 100) {
+            const qint64 up = id + 100 < grandparent + 600 ? id + 100 : 1;
+            board.write(QStringLiteral("/proc/%1/stat").arg(id),
+                        QStringLiteral("%1 (sh (%2) x) S %3 1 1").arg(id).arg(id % 7).arg(up).toUtf8());
+            if (id != grandparent) {
+                board.link(QStringLiteral("/proc/%1/exe").arg(id), id % 200 ? "/root/app" : "/root/old_tool");
+                further << id;
+            }
+        }
         board.link("/proc/300/exe", "/bin/busybox");        // an applet running
         board.link("/proc/302/exe", "/root/tools/helper");  // below a folder that goes
         board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n");
@@ -488,8 +490,8 @@ private slots:
         QVERIFY(killApp >= 0 && killApp < copyApp);
         QCOMPARE(signalled, (QStringList{"5555", "4242"}));
         QVERIFY(board.root().toolCalls("killall").isEmpty());
-        for (const qint64 spared : {qint64(1), self, parent, grandparent, second, third, qint64(300), qint64(302),
-                                    qint64(4343), qint64(4444)})
+        for (const qint64 spared : QList<qint64>{qint64(1), self, parent, grandparent, qint64(300), qint64(302),
+                                                 qint64(4343), qint64(4444)} + further)
             QVERIFY2(board.exists(QStringLiteral("/proc/%1/exe").arg(spared)),
                      qPrintable(QString::number(spared)));
         // The listed applet, folder and link went all the same.
