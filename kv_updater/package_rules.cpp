@@ -341,8 +341,9 @@ QString checkOwnPaths(const QList<tar_listing::Entry>& entries, const QStringLis
             if (!isFile && board.startsWith(own + '/'))
                 return QStringLiteral("member %1 lies in the updater's own folder %2").arg(entry.name, own);
             if (own.startsWith(board + '/') && !folder)
-                return QStringLiteral("member %1 takes the place of a folder on the way to the updater's "
-                                      "own %2")
+                return QStringLiteral(
+                           "member %1 takes the place of a folder on the way to the updater's "
+                           "own %2")
                     .arg(entry.name, own);
         }
     }

@@ -1,8 +1,11 @@
-// Applying an unpacked firmware package: verify it, read its lists, save
-// what it replaces in /backup/backup.tar, remove, unpack and copy its tree
-// over the root file system, copy the add list once more, run its scripts
-// and sync.  The boot script restores /backup/backup.tar after a failure;
-// the steps here never undo anything themselves.
+// Applying an unpacked firmware package: verify it, read its lists, unpack
+// its tree and hold it against the board, save what it replaces in
+// /backup/backup.tar, remove, copy its tree over the root file system, copy
+// the add list once more, run its scripts, sync, and delete the package
+// from the user storage.  Whatever would fail on the package and the board
+// alone is found before the removals, the first change.  The boot script
+// restores /backup/backup.tar after a failure; the steps here never undo
+// anything themselves.
 #include "package_rules.h"
 #include "platform.h"
 #include "root_files.h"
@@ -189,11 +192,11 @@ int Updater::updateApp()
     using Step = int (Updater::*)();
     // The package leaves the storage only once the update has succeeded: a
     // failed one finds it again at the next start.
-    const Step steps[] = {&Updater::updateApp_Verify, &Updater::updateApp_UpdateList,
+    const Step steps[] = {&Updater::updateApp_Verify,  &Updater::updateApp_UpdateList,
                           &Updater::checkBeforeChange, &Updater::updateApp_Backup,
-                          &Updater::updateApp_Remove, &Updater::updateApp_PrepareAdd,
-                          &Updater::updateApp_Add,    &Updater::updateApp_Run,
-                          &Updater::updateApp_Sync,   &Updater::deletePackage};
+                          &Updater::updateApp_Remove,  &Updater::updateApp_PrepareAdd,
+                          &Updater::updateApp_Add,     &Updater::updateApp_Run,
+                          &Updater::updateApp_Sync,    &Updater::deletePackage};
     for (Step step : steps) {
         const int result = (this->*step)();
         if (result != 0)
@@ -353,8 +356,9 @@ int Updater::checkBeforeChange()
     for (const QString& line : removeLines) {
         for (const QString& path : own) {
             if (removedBy({line}, path) || removedBy({path}, line)) {
-                UPDATER_MARK(CMD_NG,
-                             QStringLiteral("The remove list takes the updater's own %1 : %2").arg(path, line));
+                UPDATER_MARK(
+                    CMD_NG,
+                    QStringLiteral("The remove list takes the updater's own %1 : %2").arg(path, line));
                 return UPDATE_REMOVE_NG;
             }
         }
@@ -363,11 +367,10 @@ int Updater::checkBeforeChange()
             return UPDATE_REMOVE_NG;
         }
     }
-    for (const QString& package : {m_strPathNewFWinDisk1, m_fwFolder}) {
-        if (root_files::leadsOutOfRoot(platform::path(package), false)) {
-            UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + package);
-            return UPDATE_REMOVE_NG;
-        }
+    // Nor does the deletion of the package once the update is done.
+    if (root_files::leadsOutOfRoot(platform::path(m_strPathNewFWinDisk1), false)) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + m_strPathNewFWinDisk1);
+        return UPDATE_REMOVE_NG;
     }
 
     // An updates folder left by an earlier run is not trusted (it is made
@@ -461,12 +464,14 @@ int Updater::checkBeforeChange()
             if (kind == root_files::Kind::Missing)
                 break;
             if (kind != root_files::Kind::Folder) {
-                UPDATER_MARK(CMD_NG, QStringLiteral("The board holds %1 where the add list needs a folder : %2")
-                                         .arg(root_files::kindText(kind), folder));
+                UPDATER_MARK(CMD_NG,
+                             QStringLiteral("The board holds %1 where the add list needs a folder : %2")
+                                 .arg(root_files::kindText(kind), folder));
                 return UPDATE_COPY_NG;
             }
         }
-        const root_files::Kind kind = removedBy(removeLines, line) ? root_files::Kind::Missing : onBoard(line);
+        const root_files::Kind kind =
+            removedBy(removeLines, line) ? root_files::Kind::Missing : onBoard(line);
         if (kind == root_files::Kind::Folder || kind == root_files::Kind::Other) {
             UPDATER_MARK(CMD_NG, QStringLiteral("The board holds %1 where the add list copies a file : %2")
                                      .arg(root_files::kindText(kind), line));
@@ -486,8 +491,8 @@ bool Updater::compareTreeWithBoard(const QStringList& removed, QStringList* link
     while (!folders.isEmpty()) {
         const QString rel = folders.takeLast();
         const QDir folder(rel.isEmpty() ? tree : tree + '/' + rel);
-        for (const QString& name :
-             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (const QString& name : folder.entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
             if (rel.isEmpty() && name.startsWith('.'))
                 continue;  // what "updates/*" leaves out is not copied
             const QString path = rel.isEmpty() ? name : rel + '/' + name;
@@ -506,8 +511,11 @@ bool Updater::compareTreeWithBoard(const QStringList& removed, QStringList* link
                         folders << path;
                     break;
                 case Kind::File:
-                    fits = theirs == Kind::File || theirs == Kind::Link;
-                    if (theirs == Kind::Link)
+                    // A link to a folder is replaced by no file, as the
+                    // folder itself would not be.
+                    fits = theirs == Kind::File ||
+                           (theirs == Kind::Link && !QFileInfo(platform::path(board)).isDir());
+                    if (fits && theirs == Kind::Link)
                         *links << board;
                     break;
                 case Kind::Link:
@@ -518,8 +526,11 @@ bool Updater::compareTreeWithBoard(const QStringList& removed, QStringList* link
                     break;
             }
             if (!fits) {
+                const QString held = theirs == Kind::Link && QFileInfo(platform::path(board)).isDir()
+                                         ? QStringLiteral("a link to a folder")
+                                         : root_files::kindText(theirs);
                 *clash = QStringLiteral("The board holds %1 where the package has %2 : %3")
-                             .arg(root_files::kindText(theirs), root_files::kindText(ours), board);
+                             .arg(held, root_files::kindText(ours), board);
                 return false;
             }
         }
@@ -606,7 +617,8 @@ int Updater::updateApp_Backup()
 
     plain(QStringLiteral("backup preperation..."), 1);
     QFile list(root_files::ownFile(platform::path(latin(kBackupList))));
-    if (list.fileName().isEmpty() || !list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (list.fileName().isEmpty() ||
+        !list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         plain(m_removeList + QStringLiteral("..."), 1);
         return UPDATE_BACKUP_PREPARE_NG;
     }

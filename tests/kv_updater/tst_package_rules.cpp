@@ -287,12 +287,10 @@ private slots:
             w.symlink("root/b", "c/");
             w.symlink("root/c", "../usr");
         }) << true;
-        QTest::newRow("a link to a missing name, up to the top") << one([](TarWriter& w) {
-            w.symlink("root/m", "missing/../../usr");
-        }) << true;
-        QTest::newRow("a link to a missing name, above the top") << one([](TarWriter& w) {
-            w.symlink("root/m", "missing/../../..");
-        }) << false;
+        QTest::newRow("a link to a missing name, up to the top")
+            << one([](TarWriter& w) { w.symlink("root/m", "missing/../../usr"); }) << true;
+        QTest::newRow("a link to a missing name, above the top")
+            << one([](TarWriter& w) { w.symlink("root/m", "missing/../../.."); }) << false;
     }
 
     // A script of the run list: followed through the tree's links to a plain
@@ -313,23 +311,26 @@ private slots:
             return w.finish();
         };
         auto none = [](TarWriter&) {};
-        QTest::newRow("the file itself") << tree(none) << "/root/scripts/post.sh" << int(R::Inside)
-                                         << "root/scripts/post.sh";
+        QTest::newRow("the file itself")
+            << tree(none) << "/root/scripts/post.sh" << int(R::Inside) << "root/scripts/post.sh";
         QTest::newRow("a missing file") << tree(none) << "/root/scripts/nope.sh" << int(R::Inside) << "";
         QTest::newRow("a folder") << tree(none) << "/root/scripts" << int(R::Inside) << "";
-        QTest::newRow("a link to it") << tree([](TarWriter& w) { w.symlink("./root/run", "scripts/post.sh"); })
-                                      << "/root/run" << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a link to it")
+            << tree([](TarWriter& w) { w.symlink("./root/run", "scripts/post.sh"); }) << "/root/run"
+            << int(R::Inside) << "root/scripts/post.sh";
         QTest::newRow("a link to a link to it") << tree([](TarWriter& w) {
             w.symlink("./root/run", "again");
             w.symlink("./root/again", "./scripts/../scripts/post.sh");
         }) << "/root/run" << int(R::Inside) << "root/scripts/post.sh";
-        QTest::newRow("through a linked folder") << tree([](TarWriter& w) { w.symlink("./root/s", "scripts/"); })
-                                                 << "/root/s/post.sh" << int(R::Inside) << "root/scripts/post.sh";
-        QTest::newRow("a hard link to it") << tree([](TarWriter& w) { w.hardlink("./root/h", "./root/scripts/post.sh"); })
-                                           << "/root/h" << int(R::Inside) << "root/h";
+        QTest::newRow("through a linked folder")
+            << tree([](TarWriter& w) { w.symlink("./root/s", "scripts/"); }) << "/root/s/post.sh"
+            << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a hard link to it")
+            << tree([](TarWriter& w) { w.hardlink("./root/h", "./root/scripts/post.sh"); }) << "/root/h"
+            << int(R::Inside) << "root/h";
         QTest::newRow("a link climbing above the tree")
-            << tree([](TarWriter& w) { w.symlink("./root/run", "../../bin/sh"); }) << "/root/run" << int(R::Above)
-            << "";
+            << tree([](TarWriter& w) { w.symlink("./root/run", "../../bin/sh"); }) << "/root/run"
+            << int(R::Above) << "";
         QTest::newRow("a chain climbing above the tree") << tree([](TarWriter& w) {
             w.symlink("./root/x", "..");
             w.symlink("./root/z", "x/../../root/scripts/post.sh");
@@ -345,7 +346,8 @@ private slots:
         QTest::newRow("a loop") << tree([](TarWriter& w) {
             w.symlink("./root/a", "b");
             w.symlink("./root/b", "a");
-        }) << "/root/a" << int(R::Loop) << "";
+        }) << "/root/a" << int(R::Loop)
+                                << "";
     }
 
     void runScripts()
@@ -387,22 +389,29 @@ private slots:
             w.file("./root/.config/ombra-k/player.conf", "x");
             w.file("./tmp/other", "x");
         }) << true;
-        QTest::newRow("the settings file") << one([](TarWriter& w) { w.file("./root/.config/ombra-k/updater.conf", "x"); })
-                                           << false;
+        QTest::newRow("the settings file")
+            << one([](TarWriter& w) { w.file("./root/.config/ombra-k/updater.conf", "x"); }) << false;
         QTest::newRow("the settings file as a link")
-            << one([](TarWriter& w) { w.symlink("./root/.config/ombra-k/updater.conf", "/etc/passwd"); }) << false;
+            << one([](TarWriter& w) { w.symlink("./root/.config/ombra-k/updater.conf", "/etc/passwd"); })
+            << false;
         QTest::newRow("the settings file as a folder")
             << one([](TarWriter& w) { w.folder("./root/.config/ombra-k/updater.conf/"); }) << false;
         QTest::newRow("a link on the way to the settings")
             << one([](TarWriter& w) { w.symlink("./root/.config/ombra-k", "/tmp"); }) << false;
-        QTest::newRow("a file on the way to the log") << one([](TarWriter& w) { w.file("./tmp", "x"); }) << false;
+        QTest::newRow("a file on the way to the log")
+            << one([](TarWriter& w) { w.file("./tmp", "x"); }) << false;
         QTest::newRow("the enciphered log on the storage")
             << one([](TarWriter& w) { w.file("./mnt/disk1/log_update", "x"); }) << false;
-        QTest::newRow("the backup list") << one([](TarWriter& w) { w.file("./tmp/backup.txt", "x"); }) << false;
-        QTest::newRow("the package file") << one([](TarWriter& w) { w.file("./mnt/disk1/t5_107.bin", "x"); }) << false;
-        QTest::newRow("the backup area as a folder") << one([](TarWriter& w) { w.folder("./backup/"); }) << true;
-        QTest::newRow("in the backup area") << one([](TarWriter& w) { w.file("./backup/backup.tar", "x"); }) << false;
-        QTest::newRow("the backup area as a link") << one([](TarWriter& w) { w.symlink("./backup", "/tmp"); }) << false;
+        QTest::newRow("the backup list")
+            << one([](TarWriter& w) { w.file("./tmp/backup.txt", "x"); }) << false;
+        QTest::newRow("the package file")
+            << one([](TarWriter& w) { w.file("./mnt/disk1/t5_107.bin", "x"); }) << false;
+        QTest::newRow("the backup area as a folder")
+            << one([](TarWriter& w) { w.folder("./backup/"); }) << true;
+        QTest::newRow("in the backup area")
+            << one([](TarWriter& w) { w.file("./backup/backup.tar", "x"); }) << false;
+        QTest::newRow("the backup area as a link")
+            << one([](TarWriter& w) { w.symlink("./backup", "/tmp"); }) << false;
         QTest::newRow("in the package directory")
             << one([](TarWriter& w) { w.file("./tmp/t5_107/updates/root/app", "x"); }) << false;
         QTest::newRow("a hard link at the log")
@@ -423,8 +432,8 @@ private slots:
         QVERIFY2(tar_listing::read(f.fileName(), &entries, &why), qPrintable(why));
         const QString verdict = package_rules::checkOwnPaths(
             entries,
-            {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update", "/mnt/disk1/log_update",
-             "/tmp/backup.txt", "/mnt/disk1/t5_107.bin", "/mnt/disk1/t5+_107.bin"},
+            {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update",
+             "/mnt/disk1/log_update", "/tmp/backup.txt", "/mnt/disk1/t5_107.bin", "/mnt/disk1/t5+_107.bin"},
             {"/backup", "/tmp/t5_107"});
         QVERIFY2(verdict.isEmpty() == accepted, qPrintable(verdict));
     }

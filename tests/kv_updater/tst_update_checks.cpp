@@ -56,21 +56,28 @@ private slots:
             << "folder for file" << 80
             << "[NG] The board holds a file where the package has a folder : /root/data/settings.conf";
         QTest::newRow("board: a folder for a link")
-            << "folder for link" << 80 << "[NG] The board holds a link where the package has a folder : /root/lib";
+            << "folder for link" << 80
+            << "[NG] The board holds a link where the package has a folder : /root/lib";
         QTest::newRow("board: a folder for a link out of the root")
             << "folder for outer link" << 80
             << "[NG] The board holds a link where the package has a folder : /root/lib";
+        QTest::newRow("board: a file for a link to a folder")
+            << "file for folder link" << 80
+            << "[NG] The board holds a link to a folder where the package has a file : /root/lib";
         QTest::newRow("board: a link for a folder")
-            << "link for folder" << 80 << "[NG] The board holds a folder where the package has a link : /root/data";
+            << "link for folder" << 80
+            << "[NG] The board holds a folder where the package has a link : /root/data";
         QTest::newRow("board: a file for a special file")
             << "file for fifo" << 80
             << "[NG] The board holds a special file where the package has a file : /root/fifo";
         QTest::newRow("board: a folder where the add list copies a file")
-            << "add over folder" << 80 << "[NG] The board holds a folder where the add list copies a file : /.cache/x";
+            << "add over folder" << 80
+            << "[NG] The board holds a folder where the add list copies a file : /.cache/x";
         // A script of the run list reached through a link that leads out of
         // the tree where it is unpacked: the link itself is refused.
         QTest::newRow("run list: a script through a link with ..")
-            << "run through up" << 73 << "link root/z points outside the tree: x/../../root/scripts/post_update.sh";
+            << "run through up" << 73
+            << "link root/z points outside the tree: x/../../root/scripts/post_update.sh";
         QTest::newRow("add list: a folder")
             << "add folder" << 80 << "[NG] Not a file to be copied : /tmp/t5_107/updates/root/scripts";
         // The updater's own files and folders.
@@ -95,9 +102,11 @@ private slots:
             << "member ./root/.config takes the place of a folder on the way to the updater's own "
                "/root/.config/ombra-k/updater.conf";
         QTest::newRow("archive: the log file")
-            << "log member" << 73 << "member ./tmp/update.log takes the place of the updater's own file /tmp/update.log";
+            << "log member" << 73
+            << "member ./tmp/update.log takes the place of the updater's own file /tmp/update.log";
         QTest::newRow("archive: a file in the package directory")
-            << "package dir member" << 73 << "member ./tmp/t5_107/run.txt lies in the updater's own folder /tmp/t5_107";
+            << "package dir member" << 73
+            << "member ./tmp/t5_107/run.txt lies in the updater's own folder /tmp/t5_107";
     }
 
     void refusedBeforeAnyChange()
@@ -125,7 +134,8 @@ private slots:
         }
         auto outsideListing = [&] {
             QStringList listing;
-            QDirIterator it(outside.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator it(outside.path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString file = it.next();
@@ -188,6 +198,8 @@ private slots:
             crafted([](TarWriter& w) { w.file("./etc", "x"); });
         else if (kind == "folder for file")
             crafted([](TarWriter& w) { w.file("./root/data/settings.conf/x", "x"); });
+        else if (kind == "file for folder link")
+            crafted([](TarWriter& w) { w.file("./root/lib", "x"); });
         else if (kind == "folder for link" || kind == "folder for outer link")
             crafted([](TarWriter& w) { w.file("./root/lib/x", "x"); });
         else if (kind == "link for folder")
@@ -212,7 +224,7 @@ private slots:
         } else {
             describePackage(package);
         }
-        if (kind == "folder for link")
+        if (kind == "folder for link" || kind == "file for folder link")
             QVERIFY(board.link("/root/lib", "data"));
         if (kind == "folder for outer link")
             QVERIFY(board.link("/root/lib", outside.filePath("folder")));
@@ -252,13 +264,15 @@ private slots:
         // tree left, the firmware untouched.
         const QMap<QString, QString> after = wholeRoot(board);
         for (auto it = before.begin(); it != before.end(); ++it)
-            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + ": " + after.value(it.key())));
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + after.value(it.key())));
         for (auto it = after.begin(); it != after.end(); ++it)
             QVERIFY2(before.contains(it.key()), qPrintable("new: " + it.key()));
         QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
         QVERIFY(board.exists("/mnt/disk1/t5+_107.bin"));
         QVERIFY(!board.exists("/backup/backup.tar"));
-        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"), QByteArray("app 1.0.3\n"));
+        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                 QByteArray("app 1.0.3\n"));
         // Nothing was removed or copied over the root.
         for (const QStringList& call : board.calls()) {
             QVERIFY2(call.value(0) != "rm", qPrintable(call.join(' ')));
@@ -310,7 +324,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("outside\n"));
         QVERIFY(!QFileInfo(board.path(own)).isSymLink());
-        QCOMPARE(board.setting("kv_updater/update_state"), fails ? QStringLiteral("ng") : QStringLiteral("ok"));
+        QCOMPARE(board.setting("kv_updater/update_state"),
+                 fails ? QStringLiteral("ng") : QStringLiteral("ok"));
         if (fails) {
             QVERIFY(board.decipheredLog().contains("UPDATE FAIL! UPDATE_MOVE_NEW_APP_NG"));
         } else {
@@ -324,9 +339,9 @@ private slots:
     // the backup does not hold), and the backup holds the link.
     void copyNeverThroughRootLinks_data()
     {
-        QTest::addColumn<QString>("path");   // board path of the link
-        QTest::addColumn<bool>("outward");   // to a file outside the root
-        QTest::addColumn<bool>("added");     // copied by the add list only (a hidden path)
+        QTest::addColumn<QString>("path");  // board path of the link
+        QTest::addColumn<bool>("outward");  // to a file outside the root
+        QTest::addColumn<bool>("added");    // copied by the add list only (a hidden path)
         QTest::newRow("an absolute link out of the root") << "/root/start" << true << false;
         QTest::newRow("a relative link inside the root") << "/usr/lib/libombra.so" << false << false;
         QTest::newRow("a link where the add list copies") << "/.profile" << true << true;

@@ -186,7 +186,8 @@ private slots:
             << 0 << false << 16 << "[NG] Low battery. Battery level : 0(minimum >= 1";
         QTest::newRow("level 2, still measuring")
             << 2 << false << 13 << "[OK] Battery level : 2(minimum >= 1)";
-        QTest::newRow("low, known before") << 0 << true << 16 << "[NG] Low battery. Battery level : 0(minimum >= 1";
+        QTest::newRow("low, known before")
+            << 0 << true << 16 << "[NG] Low battery. Battery level : 0(minimum >= 1";
         QTest::newRow("level 1, known before") << 1 << true << 13 << "[OK] Battery level : 1(minimum >= 1)";
     }
 

@@ -345,7 +345,8 @@ private slots:
         QCOMPARE(runUpdate(board), 81);
         QCOMPARE(firmware(board), before);
         QVERIFY(!board.exists("/backup/backup.tar"));
-        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"), QByteArray("app 1.0.3\n"));
+        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                 QByteArray("app 1.0.3\n"));
         QVERIFY(QString::fromUtf8(board.read("/tmp/update.log"))
                     .contains("[OK] mv /backup/backup.tar /backup/backup.tar.old"));
         QVERIFY(!board.runRollback().contains("Rollback to previous firmware!!!"));
@@ -490,8 +491,9 @@ private slots:
         QVERIFY(killApp >= 0 && killApp < copyApp);
         QCOMPARE(signalled, (QStringList{"5555", "4242"}));
         QVERIFY(board.root().toolCalls("killall").isEmpty());
-        for (const qint64 spared : QList<qint64>{qint64(1), self, parent, grandparent, qint64(300), qint64(302),
-                                                 qint64(4343), qint64(4444)} + further)
+        for (const qint64 spared : QList<qint64>{qint64(1), self, parent, grandparent, qint64(300),
+                                                 qint64(302), qint64(4343), qint64(4444)} +
+                                       further)
             QVERIFY2(board.exists(QStringLiteral("/proc/%1/exe").arg(spared)),
                      qPrintable(QString::number(spared)));
         // The listed applet, folder and link went all the same.

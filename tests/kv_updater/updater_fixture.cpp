@@ -352,10 +352,9 @@ void Board::stallAt(const QString& tool, int call) const
 {
     const QString dir = m_root->toolsDir();
     const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
-    const QString guard =
-        QStringLiteral("%1 %2 %3 %4")
-            .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
-                 shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
+    const QString guard = QStringLiteral("%1 %2 %3 %4")
+                              .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
+                                   shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
     const QString text = QStringLiteral(
                              "#!/usr/bin/env bash\n"
                              "count_file=%1\n"
@@ -674,8 +673,9 @@ QMap<QString, QString> wholeRoot(const Board& board)
 {
     QMap<QString, QString> tree = board.snapshot({"/"});
     // /dev/mem: the battery monitor's registers, which the monitor sets up.
-    for (const char* own : {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update",
-                            "/mnt/disk1/log_update", "/backup/backup.tar", "/backup/backup.tar.old", "/dev/mem"})
+    for (const char* own :
+         {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update", "/mnt/disk1/log_update",
+          "/backup/backup.tar", "/backup/backup.tar.old", "/dev/mem"})
         tree.remove(QLatin1String(own));
     return tree;
 }
