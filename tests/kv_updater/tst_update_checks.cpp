@@ -57,10 +57,10 @@ private slots:
             << "[NG] The board holds a file where the package has a folder : /root/data/settings.conf";
         QTest::newRow("board: a folder for a link")
             << "folder for link" << 80
-            << "[NG] The board holds a link where the package has a folder : /root/lib";
+            << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
         QTest::newRow("board: a folder for a link out of the root")
             << "folder for outer link" << 80
-            << "[NG] The board holds a link where the package has a folder : /root/lib";
+            << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
         QTest::newRow("board: a file for a link to a folder")
             << "file for folder link" << 80
             << "[NG] The board holds a link to a folder where the package has a file : /root/lib";
