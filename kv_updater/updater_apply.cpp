@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -370,6 +371,16 @@ int Updater::checkBeforeChange()
     // Nor does the deletion of the package once the update is done.
     if (root_files::leadsOutOfRoot(platform::path(m_strPathNewFWinDisk1), false)) {
         UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + m_strPathNewFWinDisk1);
+        return UPDATE_REMOVE_NG;
+    }
+    // The backup area and the settings (the state the removals begin with)
+    // are written in the root too.
+    if (root_files::leadsOutOfRoot(platform::path(latin(kBackupDir)))) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + latin(kBackupDir));
+        return UPDATE_BACKUP_PREPARE_NG;
+    }
+    if (root_files::leadsOutOfRoot(QSettings().fileName(), false)) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Can't write the settings : ") + root_files::settingsFile());
         return UPDATE_REMOVE_NG;
     }
 

@@ -93,6 +93,11 @@ private slots:
             << "[NG] The remove list takes the updater's own /tmp/t5_107 : /tmp/t5_107/md5sum";
         QTest::newRow("remove list: through a link out of the root")
             << "remove through outer link" << 78 << "[NG] Not inside the root : /root/ext/victim";
+        QTest::newRow("board: the backup area a link out of the root")
+            << "backup outer link" << 61 << "[NG] Not inside the root : /backup/";
+        QTest::newRow("board: the settings folder a link out of the root")
+            << "settings outer link" << 78
+            << "[NG] Can't write the settings : /root/.config/ombra-k/updater.conf";
         QTest::newRow("archive: the settings file as a link out of the root")
             << "settings link" << 73
             << "member ./root/.config/ombra-k/updater.conf takes the place of the updater's own file "
@@ -251,6 +256,17 @@ private slots:
             QVERIFY(board.link("/root/ext", outside.path()));
             package.remove << "/root/ext/victim";
         }
+        // The updater's own folders, links out of the root: the state is
+        // then not written, and the backup of the update before stays.
+        const bool ownFolderOut = kind == "backup outer link" || kind == "settings outer link";
+        if (kind == "backup outer link") {
+            QVERIFY(QDir(board.path("/backup")).removeRecursively());
+            QVERIFY(board.link("/backup", outside.filePath("folder")));
+        }
+        if (kind == "settings outer link") {
+            QVERIFY(QDir(board.path("/root/.config")).removeRecursively());
+            QVERIFY(board.link("/root/.config", outside.filePath("folder")));
+        }
         QVERIFY(package.build());
         const QMap<QString, QString> before = wholeRoot(board);
 
@@ -259,7 +275,8 @@ private slots:
         const QByteArray log = board.read("/tmp/update.log");
         QVERIFY2(log.contains(needle.toUtf8()), log.constData());
         QVERIFY(log.contains("The firmware was not changed."));
-        QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ng"));
+        QCOMPARE(board.setting("kv_updater/update_state"),
+                 kind == "settings outer link" ? QString() : QStringLiteral("ng"));
         // The whole root as it was: the package on the storage, no unpacked
         // tree left, the firmware untouched.
         const QMap<QString, QString> after = wholeRoot(board);
@@ -270,9 +287,11 @@ private slots:
             QVERIFY2(before.contains(it.key()), qPrintable("new: " + it.key()));
         QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
         QVERIFY(board.exists("/mnt/disk1/t5+_107.bin"));
-        QVERIFY(!board.exists("/backup/backup.tar"));
-        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
-                 QByteArray("app 1.0.3\n"));
+        if (!ownFolderOut) {
+            QVERIFY(!board.exists("/backup/backup.tar"));
+            QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                     QByteArray("app 1.0.3\n"));
+        }
         // Nothing was removed or copied over the root.
         for (const QStringList& call : board.calls()) {
             QVERIFY2(call.value(0) != "rm", qPrintable(call.join(' ')));
