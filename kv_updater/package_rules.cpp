@@ -1,8 +1,11 @@
 #include "package_rules.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace package_rules {
 
@@ -158,10 +161,101 @@ QString memberPath(const QString& name)
     return path == "." ? QString() : path;
 }
 
+Lookup treeOf(const QList<tar_listing::Entry>& entries)
+{
+    using tar_listing::Type;
+    QHash<QString, tar_listing::Entry> members;
+    QSet<QString> folders{QString()};
+    for (const tar_listing::Entry& entry : entries) {
+        const QString path = memberPath(entry.name);
+        if (path.isEmpty())
+            continue;
+        members.insert(path, entry);
+        for (int slash = path.indexOf('/'); slash >= 0; slash = path.indexOf('/', slash + 1))
+            folders.insert(path.left(slash));
+    }
+    return [members, folders](const QString& path) {
+        Node node;
+        QString at = path;
+        // A hard link is the member it names (a chain of them at most as
+        // long as the archive).
+        for (int hops = 0; hops <= members.size(); ++hops) {
+            const auto found = members.constFind(at);
+            if (found == members.constEnd()) {
+                if (folders.contains(at))
+                    node.kind = Node::Folder;
+                return node;
+            }
+            switch (found->type) {
+                case Type::File:
+                    node.kind = Node::File;
+                    return node;
+                case Type::Directory:
+                    node.kind = Node::Folder;
+                    return node;
+                case Type::SymLink:
+                    node.kind = Node::Link;
+                    node.target = found->link;
+                    return node;
+                case Type::HardLink:
+                    at = memberPath(found->link);
+                    continue;
+                case Type::Other:
+                    node.kind = Node::Other;
+                    return node;
+            }
+        }
+        return node;
+    };
+}
+
+Resolved resolve(const QString& folder, const QString& relative, const Lookup& tree)
+{
+    const int kMaxLinks = 40;  // the kernel's own limit
+    Resolved result;
+    QStringList at = folder.split('/', Qt::SkipEmptyParts);
+    // The parts still to walk, the next one last.
+    QStringList todo = relative.split('/');
+    std::reverse(todo.begin(), todo.end());
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QString part = todo.takeLast();
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (at.isEmpty()) {
+                result.where = Resolved::Above;
+                return result;
+            }
+            at.removeLast();
+            continue;
+        }
+        at << part;
+        const Node node = tree(at.join('/'));
+        if (node.kind != Node::Link)
+            continue;
+        at.removeLast();  // the target is read from the link's own folder
+        if (++links > kMaxLinks) {
+            result.where = Resolved::Loop;
+            return result;
+        }
+        if (node.target.startsWith('/')) {
+            result.where = Resolved::Absolute;
+            return result;
+        }
+        QStringList target = node.target.split('/');
+        std::reverse(target.begin(), target.end());
+        todo << target;
+    }
+    result.path = at.join('/');
+    return result;
+}
+
 QString checkMembers(const QList<tar_listing::Entry>& entries)
 {
     using tar_listing::Type;
     QSet<QString> links;      // members that are links: nothing may lie below them
+    QStringList linkOrder;    // the same, in the archive's order
     QStringList mustNotPass;  // member paths and hard-link targets
     for (const tar_listing::Entry& entry : entries) {
         if (entry.name.startsWith('/'))
@@ -185,25 +279,8 @@ QString checkMembers(const QList<tar_listing::Entry>& entries)
                 bad = badCharacter(entry.link);
                 if (!bad.isEmpty())
                     return QStringLiteral("link %1 has %2 in its target").arg(entry.name, bad);
-                if (!entry.link.startsWith('/')) {
-                    // Resolve the relative target from the link's folder; it
-                    // must never climb above the tree.
-                    QStringList at = path.split('/');
-                    at.removeLast();
-                    for (const QString& part : entry.link.split('/')) {
-                        if (part.isEmpty() || part == ".")
-                            continue;
-                        if (part == "..") {
-                            if (at.isEmpty())
-                                return QStringLiteral("link %1 points outside the tree: %2")
-                                    .arg(entry.name, entry.link);
-                            at.removeLast();
-                        } else {
-                            at << part;
-                        }
-                    }
-                }
                 links.insert(path);
+                linkOrder << path;
                 break;
             }
             case Type::HardLink: {
@@ -213,6 +290,7 @@ QString checkMembers(const QList<tar_listing::Entry>& entries)
                         .arg(entry.name, entry.link);
                 mustNotPass << target;
                 links.insert(path);
+                linkOrder << path;
                 break;
             }
             case Type::Other:
@@ -227,7 +305,57 @@ QString checkMembers(const QList<tar_listing::Entry>& entries)
                 return QStringLiteral("member %1 lies below the link %2").arg(path, path.left(slash));
         }
     }
+
+    // Every symbolic link of the tree as it will be unpacked (hard links to
+    // one included), followed through the other links of the tree as the
+    // kernel follows them: a relative target never leads above the tree.
+    const Lookup tree = treeOf(entries);
+    for (const QString& path : linkOrder) {
+        const Node node = tree(path);
+        if (node.kind != Node::Link || node.target.startsWith('/'))
+            continue;  // an absolute target names the device's own file system
+        const QString folder = path.contains('/') ? path.left(path.lastIndexOf('/')) : QString();
+        const Resolved to = resolve(folder, node.target, tree);
+        if (to.where == Resolved::Above)
+            return QStringLiteral("link %1 points outside the tree: %2").arg(path, node.target);
+        if (to.where == Resolved::Loop)
+            return QStringLiteral("link %1 is part of a loop of links: %2").arg(path, node.target);
+    }
     return QString();
+}
+
+QString checkOwnPaths(const QList<tar_listing::Entry>& entries, const QStringList& ownFiles,
+                      const QStringList& ownFolders)
+{
+    for (const tar_listing::Entry& entry : entries) {
+        const QString path = memberPath(entry.name);
+        if (path.isEmpty())
+            continue;
+        const QString board = '/' + path;
+        const bool folder = entry.type == tar_listing::Type::Directory;
+        for (const QString& own : ownFiles + ownFolders) {
+            const bool isFile = ownFiles.contains(own);
+            if (board == own && (isFile || !folder))
+                return QStringLiteral("member %1 takes the place of the updater's own %2 %3")
+                    .arg(entry.name, QLatin1String(isFile ? "file" : "folder"), own);
+            if (!isFile && board.startsWith(own + '/'))
+                return QStringLiteral("member %1 lies in the updater's own folder %2").arg(entry.name, own);
+            if (own.startsWith(board + '/') && !folder)
+                return QStringLiteral(
+                           "member %1 takes the place of a folder on the way to the updater's "
+                           "own %2")
+                    .arg(entry.name, own);
+        }
+    }
+    return QString();
+}
+
+Resolved runScript(const QString& line, const Lookup& tree)
+{
+    Resolved to = resolve(QString(), line.mid(1), tree);
+    if (to.where == Resolved::Inside && tree(to.path).kind != Node::File)
+        to.path.clear();
+    return to;
 }
 
 }  // namespace package_rules

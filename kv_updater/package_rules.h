@@ -11,6 +11,8 @@
 
 #include "tar_listing.h"
 
+#include <functional>
+
 namespace package_rules {
 
 // "t5_" (running version 105 or lower) or "t5+_" (106 or higher) followed by
@@ -51,14 +53,63 @@ struct Checksum {
 // false with the reason in `why`.
 bool parseChecksums(const QByteArray& text, QList<Checksum>* out, QString* why);
 
+// What a tree holds at one of its paths, links not followed.
+struct Node {
+    enum Kind { None, Folder, File, Link, Other };
+    Kind kind = None;
+    QString target;  // a link's target, as stored
+};
+// Looks up a path of a tree ("root/app", no leading or trailing slash; ""
+// is the tree's top).
+using Lookup = std::function<Node(const QString& path)>;
+
+// The tree an archive unpacks to, as tar leaves it: a later member replaces
+// an earlier one of the same path, the folders above a member exist, and a
+// hard link is what it names (a hard link to a symbolic link is one more
+// symbolic link with the same target, in the hard link's own folder).
+Lookup treeOf(const QList<tar_listing::Entry>& entries);
+
+// Where a relative path leads from a folder of a tree when every link on
+// the way is followed as the kernel follows it, the last part included:
+// a link's target is read from the link's own folder, "." and empty parts
+// stay, ".." goes up one folder.  The tree's top has no folder above it
+// inside the tree: a ".." there climbs out of it (above), as it does from
+// the folder the tree is unpacked in.  An absolute target leaves the tree
+// for the file system it is installed on (absolute).  More than 40 links
+// on the way is a loop.  Parts that are no link (or missing) are taken as
+// they stand.
+struct Resolved {
+    enum Where { Inside, Absolute, Above, Loop };
+    Where where = Inside;
+    QString path;  // Inside: the path in the tree, links resolved
+};
+Resolved resolve(const QString& folder, const QString& relative, const Lookup& tree);
+
 // Checks the members of the file tree's archive before anything is
 // extracted: names relative and clean (no "..", no absolute names, no
 // backslashes or control characters); only files, folders, symbolic and
-// hard links; a symbolic link's relative target must stay inside the tree
-// (an absolute target names the device's own file system, where the tree is
-// installed); a hard link must name a member path inside the tree; no member
-// lies below a link.  Returns an empty text when the archive is acceptable.
+// hard links; a symbolic link's relative target, followed through the links
+// the tree holds, must stay inside the tree (an absolute target names the
+// device's own file system, where the tree is installed); a hard link must
+// name a member path inside the tree; no member lies below a link.  Returns
+// an empty text when the archive is acceptable.
 QString checkMembers(const QList<tar_listing::Entry>& entries);
+
+// Checks that no member of the tree takes the place of a file the updater
+// writes itself (`ownFiles`, board paths such as "/tmp/update.log") or lies
+// in a folder that is the updater's alone (`ownFolders`, such as
+// "/backup"): a member at such a file, or below such a folder, and any
+// member other than a folder on the way to one, is refused.  Returns an
+// empty text when none does.
+QString checkOwnPaths(const QList<tar_listing::Entry>& entries, const QStringList& ownFiles,
+                      const QStringList& ownFolders);
+
+// A script of the run list ("/root/scripts/post.sh") in the tree: it must
+// lead, its links followed inside the tree, to a plain file of the tree.
+// Returns Inside with the file's path in the tree; Absolute, Above or Loop
+// for a script a link leads out of the tree; Inside with an empty path when
+// there is no file at the end.
+Resolved runScript(const QString& line, const Lookup& tree);
 
 // A member name without its leading "./" and trailing "/"; empty for the
 // tree's root itself.

@@ -4,6 +4,7 @@
 #include "battery_gate.h"
 #include "package_rules.h"
 #include "platform.h"
+#include "root_files.h"
 #include "sunxi_lradc.h"
 #include "update_command.h"
 #include "updater_private.h"
@@ -126,8 +127,14 @@ int Updater::capped(int timeoutMs) const
     return commandCap() > 0 ? qMin(commandCap(), timeoutMs) : timeoutMs;
 }
 
-void Updater::writeSettings(const QList<QPair<QString, QString>>& values)
+bool Updater::writeSettings(const QList<QPair<QString, QString>>& values)
 {
+    // The settings file is never written through a link (the link is
+    // replaced by the file), nor out of a temporary root.
+    if (root_files::ownFile(QSettings().fileName()).isEmpty()) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Can't write the settings : ") + root_files::settingsFile());
+        return false;
+    }
     QSettings settings;
     for (const auto& value : values)
         settings.setValue(value.first, value.second);
@@ -143,6 +150,7 @@ void Updater::writeSettings(const QList<QPair<QString, QString>>& values)
             ::close(fd);
         }
     }
+    return settings.status() == QSettings::NoError;
 }
 
 void Updater::run()
@@ -195,9 +203,17 @@ void Updater::recordFailure()
     // restoring it would put the firmware before the running one back.  It
     // is set aside, so that the rollback finds nothing to restore.
     if (!m_firmwareTouched) {
+        // Nor is the tree this run unpacked kept: the package directory is
+        // left as the run found it.
+        if (m_updatesMade) {
+            const bool removed = QDir(platform::path(updatesDir())).removeRecursively();
+            UPDATER_MARK(removed ? CMD_OK : CMD_NG, QStringLiteral("rm -rf ") + updatesDir());
+            m_updatesMade = !removed;
+        }
         const QString backup = QStringLiteral("/backup/backup.tar");
-        const QFileInfo info(platform::path(backup));
-        if (!m_backupMade && (info.exists() || info.isSymLink())) {
+        const QString file = platform::path(backup);
+        if (!m_backupMade && root_files::kindOf(file) != root_files::Kind::Missing &&
+            !root_files::leadsOutOfRoot(file, false)) {
             const QString aside = backup + QStringLiteral(".old");
             QFile::remove(platform::path(aside));
             const bool moved = QFile::rename(platform::path(backup), platform::path(aside));

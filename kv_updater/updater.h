@@ -163,8 +163,10 @@ private:
     bool readList(const QString& boardPath, QStringList* lines, QString* why) const;
     // The board path of the tree's top-level entries the update copies over /.
     QStringList treeTopEntries() const;
-    // Settings of the run, written through to the disk.
-    void writeSettings(const QList<QPair<QString, QString>>& values);
+    // Settings of the run, written through to the disk; false when the
+    // settings file cannot be written (its folder leads out of a temporary
+    // root, or a link there cannot be replaced).
+    bool writeSettings(const QList<QPair<QString, QString>>& values);
     // A command time-out shortened to the cap of updaterTiming().
     int capped(int timeoutMs) const;
     int commandCap() const;
@@ -173,8 +175,25 @@ private:
     // began to change, the backup of the update before is set aside first.
     void recordFailure();
     // Whatever can be found wrong in the package before the first change:
-    // 0, or the code of the step that would fail on it.
+    // 0, or the code of the step that would fail on it.  It unpacks the
+    // tree, so that tar itself says whether it can.
     int checkBeforeChange();
+    // The unpacked tree against what the board holds where it is copied to,
+    // once the paths of the remove list are gone: false with the reason at
+    // the first path whose kind the copy cannot replace (a folder by a file,
+    // a file by a folder, a special file).  `links` gets the links of the
+    // board that files of the tree replace (a copy would write through
+    // them).
+    bool compareTreeWithBoard(const QStringList& removed, QStringList* links, QString* clash) const;
+    // Deletes the package file and its twin from the user storage, once the
+    // update has succeeded: 0 or 78.
+    int deletePackage();
+    // The board paths the updater writes itself or needs until the end of
+    // the run: files (the settings, the log and its copies, the backup list,
+    // the package files) and folders that are its own (the backup area, the
+    // package directory).
+    QStringList ownFiles() const;
+    QStringList ownFolders() const;
 
     // The wait between the start picture and the update; ends early when
     // the program is ended before the update began.
@@ -201,6 +220,8 @@ private:
     bool m_firmwareTouched = false;
     // True once this run's own backup is in /backup/backup.tar.
     bool m_backupMade = false;
+    // True while the tree this run unpacked is in the updates directory.
+    bool m_updatesMade = false;
 
     // The log.
     QFile* m_logFile = nullptr;

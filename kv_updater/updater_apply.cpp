@@ -1,10 +1,14 @@
-// Applying an unpacked firmware package: verify it, read its lists, save
-// what it replaces in /backup/backup.tar, remove, unpack and copy its tree
-// over the root file system, copy the add list once more, run its scripts
-// and sync.  The boot script restores /backup/backup.tar after a failure;
-// the steps here never undo anything themselves.
+// Applying an unpacked firmware package: verify it, read its lists, unpack
+// its tree and hold it against the board, save what it replaces in
+// /backup/backup.tar, remove, copy its tree over the root file system, copy
+// the add list once more, run its scripts, sync, and delete the package
+// from the user storage.  Whatever would fail on the package and the board
+// alone is found before the removals, the first change.  The boot script
+// restores /backup/backup.tar after a failure; the steps here never undo
+// anything themselves.
 #include "package_rules.h"
 #include "platform.h"
+#include "root_files.h"
 #include "update_command.h"
 #include "updater.h"
 #include "updater_private.h"
@@ -17,6 +21,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -38,7 +43,7 @@ const int kStopWaitMs = 5000;
 const int kStopPollMs = 50;
 
 const char* const kBackupDir = "/backup/";
-const char* const kBackupList = "/tmp/backup.txt";
+using root_files::kBackupList;
 const char* const kBackupArchive = "backup.tar";
 const char* const kBackupDevice = "/dev/nande";
 const char* const kStartScript = "/etc/init.d/rcS";
@@ -95,6 +100,21 @@ QString canonical(const QString& boardPath)
 bool isInside(const QString& path, const QString& folder)
 {
     return !path.isEmpty() && !folder.isEmpty() && path.startsWith(folder + '/');
+}
+
+// Whether a board path is gone once the remove list's paths are.
+bool removedBy(const QStringList& removed, const QString& boardPath)
+{
+    for (const QString& line : removed) {
+        if (boardPath == line || boardPath.startsWith(line + '/'))
+            return true;
+    }
+    return false;
+}
+
+root_files::Kind onBoard(const QString& boardPath)
+{
+    return root_files::kindOf(platform::path(boardPath));
 }
 
 }  // namespace
@@ -169,11 +189,15 @@ int Updater::updateApp()
     plain(QStringLiteral("- UPDATE -"), 2);
     m_firmwareTouched = false;
     m_backupMade = false;
+    m_updatesMade = false;
     using Step = int (Updater::*)();
-    const Step steps[] = {
-        &Updater::updateApp_Verify, &Updater::updateApp_UpdateList, &Updater::checkBeforeChange,
-        &Updater::updateApp_Backup, &Updater::updateApp_Remove,     &Updater::updateApp_PrepareAdd,
-        &Updater::updateApp_Add,    &Updater::updateApp_Run,        &Updater::updateApp_Sync};
+    // The package leaves the storage only once the update has succeeded: a
+    // failed one finds it again at the next start.
+    const Step steps[] = {&Updater::updateApp_Verify,  &Updater::updateApp_UpdateList,
+                          &Updater::checkBeforeChange, &Updater::updateApp_Backup,
+                          &Updater::updateApp_Remove,  &Updater::updateApp_PrepareAdd,
+                          &Updater::updateApp_Add,     &Updater::updateApp_Run,
+                          &Updater::updateApp_Sync,    &Updater::deletePackage};
     for (Step step : steps) {
         const int result = (this->*step)();
         if (result != 0)
@@ -250,6 +274,8 @@ int Updater::updateApp_Verify()
         return UPDATE_VERIFY_NG;
     }
     why = package_rules::checkMembers(m_treeEntries);
+    if (why.isEmpty())
+        why = package_rules::checkOwnPaths(m_treeEntries, ownFiles(), ownFolders());
     if (!why.isEmpty()) {
         UPDATER_MARK(CMD_NG, QStringLiteral("Refused archive : %1 : %2").arg(archive, why));
         m_treeEntries.clear();
@@ -289,6 +315,22 @@ int Updater::updateApp_UpdateList()
     return 0;
 }
 
+QStringList Updater::ownFiles() const
+{
+    QStringList files = root_files::fixedOwnFiles();
+    if (!m_strPathNewFWinDisk1.isEmpty())
+        files << m_strPathNewFWinDisk1;
+    const QString twin = package_rules::twinName(m_packageName);
+    if (!twin.isEmpty())
+        files << m_fwFolder + twin;
+    return files;
+}
+
+QStringList Updater::ownFolders() const
+{
+    return {QDir::cleanPath(latin(kBackupDir)), QDir::cleanPath(packageDir())};
+}
+
 int Updater::checkBeforeChange()
 {
     // A failure from the removals on leaves a partly updated device: what
@@ -308,27 +350,54 @@ int Updater::checkBeforeChange()
         return UPDATE_RUN_NG;
     }
 
-    // An updates folder left by an earlier run is not trusted (PrepareAdd
-    // makes it afresh).
+    // The removals never take the updater's own files or folders, nor a
+    // folder they lie in; in a temporary root they never follow a link out
+    // of it.
+    const QStringList own = ownFiles() + ownFolders();
+    for (const QString& line : removeLines) {
+        for (const QString& path : own) {
+            if (removedBy({line}, path) || removedBy({path}, line)) {
+                UPDATER_MARK(
+                    CMD_NG,
+                    QStringLiteral("The remove list takes the updater's own %1 : %2").arg(path, line));
+                return UPDATE_REMOVE_NG;
+            }
+        }
+        if (root_files::leadsOutOfRoot(platform::path(line), false)) {
+            UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + line);
+            return UPDATE_REMOVE_NG;
+        }
+    }
+    // Nor does the deletion of the package once the update is done.
+    if (root_files::leadsOutOfRoot(platform::path(m_strPathNewFWinDisk1), false)) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + m_strPathNewFWinDisk1);
+        return UPDATE_REMOVE_NG;
+    }
+    // The backup area and the settings (the state the removals begin with)
+    // are written in the root too.
+    if (root_files::leadsOutOfRoot(platform::path(latin(kBackupDir)))) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + latin(kBackupDir));
+        return UPDATE_BACKUP_PREPARE_NG;
+    }
+    if (root_files::leadsOutOfRoot(QSettings().fileName(), false)) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Can't write the settings : ") + root_files::settingsFile());
+        return UPDATE_REMOVE_NG;
+    }
+
+    // An updates folder left by an earlier run is not trusted (it is made
+    // afresh below).
     if (existsOnBoard(updatesDir())) {
         UPDATER_MARK(CMD_NG,
                      QStringLiteral("An updates folder is left from an earlier run : ") + updatesDir());
         return UPDATE_COPY_NG;
     }
 
-    // The tree as the archive lists it: member paths (a later member of the
-    // same path replaces an earlier one) and the folders they lie in.
-    QHash<QString, tar_listing::Entry> members;
-    QSet<QString> folders;
+    // The tree as the archive lists it.
+    const package_rules::Lookup tree = package_rules::treeOf(m_treeEntries);
     bool anythingToCopy = false;
     for (const tar_listing::Entry& entry : m_treeEntries) {
         const QString rel = package_rules::memberPath(entry.name);
-        if (rel.isEmpty())
-            continue;
-        members.insert(rel, entry);
-        for (int slash = rel.indexOf('/'); slash >= 0; slash = rel.indexOf('/', slash + 1))
-            folders.insert(rel.left(slash));
-        if (!rel.startsWith('.'))
+        if (!rel.isEmpty() && !rel.startsWith('.'))
             anythingToCopy = true;
     }
     if (!anythingToCopy) {
@@ -336,57 +405,158 @@ int Updater::checkBeforeChange()
                      QStringLiteral("Nothing to copy in ") + packageDir() + QStringLiteral("updates.tar"));
         return UPDATE_COPY_NG;
     }
+    // Each entry of the add list is a file (or link) of the tree by its own
+    // name: the copy takes no folder.
     for (const QString& line : addLines) {
-        const QString rel = line.mid(1);
-        if (!members.contains(rel) && !folders.contains(rel)) {
+        const package_rules::Node::Kind kind = tree(line.mid(1)).kind;
+        if (kind == package_rules::Node::None) {
             plain(QStringLiteral("[NG] It doesn't have the file to be copied : ") + updatesDir() + line);
             return UPDATE_COPY_NG;
         }
+        if (kind == package_rules::Node::Folder) {
+            UPDATER_MARK(CMD_NG, QStringLiteral("Not a file to be copied : ") + updatesDir() + line);
+            return UPDATE_COPY_NG;
+        }
     }
+    // Each script leads, its links followed inside the tree as the kernel
+    // will follow them where the tree is unpacked, to a plain file of the
+    // tree.
     for (const QString& line : runLines) {
         const QString script = updatesDir() + line;
-        // Follow links within the tree, as the kernel would once it is
-        // unpacked: the script must be a plain file of the tree.
-        QString rel = line.mid(1);
-        for (int hops = 0;; ++hops) {
-            const auto found = members.constFind(rel);
-            if (found == members.constEnd() || hops > 40) {
-                plain(QStringLiteral("[NG] There is no file to run in this path : ") + script);
-                return UPDATE_RUN_NG;
-            }
-            if (found->type == tar_listing::Type::File)
+        const package_rules::Resolved to = package_rules::runScript(line, tree);
+        if (to.where != package_rules::Resolved::Inside) {
+            UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the update tree : ") + script);
+            return UPDATE_RUN_NG;
+        }
+        if (to.path.isEmpty()) {
+            plain(QStringLiteral("[NG] There is no file to run in this path : ") + script);
+            return UPDATE_RUN_NG;
+        }
+    }
+
+    // The tree is unpacked now, into the package directory: tar's own
+    // verdict on the archive, and the tree as it really is.
+    const QString updates = platform::path(updatesDir());
+    if (root_files::leadsOutOfRoot(updates)) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + updatesDir());
+        return UPDATE_COPY_NG;
+    }
+    const bool made = QDir().mkdir(updates);
+    UPDATER_MARK(made ? CMD_OK : CMD_NG, QStringLiteral("mkdir ") + updatesDir());
+    if (!made)
+        return UPDATE_COPY_NG;
+    m_updatesMade = true;
+    update_command extract(QStringLiteral("tar"), kArchiveMs);
+    extract.arg(QStringLiteral("-x"))
+        .arg(QStringLiteral("-f"))
+        .path(packageDir() + QStringLiteral("updates.tar"))
+        .arg(QStringLiteral("-C"))
+        .path(updatesDir());
+    if (!UPDATER_RUN(extract))
+        return UPDATE_COPY_NG;
+
+    // What the copy meets on the board: it replaces files and links, and
+    // merges folders, but replaces no folder by a file, no file by a
+    // folder, and nothing special.
+    QStringList links;
+    QString clash;
+    if (!compareTreeWithBoard(removeLines, &links, &clash)) {
+        UPDATER_MARK(CMD_NG, clash);
+        return UPDATE_COPY_NG;
+    }
+    // The add list copies once more, each file to its own path: the folders
+    // on the way are folders (or are made), the path itself no folder.
+    for (const QString& line : addLines) {
+        for (int slash = line.indexOf('/', 1); slash >= 0; slash = line.indexOf('/', slash + 1)) {
+            const QString folder = line.left(slash);
+            if (removedBy(removeLines, folder))
                 break;
-            if (found->type != tar_listing::Type::SymLink || found->link.startsWith('/')) {
-                UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the update tree : ") + script);
-                return UPDATE_RUN_NG;
+            const root_files::Kind kind = onBoard(folder);
+            if (kind == root_files::Kind::Missing)
+                break;
+            if (kind != root_files::Kind::Folder) {
+                UPDATER_MARK(CMD_NG,
+                             QStringLiteral("The board holds %1 where the add list needs a folder : %2")
+                                 .arg(root_files::kindText(kind), folder));
+                return UPDATE_COPY_NG;
             }
-            QStringList at = rel.split('/');
-            at.removeLast();
-            bool inside = true;
-            for (const QString& part : found->link.split('/')) {
-                if (part == QLatin1String("..")) {
-                    inside = inside && !at.isEmpty();
-                    if (!at.isEmpty())
-                        at.removeLast();
-                } else if (!part.isEmpty() && part != QLatin1String(".")) {
-                    at << part;
-                }
-            }
-            if (!inside) {
-                UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the update tree : ") + script);
-                return UPDATE_RUN_NG;
-            }
-            rel = at.join('/');
+        }
+        const root_files::Kind kind =
+            removedBy(removeLines, line) ? root_files::Kind::Missing : onBoard(line);
+        if (kind == root_files::Kind::Folder || kind == root_files::Kind::Other) {
+            UPDATER_MARK(CMD_NG, QStringLiteral("The board holds %1 where the add list copies a file : %2")
+                                     .arg(root_files::kindText(kind), line));
+            return UPDATE_COPY_NG;
         }
     }
     UPDATER_MARK(CMD_OK, QStringLiteral("Package checked : lists, tree and run list"));
     return 0;
 }
 
+bool Updater::compareTreeWithBoard(const QStringList& removed, QStringList* links, QString* clash) const
+{
+    using root_files::Kind;
+    links->clear();
+    const QString tree = platform::path(updatesDir());
+    QStringList folders{QString()};
+    while (!folders.isEmpty()) {
+        const QString rel = folders.takeLast();
+        const QDir folder(rel.isEmpty() ? tree : tree + '/' + rel);
+        for (const QString& name : folder.entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (rel.isEmpty() && name.startsWith('.'))
+                continue;  // what "updates/*" leaves out is not copied
+            const QString path = rel.isEmpty() ? name : rel + '/' + name;
+            const QString board = '/' + path;
+            if (removedBy(removed, board))
+                continue;
+            const Kind ours = root_files::kindOf(tree + '/' + path);
+            const Kind theirs = onBoard(board);
+            if (theirs == Kind::Missing)
+                continue;  // nor is there anything below it
+            bool fits = false;
+            switch (ours) {
+                case Kind::Folder:
+                    fits = theirs == Kind::Folder;
+                    if (fits)
+                        folders << path;
+                    break;
+                case Kind::File:
+                    // A link to a folder is replaced by no file, as the
+                    // folder itself would not be.
+                    fits = theirs == Kind::File ||
+                           (theirs == Kind::Link && !QFileInfo(platform::path(board)).isDir());
+                    if (fits && theirs == Kind::Link)
+                        *links << board;
+                    break;
+                case Kind::Link:
+                    fits = theirs != Kind::Folder;
+                    break;
+                case Kind::Other:
+                case Kind::Missing:
+                    break;
+            }
+            if (!fits) {
+                const QString held = theirs == Kind::Link && QFileInfo(platform::path(board)).isDir()
+                                         ? QStringLiteral("a link to a folder")
+                                         : root_files::kindText(theirs);
+                *clash = QStringLiteral("The board holds %1 where the package has %2 : %3")
+                             .arg(held, root_files::kindText(ours), board);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int Updater::updateApp_Backup()
 {
     plain(QStringLiteral(">>> Backup files..."), 1);
     const QString backupDir = latin(kBackupDir);
+    if (root_files::leadsOutOfRoot(platform::path(backupDir))) {
+        UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + backupDir);
+        return UPDATE_BACKUP_PREPARE_NG;
+    }
 
     const bool haveDir = QFileInfo(platform::path(backupDir)).isDir();
     UPDATER_MARK(haveDir ? CMD_OK : CMD_NG, QStringLiteral("test -d ") + backupDir);
@@ -457,8 +627,9 @@ int Updater::updateApp_Backup()
     }
 
     plain(QStringLiteral("backup preperation..."), 1);
-    QFile list(platform::path(latin(kBackupList)));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    QFile list(root_files::ownFile(platform::path(latin(kBackupList))));
+    if (list.fileName().isEmpty() ||
+        !list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         plain(m_removeList + QStringLiteral("..."), 1);
         return UPDATE_BACKUP_PREPARE_NG;
     }
@@ -571,8 +742,9 @@ int Updater::updateApp_Remove()
 
     // From here on the firmware changes: until the run ends, a stop for any
     // reason (a failure, a power loss) asks the boot script for a rollback.
+    if (!writeSettings({{QString::fromLatin1(kStateKey), QStringLiteral("start")}}))
+        return UPDATE_REMOVE_NG;  // without the state the boot script would not roll back
     m_firmwareTouched = true;
-    writeSettings({{QString::fromLatin1(kStateKey), QStringLiteral("start")}});
 
     for (const QString& line : lines) {
         const QFileInfo info(platform::path(line));
@@ -587,6 +759,11 @@ int Updater::updateApp_Remove()
             return UPDATE_REMOVE_NG;
     }
 
+    return 0;
+}
+
+int Updater::deletePackage()
+{
     plain(QStringLiteral("removing firmware file..."), 1);
     if (!removeFile(m_strPathNewFWinDisk1, __FILE__, __LINE__, __func__))
         return UPDATE_REMOVE_NG;
@@ -617,26 +794,26 @@ bool Updater::removeFile(const QString& boardPath, const char* file, int line, c
 
 int Updater::updateApp_PrepareAdd()
 {
+    // The tree was unpacked (and tar's verdict heard) before the first
+    // change; what is left is its copy over the root file system.
     plain(QStringLiteral(">>> Extracting update files..."), 1);
-    // An updates folder left by an earlier run is not trusted.
-    const bool made = QDir().mkdir(platform::path(updatesDir()));
-    UPDATER_MARK(made ? CMD_OK : CMD_NG, QStringLiteral("mkdir ") + updatesDir());
-    if (!made)
-        return UPDATE_COPY_NG;
-
-    update_command extract(QStringLiteral("tar"), kArchiveMs);
-    extract.arg(QStringLiteral("-x"))
-        .arg(QStringLiteral("-f"))
-        .path(packageDir() + QStringLiteral("updates.tar"))
-        .arg(QStringLiteral("-C"))
-        .path(updatesDir());
-    if (!UPDATER_RUN(extract))
-        return UPDATE_COPY_NG;
-
     const QStringList entries = treeTopEntries();
     if (entries.isEmpty()) {
         UPDATER_MARK(CMD_NG, QStringLiteral("Nothing to copy in ") + updatesDir());
         return UPDATE_COPY_NG;
+    }
+    // A file of the tree replaces a link of the board, as the tree has it:
+    // the copy would write through the link, into a file the backup does
+    // not hold (or out of a temporary root).
+    QStringList removed, links;
+    QString clash;
+    if (!compareTreeWithBoard(removed, &links, &clash)) {
+        UPDATER_MARK(CMD_NG, clash);
+        return UPDATE_COPY_NG;
+    }
+    for (const QString& link : links) {
+        if (!removeFile(link, __FILE__, __LINE__, __func__))
+            return UPDATE_COPY_NG;
     }
     update_command copy(QStringLiteral("cp"), kCopyMs);
     copy.arg(QStringLiteral("-a")).arg(QStringLiteral("--"));
@@ -680,6 +857,10 @@ int Updater::updateApp_Add()
             QDir().mkpath(platform::path(target));
             plain(QStringLiteral("[OK] No such directory. So make it : ") + target);
         }
+        // Nor does this copy write through a link at the file's place.
+        if (!info.isSymLink() && onBoard(line) == root_files::Kind::Link &&
+            !removeFile(line, __FILE__, __LINE__, __func__))
+            return UPDATE_COPY_NG;
         update_command copy(QStringLiteral("cp"), kCopyMs);
         copy.arg(QStringLiteral("-dp")).arg(QStringLiteral("--")).path(source).path(line);
         if (!UPDATER_RUN(copy))

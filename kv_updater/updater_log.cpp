@@ -4,6 +4,7 @@
 // enciphered with the openssl tool onto the user storage, where the service
 // side reads it.
 #include "platform.h"
+#include "root_files.h"
 #include "update_command.h"
 #include "updater.h"
 #include "updater_private.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-const char* const kLogFile = "/tmp/update.log";
-const char* const kEncipheredTmp = "/tmp/log_update";
-const char* const kEncipheredStorage = "/mnt/disk1/log_update";
+using root_files::kEncipheredStorage;
+using root_files::kEncipheredTmp;
+using root_files::kLogFile;
 const int kSaveCommandMs = 60000;
 const int kSyncMs = 30000;
 
@@ -109,7 +110,12 @@ int Updater::createLog()
         m_logStream = nullptr;
     }
     delete m_logFile;
-    m_logFile = new QFile(platform::path(QString::fromLatin1(kLogFile)));
+    m_logFile = nullptr;
+    // Never written through a link: one there is replaced by the log.
+    const QString file = root_files::ownFile(platform::path(QString::fromLatin1(kLogFile)));
+    if (file.isEmpty())
+        return -1;
+    m_logFile = new QFile(file);
     if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         delete m_logFile;
         m_logFile = nullptr;
@@ -124,7 +130,7 @@ int Updater::createLog()
 int Updater::deleteOldLog()
 {
     const QString old = platform::path(QString::fromLatin1(kEncipheredStorage));
-    if (!QFileInfo::exists(old))
+    if (root_files::kindOf(old) == root_files::Kind::Missing || root_files::leadsOutOfRoot(old, false))
         return 0;
     console(QStringLiteral("Deleting the file : %1...").arg(QLatin1String(kEncipheredStorage)));
     if (!QFile::remove(old))
@@ -241,6 +247,13 @@ int Updater::debugMsgSaveLog()
     QString passPhrase = settings.value(QString::fromLatin1(kPassPhraseKey)).toString();
     if (passPhrase.isEmpty())
         passPhrase = QString::fromLatin1(kDefaultPassPhrase);
+    // The enciphered copies are written afresh, never through a link.
+    for (const char* copy : {kEncipheredTmp, kEncipheredStorage}) {
+        if (root_files::ownFile(platform::path(QString::fromLatin1(copy))).isEmpty()) {
+            UPDATER_MARK(CMD_NG, QStringLiteral("Can't write ") + QLatin1String(copy));
+            return LOG_SAVE_NG;
+        }
+    }
     update_command encipher(QStringLiteral("openssl"), kSaveCommandMs);
     encipher.arg(QStringLiteral("enc"))
         .arg(QStringLiteral("-aes-256-cbc"))

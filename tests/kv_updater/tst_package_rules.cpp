@@ -225,6 +225,217 @@ private slots:
         QTest::newRow("backslash") << one([](TarWriter& w) { w.file("root/a\\b", "x"); }) << false;
         QTest::newRow("newline") << one([](TarWriter& w) { w.file("root/a\nb", "x"); }) << false;
         QTest::newRow("link without target") << one([](TarWriter& w) { w.symlink("root/x", ""); }) << false;
+
+        // Targets followed through the links the tree holds, as the kernel
+        // follows them where the tree is unpacked: a chain that leads above
+        // the tree is refused although each text alone stays inside.
+        QTest::newRow("chain: a link up, then up again") << one([](TarWriter& w) {
+            w.symlink("root/x", "..");
+            w.symlink("root/y", "x/../../etc");
+        }) << false;
+        QTest::newRow("chain: a link to its own folder, then up") << one([](TarWriter& w) {
+            w.symlink("root/p", ".");
+            w.symlink("root/q", "p/p/p/../../..");
+        }) << false;
+        QTest::newRow("chain: the link up named after the one using it") << one([](TarWriter& w) {
+            w.symlink("root/y", "x/../../etc");
+            w.symlink("root/x", "..");
+        }) << false;
+        QTest::newRow("chain: a link to a link that climbs") << one([](TarWriter& w) {
+            w.folder("root/a/");
+            w.symlink("root/a/up", "../..");
+            w.symlink("root/b", "a/up/..");
+        }) << false;
+        QTest::newRow("chain: a link in a folder of the target") << one([](TarWriter& w) {
+            w.folder("root/a/");
+            w.symlink("root/a/top", "../..");
+            w.symlink("root/b", "a/top/../etc");
+        }) << false;
+        QTest::newRow("chain: with a trailing slash") << one([](TarWriter& w) {
+            w.symlink("root/x", "../");
+            w.symlink("root/y", "x/../");
+        }) << false;
+        QTest::newRow("chain: dots and slashes mixed") << one([](TarWriter& w) {
+            w.symlink("root/x", "./.././root/.");
+            w.symlink("root/y", ".//x/./../..//");
+        }) << false;
+        QTest::newRow("a hard link to a link, in a folder nearer the top") << one([](TarWriter& w) {
+            w.symlink("root/up", "..");
+            w.hardlink("top", "root/up");
+        }) << false;
+        QTest::newRow("a loop of links") << one([](TarWriter& w) {
+            w.symlink("root/a", "b");
+            w.symlink("root/b", "a");
+        }) << false;
+        QTest::newRow("a link to itself") << one([](TarWriter& w) { w.symlink("root/a", "./a"); }) << false;
+        QTest::newRow("chain: a link up to the top, and down") << one([](TarWriter& w) {
+            w.symlink("root/x", "..");
+            w.symlink("root/y", "x/root/app");
+            w.file("root/app", "a");
+        }) << true;
+        QTest::newRow("chain: a deep link, then up as far as it went down") << one([](TarWriter& w) {
+            w.folder("root/a/b/c/");
+            w.symlink("root/deep", "a/b/c");
+            w.symlink("root/y", "deep/../../..");
+        }) << true;
+        QTest::newRow("chain: through an absolute link (the device's own files)") << one([](TarWriter& w) {
+            w.symlink("root/abs", "/etc");
+            w.symlink("root/y", "abs/../../..");
+        }) << true;
+        QTest::newRow("chain: links to links inside") << one([](TarWriter& w) {
+            w.symlink("root/a", "b");
+            w.symlink("root/b", "c/");
+            w.symlink("root/c", "../usr");
+        }) << true;
+        QTest::newRow("a link to a missing name, up to the top")
+            << one([](TarWriter& w) { w.symlink("root/m", "missing/../../usr"); }) << true;
+        QTest::newRow("a link to a missing name, above the top")
+            << one([](TarWriter& w) { w.symlink("root/m", "missing/../../.."); }) << false;
+    }
+
+    // A script of the run list: followed through the tree's links to a plain
+    // file of the tree, or refused (out of the tree, or no file at the end).
+    void runScripts_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("where");  // package_rules::Resolved::Where
+        QTest::addColumn<QString>("path");
+        using R = package_rules::Resolved;
+        auto tree = [](auto&& fill) {
+            TarWriter w;
+            w.folder("./");
+            w.folder("./root/scripts/");
+            w.file("./root/scripts/post.sh", "#!/bin/sh\n", 0755);
+            fill(w);
+            return w.finish();
+        };
+        auto none = [](TarWriter&) {};
+        QTest::newRow("the file itself")
+            << tree(none) << "/root/scripts/post.sh" << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a missing file") << tree(none) << "/root/scripts/nope.sh" << int(R::Inside) << "";
+        QTest::newRow("a folder") << tree(none) << "/root/scripts" << int(R::Inside) << "";
+        QTest::newRow("a link to it")
+            << tree([](TarWriter& w) { w.symlink("./root/run", "scripts/post.sh"); }) << "/root/run"
+            << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a link to a link to it") << tree([](TarWriter& w) {
+            w.symlink("./root/run", "again");
+            w.symlink("./root/again", "./scripts/../scripts/post.sh");
+        }) << "/root/run" << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("through a linked folder")
+            << tree([](TarWriter& w) { w.symlink("./root/s", "scripts/"); }) << "/root/s/post.sh"
+            << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a hard link to it")
+            << tree([](TarWriter& w) { w.hardlink("./root/h", "./root/scripts/post.sh"); }) << "/root/h"
+            << int(R::Inside) << "root/h";
+        QTest::newRow("a link climbing above the tree")
+            << tree([](TarWriter& w) { w.symlink("./root/run", "../../bin/sh"); }) << "/root/run"
+            << int(R::Above) << "";
+        QTest::newRow("a chain climbing above the tree") << tree([](TarWriter& w) {
+            w.symlink("./root/x", "..");
+            w.symlink("./root/z", "x/../../root/scripts/post.sh");
+        }) << "/root/z" << int(R::Above) << "";
+        QTest::newRow("a linked folder climbing above the tree")
+            << tree([](TarWriter& w) { w.symlink("./root/s", "../.."); }) << "/root/s/root/scripts/post.sh"
+            << int(R::Above) << "";
+        QTest::newRow("an absolute link") << tree([](TarWriter& w) { w.symlink("./root/run", "/bin/true"); })
+                                          << "/root/run" << int(R::Absolute) << "";
+        QTest::newRow("an absolute link to the tree's own path")
+            << tree([](TarWriter& w) { w.symlink("./root/run", "/root/scripts/post.sh"); }) << "/root/run"
+            << int(R::Absolute) << "";
+        QTest::newRow("a loop") << tree([](TarWriter& w) {
+            w.symlink("./root/a", "b");
+            w.symlink("./root/b", "a");
+        }) << "/root/a" << int(R::Loop)
+                                << "";
+    }
+
+    void runScripts()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, line);
+        QFETCH(int, where);
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("a.tar"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(archive);
+        f.close();
+        QList<tar_listing::Entry> entries;
+        QString why;
+        QVERIFY2(tar_listing::read(f.fileName(), &entries, &why), qPrintable(why));
+        const package_rules::Resolved to = package_rules::runScript(line, package_rules::treeOf(entries));
+        QCOMPARE(int(to.where), where);
+        if (where == int(package_rules::Resolved::Inside))
+            QCOMPARE(to.path, path);
+    }
+
+    // Members at the updater's own files and folders, or on the way to them.
+    void ownPaths_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<bool>("accepted");
+        auto one = [](auto&& fill) {
+            TarWriter w;
+            w.folder("./");
+            w.folder("./root/");
+            w.file("./root/app", "app");
+            fill(w);
+            return w.finish();
+        };
+        QTest::newRow("a firmware tree") << one([](TarWriter& w) {
+            w.folder("./tmp/");
+            w.folder("./root/.config/ombra-k/");
+            w.file("./root/.config/ombra-k/player.conf", "x");
+            w.file("./tmp/other", "x");
+        }) << true;
+        QTest::newRow("the settings file")
+            << one([](TarWriter& w) { w.file("./root/.config/ombra-k/updater.conf", "x"); }) << false;
+        QTest::newRow("the settings file as a link")
+            << one([](TarWriter& w) { w.symlink("./root/.config/ombra-k/updater.conf", "/etc/passwd"); })
+            << false;
+        QTest::newRow("the settings file as a folder")
+            << one([](TarWriter& w) { w.folder("./root/.config/ombra-k/updater.conf/"); }) << false;
+        QTest::newRow("a link on the way to the settings")
+            << one([](TarWriter& w) { w.symlink("./root/.config/ombra-k", "/tmp"); }) << false;
+        QTest::newRow("a file on the way to the log")
+            << one([](TarWriter& w) { w.file("./tmp", "x"); }) << false;
+        QTest::newRow("the enciphered log on the storage")
+            << one([](TarWriter& w) { w.file("./mnt/disk1/log_update", "x"); }) << false;
+        QTest::newRow("the backup list")
+            << one([](TarWriter& w) { w.file("./tmp/backup.txt", "x"); }) << false;
+        QTest::newRow("the package file")
+            << one([](TarWriter& w) { w.file("./mnt/disk1/t5_107.bin", "x"); }) << false;
+        QTest::newRow("the backup area as a folder")
+            << one([](TarWriter& w) { w.folder("./backup/"); }) << true;
+        QTest::newRow("in the backup area")
+            << one([](TarWriter& w) { w.file("./backup/backup.tar", "x"); }) << false;
+        QTest::newRow("the backup area as a link")
+            << one([](TarWriter& w) { w.symlink("./backup", "/tmp"); }) << false;
+        QTest::newRow("in the package directory")
+            << one([](TarWriter& w) { w.file("./tmp/t5_107/updates/root/app", "x"); }) << false;
+        QTest::newRow("a hard link at the log")
+            << one([](TarWriter& w) { w.hardlink("./tmp/update.log", "./root/app"); }) << false;
+    }
+
+    void ownPaths()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("a.tar"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(archive);
+        f.close();
+        QList<tar_listing::Entry> entries;
+        QString why;
+        QVERIFY2(tar_listing::read(f.fileName(), &entries, &why), qPrintable(why));
+        const QString verdict = package_rules::checkOwnPaths(
+            entries,
+            {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update",
+             "/mnt/disk1/log_update", "/tmp/backup.txt", "/mnt/disk1/t5_107.bin", "/mnt/disk1/t5+_107.bin"},
+            {"/backup", "/tmp/t5_107"});
+        QVERIFY2(verdict.isEmpty() == accepted, qPrintable(verdict));
     }
 
     void members()
@@ -333,6 +544,17 @@ private slots:
             w.raw("label", 'V');
             w.file("root/b", "1");
         }) << QStringList();
+        // A size too large for octal is written in base-256; the member
+        // after its data is where tar finds it.
+        QTest::newRow("a size in base-256, then a second member") << make([](TarWriter& w) {
+            w.fileWithBinarySize("root/big", QByteArray(1300, 'b'));
+            w.file("root/after", "1");
+        }) << QStringList{"root/big", "root/after"};
+        QTest::newRow("a size of one block in base-256, then two members") << make([](TarWriter& w) {
+            w.fileWithBinarySize("root/one", QByteArray(512, 'c'));
+            w.file("root/two", "2");
+            w.file("root/three", "3");
+        }) << QStringList{"root/one", "root/two", "root/three"};
         QTest::newRow("a malformed pax record: refused") << make([](TarWriter& w) {
             w.withData("./PaxHeaders/z", 'x', "9 pathQQ\n");
             w.file("root/b", "1");

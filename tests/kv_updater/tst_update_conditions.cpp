@@ -8,6 +8,7 @@
 #include "updater_fixture.h"
 #include "updater_timing.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using updater_test::Board;
@@ -169,6 +170,55 @@ private slots:
         }
         // Nothing of the check runs a tool.
         QVERIFY(board.calls().isEmpty());
+    }
+
+    // The check in the update's own thread while the battery monitor is
+    // still taking its readings: it waits for the level the readings fix (a
+    // low one refuses, whatever the starting value), and goes on as soon as
+    // a level is known, however long it would be allowed to wait.
+    void batteryInTheUpdateThread_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("knownBefore");  // fixed before the update starts
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("low, still measuring")
+            << 0 << false << 16 << "[NG] Low battery. Battery level : 0(minimum >= 1";
+        QTest::newRow("level 2, still measuring")
+            << 2 << false << 13 << "[OK] Battery level : 2(minimum >= 1)";
+        QTest::newRow("low, known before")
+            << 0 << true << 16 << "[NG] Low battery. Battery level : 0(minimum >= 1";
+        QTest::newRow("level 1, known before") << 1 << true << 13 << "[OK] Battery level : 1(minimum >= 1)";
+    }
+
+    void batteryInTheUpdateThread()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, knownBefore);
+        QFETCH(int, code);
+        QFETCH(QString, logLine);
+        Board board(false);  // no package: a battery that passes ends with 13
+        updaterTiming().start_delay_ms = 0;
+        // Far longer than the test may take: the check must not wait it out.
+        updaterTiming().battery_wait_ms = 24 * 3600 * 1000;
+        QObject parent;
+        if (knownBefore) {
+            board.fixedBattery(&parent, level);
+        } else {
+            static const int readings[] = {47, 50, 53, 57};
+            board.setBatteryReading(readings[level]);
+            auto* monitor = new sunxi_lradc(&parent);
+            QVERIFY(monitor->is_scanning());
+        }
+        Updater updater(&parent);
+        QSignalSpy fail(&updater, &Updater::sig_update_fail);
+        QSignalSpy finished(&updater, &QThread::finished);
+        updater.startThread();
+        QVERIFY(finished.wait(40000));
+        QCOMPARE(fail.size(), 1);
+        QCOMPARE(fail.first().first().toInt(), code);
+        const QString log = logText(board);
+        QVERIFY2(log.contains(logLine), qPrintable(log));
     }
 
     // A lower package is deleted, so that the next start takes the next one.

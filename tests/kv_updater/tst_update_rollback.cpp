@@ -58,12 +58,13 @@ private slots:
         QTest::addColumn<bool>("rollback");
         QTest::addColumn<bool>("added");  // the tree was copied over the root
         QTest::newRow("verify: md5sum") << "md5sum" << 1 << false << false;
+        // The tree is unpacked before the first change.
+        QTest::newRow("check: extract") << "tar" << 1 << false << false;
         QTest::newRow("backup: format") << "mke2fs" << 1 << false << false;
         QTest::newRow("backup: mount") << "mount" << 1 << false << false;
         QTest::newRow("backup: start script") << "sed" << 1 << false << false;
-        QTest::newRow("backup: tar") << "tar" << 1 << false << false;
+        QTest::newRow("backup: tar") << "tar" << 2 << false << false;
         QTest::newRow("remove: listed file") << "rm" << 1 << true << false;
-        QTest::newRow("prepare: extract") << "tar" << 2 << true << false;
         QTest::newRow("prepare: copy the tree") << "cp" << 1 << true << false;
         QTest::newRow("add: first file") << "cp" << 2 << true << true;
         // /root/app runs: the kill is stalled before its file is replaced.

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,16 +96,17 @@ private slots:
         QStringList names;
         for (const QStringList& call : calls)
             names << call.first();
-        QCOMPARE(names, (QStringList{"md5sum", "mke2fs", "mount", "sed", "tar", "rm", "tar", "cp", "cp", "cp",
+        // The tree is unpacked (tar's verdict heard) before anything changes.
+        QCOMPARE(names, (QStringList{"md5sum", "tar", "mke2fs", "mount", "sed", "tar", "rm", "cp", "cp", "cp",
                                      "post_update.sh", "sync"}));
         QCOMPARE(calls[0], (QStringList{"md5sum", "-c", "-"}));
-        QCOMPARE(calls[1], (QStringList{"mke2fs", "-c", "--", root + "/dev/nande"}));
-        QCOMPARE(calls[2], (QStringList{"mount", "-t", "ext4", "--", root + "/dev/nande", root + "/backup"}));
-        QCOMPARE(calls[4], (QStringList{"tar", "-c", "-p", "-f", root + "/backup/backup.tar.part", "-C",
-                                        root + "/", "-T", root + "/tmp/backup.txt"}));
-        QCOMPARE(calls[5], (QStringList{"rm", "-rf", "--", root + "/root/old_tool"}));
-        QCOMPARE(calls[6], (QStringList{"tar", "-x", "-f", root + "/tmp/t5_107/updates.tar", "-C",
+        QCOMPARE(calls[1], (QStringList{"tar", "-x", "-f", root + "/tmp/t5_107/updates.tar", "-C",
                                         root + "/tmp/t5_107/updates"}));
+        QCOMPARE(calls[2], (QStringList{"mke2fs", "-c", "--", root + "/dev/nande"}));
+        QCOMPARE(calls[3], (QStringList{"mount", "-t", "ext4", "--", root + "/dev/nande", root + "/backup"}));
+        QCOMPARE(calls[5], (QStringList{"tar", "-c", "-p", "-f", root + "/backup/backup.tar.part", "-C",
+                                        root + "/", "-T", root + "/tmp/backup.txt"}));
+        QCOMPARE(calls[6], (QStringList{"rm", "-rf", "--", root + "/root/old_tool"}));
         QCOMPARE(calls[7], (QStringList{"cp", "-a", "--", root + "/tmp/t5_107/updates/etc",
                                         root + "/tmp/t5_107/updates/root", root + "/tmp/t5_107/updates/usr",
                                         root + "/"}));
@@ -321,6 +323,36 @@ private slots:
         QCOMPARE(board.read("/root/app"), QByteArray("app 1.0.5\n"));
     }
 
+    // A failure before any change where the backup of the update before was
+    // already set aside once: the older one gives way to it.
+    void failureWithBackupAlreadySetAside()
+    {
+        Board board(true);
+        installRunningFirmware(board);
+        {
+            TarWriter older;
+            older.file("./root/app", "app 1.0.3\n", 0755);
+            QVERIFY(board.write("/backup/backup.tar", older.finish()));
+            TarWriter oldest;
+            oldest.file("./root/app", "app 1.0.1\n", 0755);
+            QVERIFY(board.write("/backup/backup.tar.old", oldest.finish()));
+        }
+        Package package(board);
+        describePackage(package);
+        package.run << "/root/nope.sh";
+        QVERIFY(package.build());
+        const QMap<QString, QString> before = firmware(board);
+        QCOMPARE(runUpdate(board), 81);
+        QCOMPARE(firmware(board), before);
+        QVERIFY(!board.exists("/backup/backup.tar"));
+        QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                 QByteArray("app 1.0.3\n"));
+        QVERIFY(QString::fromUtf8(board.read("/tmp/update.log"))
+                    .contains("[OK] mv /backup/backup.tar /backup/backup.tar.old"));
+        QVERIFY(!board.runRollback().contains("Rollback to previous firmware!!!"));
+        QCOMPARE(board.read("/root/app"), QByteArray("app 1.0.5\n"));
+    }
+
     // The Part's example of a failed condition, line by line.
     void conditionFailureLog()
     {
@@ -409,8 +441,18 @@ private slots:
                     QStringLiteral("%1 (tst update) R %2 1 1").arg(self).arg(grandparent).toUtf8());
         board.link(QStringLiteral("/proc/%1/exe").arg(parent), "/root/app");
         board.link(QStringLiteral("/proc/%1/exe").arg(grandparent), "/root/old_tool");
-        board.write(QStringLiteral("/proc/%1/stat").arg(grandparent),
-                    QStringLiteral("%1 (sh) S 1 1 1").arg(grandparent).toUtf8());
+        // Ancestors further up, known only from /proc (names with blanks and
+        // parentheses among them): each runs a listed program, none is ended.
+        QList<qint64> further;
+        for (qint64 id = grandparent; id < grandparent + 600; id += 100) {
+            const qint64 up = id + 100 < grandparent + 600 ? id + 100 : 1;
+            board.write(QStringLiteral("/proc/%1/stat").arg(id),
+                        QStringLiteral("%1 (sh (%2) x) S %3 1 1").arg(id).arg(id % 7).arg(up).toUtf8());
+            if (id != grandparent) {
+                board.link(QStringLiteral("/proc/%1/exe").arg(id), id % 200 ? "/root/app" : "/root/old_tool");
+                further << id;
+            }
+        }
         board.link("/proc/300/exe", "/bin/busybox");        // an applet running
         board.link("/proc/302/exe", "/root/tools/helper");  // below a folder that goes
         board.write("/proc/mounts", "/dev/nanda /boot vfat rw 0 0\n");
@@ -449,8 +491,9 @@ private slots:
         QVERIFY(killApp >= 0 && killApp < copyApp);
         QCOMPARE(signalled, (QStringList{"5555", "4242"}));
         QVERIFY(board.root().toolCalls("killall").isEmpty());
-        for (const qint64 spared :
-             {qint64(1), self, parent, grandparent, qint64(300), qint64(302), qint64(4343), qint64(4444)})
+        for (const qint64 spared : QList<qint64>{qint64(1), self, parent, grandparent, qint64(300),
+                                                 qint64(302), qint64(4343), qint64(4444)} +
+                                       further)
             QVERIFY2(board.exists(QStringLiteral("/proc/%1/exe").arg(spared)),
                      qPrintable(QString::number(spared)));
         // The listed applet, folder and link went all the same.
@@ -613,7 +656,29 @@ private slots:
                                  "-out", board.path("/tmp/log_update")}),
                  126);
         QCOMPARE(run("tar", {"-x", "-f", board.path("/tmp/a.tar"), "-C", board.path("/tmp/out")}), 126);
+        // A recursive copy writes each file at its place below the
+        // destination, through a link it finds there: a file of the tree at
+        // a link out of the sysroot is refused, a link of the tree is not.
+        const QString kept = outside.filePath("kept");
+        {
+            QFile f(kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        board.write("/tmp/tree/root/start", "new");
+        QVERIFY(board.link("/root/start", kept));
+        QCOMPARE(run("cp", {"-a", "--", board.path("/tmp/tree/root"), board.path("/")}), 126);
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), QByteArray("kept"));
+        QVERIFY(QDir().mkpath(board.path("/tmp/folder/root/out")));
+        QVERIFY(board.link("/root/out", outside.path()));
+        QCOMPARE(run("cp", {"-a", "--", board.path("/tmp/folder/root"), board.path("/")}), 126);
         QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(board.link("/tmp/linktree/root/start", "/root/kv_107"));
+        QCOMPARE(run("cp", {"-a", "--", board.path("/tmp/linktree/root"), board.path("/")}), 0);
+        QVERIFY(QFileInfo(board.path("/root/start")).isSymLink());
+        QCOMPARE(QFileInfo(board.path("/root/start")).symLinkTarget(), QStringLiteral("/root/kv_107"));
         // Inside the sysroot it works; rm removes a link that leads out, not
         // what it leads to.
         QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/copy")}), 0);

@@ -352,10 +352,9 @@ void Board::stallAt(const QString& tool, int call) const
 {
     const QString dir = m_root->toolsDir();
     const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
-    const QString guard =
-        QStringLiteral("%1 %2 %3 %4")
-            .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
-                 shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
+    const QString guard = QStringLiteral("%1 %2 %3 %4")
+                              .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
+                                   shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
     const QString text = QStringLiteral(
                              "#!/usr/bin/env bash\n"
                              "count_file=%1\n"
@@ -400,6 +399,8 @@ QMap<QString, QString> Board::snapshot(const QStringList& boardFolders) const
                                QStringLiteral("link ") + QString::fromUtf8(target, int(qMax<ssize_t>(n, 0))));
             } else if (S_ISDIR(st.st_mode)) {
                 entries.insert(rel, QStringLiteral("dir ") + mode);
+            } else if (!S_ISREG(st.st_mode)) {
+                entries.insert(rel, QStringLiteral("special ") + mode);  // never opened: a pipe would block
             } else {
                 QFile f(file);
                 f.open(QIODevice::ReadOnly);
@@ -603,6 +604,26 @@ void TarWriter::withData(const QString& name, char type, const QByteArray& data)
     blocks(data);
 }
 
+void TarWriter::fileWithBinarySize(const QString& name, const QByteArray& content)
+{
+    header(name, '0', content.size(), 0644, QString());
+    // The size field (12 bytes at 124): 0x80, then the value big-endian.
+    QByteArray h = m_data.right(512);
+    m_data.chop(512);
+    h[124] = char(0x80);
+    quint64 size = quint64(content.size());
+    for (int i = 135; i > 124; --i, size >>= 8)
+        h[i] = char(size & 0xFF);
+    std::memset(h.data() + 148, ' ', 8);
+    unsigned sum = 0;
+    for (char c : h)
+        sum += static_cast<unsigned char>(c);
+    std::snprintf(h.data() + 148, 8, "%06o", sum);
+    h[155] = ' ';
+    m_data += h;
+    blocks(content);
+}
+
 void TarWriter::blocks(const QByteArray& bytes)
 {
     m_data += bytes;
@@ -645,6 +666,17 @@ QMap<QString, QString> firmware(const Board& board)
         else
             ++it;
     }
+    return tree;
+}
+
+QMap<QString, QString> wholeRoot(const Board& board)
+{
+    QMap<QString, QString> tree = board.snapshot({"/"});
+    // /dev/mem: the battery monitor's registers, which the monitor sets up.
+    for (const char* own :
+         {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update", "/mnt/disk1/log_update",
+          "/backup/backup.tar", "/backup/backup.tar.old", "/dev/mem"})
+        tree.remove(QLatin1String(own));
     return tree;
 }
 

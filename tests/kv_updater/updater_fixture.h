@@ -142,6 +142,9 @@ public:
     void gnuLong(const QByteArray& name, char type = 'L');
     // Bare data blocks (the bytes, padded to a whole block).
     void blocks(const QByteArray& bytes);
+    // A file whose size field is written in base-256 (the form tar uses for
+    // sizes octal cannot hold), followed by its data.
+    void fileWithBinarySize(const QString& name, const QByteArray& content);
     QByteArray finish();
 
 private:
@@ -163,6 +166,11 @@ void describePackage(Package& package);
 // The firmware folders (/root, /etc, /usr) as Board::snapshot gives them,
 // without the settings and the start script.
 QMap<QString, QString> firmware(const Board& board);
+// The whole sysroot as Board::snapshot gives it, without what a failed run
+// writes of its own: the settings file, the log and its enciphered copies,
+// the backup archive of the update before (set aside as
+// /backup/backup.tar.old), and the battery monitor's registers.
+QMap<QString, QString> wholeRoot(const Board& board);
 
 // The update as the program runs it: its own thread, a monitor whose level
 // is fixed, the five signals in their order.  Returns 70 after success,

@@ -1,0 +1,415 @@
+// What an update finds before it changes anything, and where it never
+// writes: every failure that depends only on the package and the board ends
+// the run while the whole root is as it was, and neither the copy of the
+// tree nor the updater's own files go through a link the root or the
+// package holds, out of the root or into a file the backup does not hold.
+//
+// Safety as in tst_update_run: the platform layer, sysroot_guard in front of
+// every file-changing tool, and no run as root; the links that lead out of
+// the root lead to a temporary folder of the test's own.
+#include "updater.h"
+#include "updater_fixture.h"
+#include "updater_timing.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using namespace updater_test;
+
+class tst_update_checks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(::geteuid() != 0); }
+
+    void init() { updaterTiming() = updater_timing(); }
+
+    // What depends only on the package and the board is found before the
+    // first change: each of these ends with its code while the whole root is
+    // as it was (the package still on the storage, the backup of the update
+    // before set aside, nothing unpacked left behind), nothing was removed
+    // or copied, and nothing outside the root was touched.
+    void refusedBeforeAnyChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("needle");
+        const QString untar = "[NG] tar -x -f /tmp/t5_107/updates.tar -C /tmp/t5_107/updates (exit 2)";
+        // Archives the reader takes and tar refuses to unpack.
+        QTest::newRow("archive: a pax mtime that is no number") << "pax mtime" << 80 << untar;
+        QTest::newRow("archive: a negative pax uid") << "pax uid" << 80 << untar;
+        QTest::newRow("archive: a bad mtime in a global header") << "global mtime" << 80 << untar;
+        QTest::newRow("archive: a hard link to a missing member") << "hard missing" << 80 << untar;
+        QTest::newRow("archive: a hard link to a later member") << "hard later" << 80 << untar;
+        QTest::newRow("archive: a hard link to a folder") << "hard folder" << 80 << untar;
+        QTest::newRow("archive: a name part of 256 bytes") << "long part" << 80 << untar;
+        // Members whose kind the copy cannot put where the board holds
+        // another kind.
+        QTest::newRow("board: a file for the folder /etc")
+            << "file for folder" << 80 << "[NG] The board holds a folder where the package has a file : /etc";
+        QTest::newRow("board: a folder for a file")
+            << "folder for file" << 80
+            << "[NG] The board holds a file where the package has a folder : /root/data/settings.conf";
+        QTest::newRow("board: a folder for a link")
+            << "folder for link" << 80
+            << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
+        QTest::newRow("board: a folder for a link out of the root")
+            << "folder for outer link" << 80
+            << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
+        QTest::newRow("board: a file for a link to a folder")
+            << "file for folder link" << 80
+            << "[NG] The board holds a link to a folder where the package has a file : /root/lib";
+        QTest::newRow("board: a link for a folder")
+            << "link for folder" << 80
+            << "[NG] The board holds a folder where the package has a link : /root/data";
+        QTest::newRow("board: a file for a special file")
+            << "file for fifo" << 80
+            << "[NG] The board holds a special file where the package has a file : /root/fifo";
+        QTest::newRow("board: a folder where the add list copies a file")
+            << "add over folder" << 80
+            << "[NG] The board holds a folder where the add list copies a file : /.cache/x";
+        // A script of the run list reached through a link that leads out of
+        // the tree where it is unpacked: the link itself is refused.
+        QTest::newRow("run list: a script through a link with ..")
+            << "run through up" << 73
+            << "link root/z points outside the tree: x/../../root/scripts/post_update.sh";
+        QTest::newRow("add list: a folder")
+            << "add folder" << 80 << "[NG] Not a file to be copied : /tmp/t5_107/updates/root/scripts";
+        // The updater's own files and folders.
+        QTest::newRow("remove list: the backup area")
+            << "remove /backup" << 78 << "[NG] The remove list takes the updater's own /backup : /backup";
+        QTest::newRow("remove list: /tmp")
+            << "remove /tmp" << 78 << "[NG] The remove list takes the updater's own /tmp/update.log : /tmp";
+        QTest::newRow("remove list: the package")
+            << "remove package" << 78
+            << "[NG] The remove list takes the updater's own /mnt/disk1/t5_107.bin : /mnt/disk1/t5_107.bin";
+        QTest::newRow("remove list: below the package directory")
+            << "remove package dir" << 78
+            << "[NG] The remove list takes the updater's own /tmp/t5_107 : /tmp/t5_107/md5sum";
+        QTest::newRow("remove list: through a link out of the root")
+            << "remove through outer link" << 78 << "[NG] Not inside the root : /root/ext/victim";
+        QTest::newRow("board: the backup area a link out of the root")
+            << "backup outer link" << 61 << "[NG] Not inside the root : /backup/";
+        QTest::newRow("board: the settings folder a link out of the root")
+            << "settings outer link" << 78
+            << "[NG] Can't write the settings : /root/.config/ombra-k/updater.conf";
+        QTest::newRow("archive: the settings file as a link out of the root")
+            << "settings link" << 73
+            << "member ./root/.config/ombra-k/updater.conf takes the place of the updater's own file "
+               "/root/.config/ombra-k/updater.conf";
+        QTest::newRow("archive: a link on the way to the settings")
+            << "settings folder link" << 73
+            << "member ./root/.config takes the place of a folder on the way to the updater's own "
+               "/root/.config/ombra-k/updater.conf";
+        QTest::newRow("archive: the log file")
+            << "log member" << 73
+            << "member ./tmp/update.log takes the place of the updater's own file /tmp/update.log";
+        QTest::newRow("archive: a file in the package directory")
+            << "package dir member" << 73
+            << "member ./tmp/t5_107/run.txt lies in the updater's own folder /tmp/t5_107";
+    }
+
+    void refusedBeforeAnyChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QFETCH(QString, needle);
+
+        Board board(true);
+        installRunningFirmware(board);
+        {
+            TarWriter older;
+            older.file("./root/app", "app 1.0.3\n", 0755);
+            QVERIFY(board.write("/backup/backup.tar", older.finish()));
+        }
+        QVERIFY(QDir().mkpath(board.path("/root/.config/ombra-k")));
+        // Outside the root: what a link of the root or the package leads to.
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY(QDir().mkpath(outside.filePath("folder")));
+        {
+            QFile victim(outside.filePath("victim"));
+            QVERIFY(victim.open(QIODevice::WriteOnly));
+            victim.write("outside\n");
+        }
+        auto outsideListing = [&] {
+            QStringList listing;
+            QDirIterator it(outside.path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                QFile f(file);
+                listing << file + ' ' + (f.open(QIODevice::ReadOnly) ? md5(f.readAll()) : QByteArray());
+            }
+            listing.sort();
+            return listing;
+        };
+        const QStringList outsideBefore = outsideListing();
+
+        Package package(board);
+        // A crafted tree: the running firmware's app replaced, and the member
+        // of the case.
+        auto crafted = [&](auto&& fill) {
+            TarWriter w;
+            w.folder("./");
+            w.folder("./root/");
+            w.file("./root/app", "app 1.0.7\n", 0755);
+            fill(w);
+            package.archive = w.finish();
+            package.remove = QStringList{"/root/old_tool"};
+            package.add = QStringList{"/root/app"};
+            package.run = QStringList();
+        };
+        using Records = QList<QPair<QByteArray, QByteArray>>;
+        if (kind == "pax mtime")
+            crafted([](TarWriter& w) {
+                w.pax(Records{{"mtime", "abc"}});
+                w.file("./root/new", "x");
+            });
+        else if (kind == "pax uid")
+            crafted([](TarWriter& w) {
+                w.pax(Records{{"uid", "-5"}});
+                w.file("./root/new", "x");
+            });
+        else if (kind == "global mtime")
+            crafted([](TarWriter& w) {
+                w.pax(Records{{"mtime", "abc"}}, 'g');
+                w.file("./root/new", "x");
+            });
+        else if (kind == "hard missing")
+            crafted([](TarWriter& w) { w.hardlink("./root/h", "./root/missing"); });
+        else if (kind == "hard later")
+            crafted([](TarWriter& w) {
+                w.hardlink("./root/h", "./root/later");
+                w.file("./root/later", "x");
+            });
+        else if (kind == "hard folder")
+            crafted([](TarWriter& w) {
+                w.folder("./root/d/");
+                w.hardlink("./root/h", "./root/d");
+            });
+        else if (kind == "long part")
+            crafted([](TarWriter& w) {
+                w.gnuLong("./root/" + QByteArray(256, 'a'));
+                w.file("./root/placeholder", "x");
+            });
+        else if (kind == "file for folder")
+            crafted([](TarWriter& w) { w.file("./etc", "x"); });
+        else if (kind == "folder for file")
+            crafted([](TarWriter& w) { w.file("./root/data/settings.conf/x", "x"); });
+        else if (kind == "file for folder link")
+            crafted([](TarWriter& w) { w.file("./root/lib", "x"); });
+        else if (kind == "folder for link" || kind == "folder for outer link")
+            crafted([](TarWriter& w) { w.file("./root/lib/x", "x"); });
+        else if (kind == "link for folder")
+            crafted([](TarWriter& w) { w.symlink("./root/data", "/tmp"); });
+        else if (kind == "file for fifo")
+            crafted([](TarWriter& w) { w.file("./root/fifo", "x"); });
+        else if (kind == "add over folder") {
+            crafted([](TarWriter& w) { w.file("./.cache/x", "x"); });
+            package.add << "/.cache/x";
+        } else if (kind == "settings link") {
+            describePackage(package);
+            package.symlink("root/.config/ombra-k/updater.conf", outside.filePath("victim"));
+        } else if (kind == "settings folder link") {
+            describePackage(package);
+            package.symlink("root/.config", outside.filePath("folder"));
+        } else if (kind == "log member") {
+            describePackage(package);
+            package.file("tmp/update.log", "x");
+        } else if (kind == "package dir member") {
+            describePackage(package);
+            package.file("tmp/t5_107/run.txt", "/root/bin/tool\n");
+        } else {
+            describePackage(package);
+        }
+        if (kind == "folder for link" || kind == "file for folder link")
+            QVERIFY(board.link("/root/lib", "data"));
+        if (kind == "folder for outer link")
+            QVERIFY(board.link("/root/lib", outside.filePath("folder")));
+        if (kind == "file for fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(board.path("/root/fifo")).constData(), 0644) == 0);
+        if (kind == "add over folder")
+            QVERIFY(QDir().mkpath(board.path("/.cache/x")));
+        if (kind == "run through up") {
+            package.symlink("root/x", "..");
+            package.symlink("root/z", "x/../../root/scripts/post_update.sh");
+            package.run = QStringList{"/root/z"};
+        }
+        if (kind == "add folder")
+            package.add << "/root/scripts";
+        if (kind == "remove /backup")
+            package.remove << "/backup";
+        if (kind == "remove /tmp")
+            package.remove << "/tmp";
+        if (kind == "remove package")
+            package.remove << "/mnt/disk1/t5_107.bin";
+        if (kind == "remove package dir")
+            package.remove << "/tmp/t5_107/md5sum";
+        if (kind == "remove through outer link") {
+            QVERIFY(board.link("/root/ext", outside.path()));
+            package.remove << "/root/ext/victim";
+        }
+        // The updater's own folders, links out of the root: the state is
+        // then not written, and the backup of the update before stays.
+        const bool ownFolderOut = kind == "backup outer link" || kind == "settings outer link";
+        if (kind == "backup outer link") {
+            QVERIFY(QDir(board.path("/backup")).removeRecursively());
+            QVERIFY(board.link("/backup", outside.filePath("folder")));
+        }
+        if (kind == "settings outer link") {
+            QVERIFY(QDir(board.path("/root/.config")).removeRecursively());
+            QVERIFY(board.link("/root/.config", outside.filePath("folder")));
+        }
+        QVERIFY(package.build());
+        const QMap<QString, QString> before = wholeRoot(board);
+
+        QCOMPARE(runUpdate(board), code);
+
+        const QByteArray log = board.read("/tmp/update.log");
+        QVERIFY2(log.contains(needle.toUtf8()), log.constData());
+        QVERIFY(log.contains("The firmware was not changed."));
+        QCOMPARE(board.setting("kv_updater/update_state"),
+                 kind == "settings outer link" ? QString() : QStringLiteral("ng"));
+        // The whole root as it was: the package on the storage, no unpacked
+        // tree left, the firmware untouched.
+        const QMap<QString, QString> after = wholeRoot(board);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            QVERIFY2(after.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + after.value(it.key())));
+        for (auto it = after.begin(); it != after.end(); ++it)
+            QVERIFY2(before.contains(it.key()), qPrintable("new: " + it.key()));
+        QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
+        QVERIFY(board.exists("/mnt/disk1/t5+_107.bin"));
+        if (!ownFolderOut) {
+            QVERIFY(!board.exists("/backup/backup.tar"));
+            QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
+                     QByteArray("app 1.0.3\n"));
+        }
+        // Nothing was removed or copied over the root.
+        for (const QStringList& call : board.calls()) {
+            QVERIFY2(call.value(0) != "rm", qPrintable(call.join(' ')));
+            QVERIFY2(call.value(0) != "cp" || !(call.contains("-a") || call.contains("-dp")),
+                     qPrintable(call.join(' ')));
+        }
+        QCOMPARE(outsideListing(), outsideBefore);
+    }
+
+    // The updater's own files are never written through a link the root
+    // holds there (to a file outside the root here): the link is replaced by
+    // the file.
+    void ownFilesNeverThroughLinks_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("settings, success") << "/root/.config/ombra-k/updater.conf" << false;
+        QTest::newRow("settings, failure") << "/root/.config/ombra-k/updater.conf" << true;
+        QTest::newRow("log, success") << "/tmp/update.log" << false;
+        QTest::newRow("log, failure") << "/tmp/update.log" << true;
+        QTest::newRow("backup list") << "/tmp/backup.txt" << false;
+        QTest::newRow("enciphered log in /tmp") << "/tmp/log_update" << true;
+        QTest::newRow("enciphered log on the storage") << "/mnt/disk1/log_update" << true;
+    }
+
+    void ownFilesNeverThroughLinks()
+    {
+        QFETCH(QString, own);
+        QFETCH(bool, fails);
+        Board board(true);
+        installRunningFirmware(board);
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("victim");
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("outside\n");
+        }
+        QVERIFY(board.link(own, victim));
+        Package package(board);
+        describePackage(package);
+        QVERIFY(package.build());
+        if (fails)
+            QVERIFY(board.write("/fail_script", ""));
+
+        QCOMPARE(runUpdate(board), fails ? 81 : 70);
+
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("outside\n"));
+        QVERIFY(!QFileInfo(board.path(own)).isSymLink());
+        QCOMPARE(board.setting("kv_updater/update_state"),
+                 fails ? QStringLiteral("ng") : QStringLiteral("ok"));
+        if (fails) {
+            QVERIFY(board.decipheredLog().contains("UPDATE FAIL! UPDATE_MOVE_NEW_APP_NG"));
+        } else {
+            QCOMPARE(board.read("/root/kv_107"), QByteArray("firmware 107\n"));
+            QVERIFY(archiveMembers(board.path("/backup/backup.tar")).contains("./root/app"));
+        }
+    }
+
+    // A file of the tree replaces a link the root holds at its place; the
+    // copy never writes through the link (out of the root, or into a file
+    // the backup does not hold), and the backup holds the link.
+    void copyNeverThroughRootLinks_data()
+    {
+        QTest::addColumn<QString>("path");  // board path of the link
+        QTest::addColumn<bool>("outward");  // to a file outside the root
+        QTest::addColumn<bool>("added");    // copied by the add list only (a hidden path)
+        QTest::newRow("an absolute link out of the root") << "/root/start" << true << false;
+        QTest::newRow("a relative link inside the root") << "/usr/lib/libombra.so" << false << false;
+        QTest::newRow("a link where the add list copies") << "/.profile" << true << true;
+    }
+
+    void copyNeverThroughRootLinks()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, outward);
+        QFETCH(bool, added);
+        Board board(true);
+        installRunningFirmware(board);
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("kv_105");
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("outside\n");
+        }
+        const QString target = outward ? victim : QStringLiteral("libombra.so.1");
+        QVERIFY(board.link(path, target));
+        Package package(board);
+        package.file("root/kv_107", "firmware 107\n", 0755);
+        package.file(path.mid(1), "a file at last\n", 0755);
+        package.remove = QStringList();
+        package.add = added ? QStringList{path} : QStringList();
+        package.run = QStringList();
+        QVERIFY(package.build());
+
+        QCOMPARE(runUpdate(board), 70);
+        QVERIFY(!QFileInfo(board.path(path)).isSymLink());
+        QCOMPARE(board.read(path), QByteArray("a file at last\n"));
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("outside\n"));
+        QCOMPARE(board.read("/usr/lib/libombra.so.1"), QByteArray("lib 105\n"));
+        // The rollback would bring the link back.
+        if (!added)
+            QVERIFY(archiveMembers(board.path("/backup/backup.tar")).contains("." + path));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    updater_test::dropRootOrExit(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_update_checks test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_update_checks.moc"
