@@ -656,10 +656,14 @@ bool Bench::latency(bool* met)
     const double median = percentile(latencies, 0.5);
     const double p95 = percentile(latencies, 0.95);
     *met = median < kMedianGoalMs && p95 < kP95GoalMs;
+    const auto ms = [](double value) {
+        return std::isinf(value) ? QByteArray("never painted") : QByteArray::number(value, 'f', 1) + " ms";
+    };
     std::printf(
-        "   median %.1f ms, 95th percentile %.1f ms over %d pictures sent, %d of them never painted; goal "
-        "median under %.0f ms and 95th percentile under %.0f ms: %s\n",
-        median, p95, int(latencies.size()), unpainted, kMedianGoalMs, kP95GoalMs, verdict(*met));
+        "   median %s, 95th percentile %s over %d pictures sent, %d of them never painted; goal median under "
+        "%.0f ms and 95th percentile under %.0f ms: %s\n",
+        ms(median).constData(), ms(p95).constData(), int(latencies.size()), unpainted, kMedianGoalMs,
+        kP95GoalMs, verdict(*met));
     return true;
 }
 
