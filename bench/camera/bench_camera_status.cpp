@@ -35,9 +35,29 @@ namespace {
 constexpr double kGoal = 0.5;
 constexpr int kRounds = 7;
 
+// The whole status table of a camera.
+std::vector<unsigned> table(const camera& c)
+{
+    std::vector<unsigned> values;
+    for (int i = 0; i < camera::TAP_INFO_COUNT; ++i)
+        values.push_back(c.getCameraInfo(i));
+    return values;
+}
+
+// What a round must have done: `spoil` (outside the timing) undoes what the
+// operation leaves behind, `done` tells afterwards whether it was left
+// behind again.  A round in which the operation did not do its work fails
+// the benchmark.
+struct Proof {
+    std::function<void()> spoil;
+    std::function<bool()> done;
+};
+
+bool g_workMissing = false;
+
 // Nanoseconds per call: the median of several rounds, each running the
 // operation for about `seconds`.
-double measure(const std::function<void()>& op, double seconds)
+double measure(const char* what, const std::function<void()>& op, const Proof& proof, double seconds)
 {
     // Warm up and find how many calls fill a round.
     long calls = 1;
@@ -53,11 +73,23 @@ double measure(const std::function<void()>& op, double seconds)
     calls *= 4;
     std::vector<double> perCall;
     for (int r = 0; r < kRounds; ++r) {
+        if (proof.spoil) {
+            proof.spoil();
+            if (proof.done()) {
+                std::fprintf(stderr, "bench_camera_status: %s: the round's work cannot be told apart\n",
+                             what);
+                g_workMissing = true;
+            }
+        }
         QElapsedTimer t;
         t.start();
         for (long i = 0; i < calls; ++i)
             op();
         perCall.push_back(double(t.nsecsElapsed()) / double(calls));
+        if (proof.done && !proof.done()) {
+            std::fprintf(stderr, "bench_camera_status: %s: round %d did not do its work\n", what, r + 1);
+            g_workMissing = true;
+        }
     }
     std::sort(perCall.begin(), perCall.end());
     return perCall[perCall.size() / 2];
@@ -91,8 +123,8 @@ int main(int argc, char** argv)
     HttpRequest request;
     request.method = "GET";
     request.version = "HTTP/1.1";
-    const QByteArray reply =
-        serializeResponse(request, hero4::jsonReply(200, json), httpDate(clock.cameraDateTime()), true);
+    const HttpResponse response = hero4::jsonReply(200, json);
+    const QByteArray reply = serializeResponse(request, response, httpDate(clock.cameraDateTime()), true);
 
     camera hero4;
     // Identify the camera as a HERO4 BLACK, then let one status through
@@ -104,25 +136,48 @@ int main(int argc, char** argv)
     hero4.jsonCamStatus(json);
 
     volatile int sink = 0;
-    const double poll = measure(
+    // Every reply read whole: complete, its status, its body's length.
+    long badReplies = 0;
+    const auto poll = [&] {
+        Hero4Reply parsed;
+        if (parsed.feed(reply) != Hero4Reply::Complete || parsed.statusCode() != 200 ||
+            parsed.body().size() != response.body.size())
+            ++badReplies;
+        hero4.jsonCamStatus(parsed.body());
+        hero4.clockConnected(1, parsed.header("Date"));
+        sink = sink + parsed.statusCode();
+    };
+    poll();
+    // What a poll leaves: the table and the clock's seconds as the status
+    // and the date of this reply set them.  A status of a lower battery,
+    // and no seconds, stand in between the rounds.
+    const std::vector<unsigned> hero4Table = table(hero4);
+    const int hero4Seconds = hero4.m_web_date.sec;
+    hero4State.setBattery(1);
+    const QByteArray lowBattery = hero4::statusJson(hero4State.snapshot()) + '\n';
+    const Proof hero4Proof{
         [&] {
-            Hero4Reply parsed;
-            parsed.feed(reply);
-            hero4.jsonCamStatus(parsed.body());
-            hero4.clockConnected(1, parsed.header("Date"));
-            sink = sink + parsed.statusCode();
+            hero4.jsonCamStatus(lowBattery);
+            hero4.m_web_date.sec = -1;
         },
-        seconds);
+        [&] { return table(hero4) == hero4Table && hero4.m_web_date.sec == hero4Seconds; }};
+    const double pollNs = measure("HERO4 status poll", poll, hero4Proof, seconds);
+    long badParses = 0;
     const double bare = measure(
+        "bare parse",
         [&] {
             const QJsonDocument doc = QJsonDocument::fromJson(json);
+            if (!doc.isObject())
+                ++badParses;
             sink = sink + int(doc.isObject());
         },
-        seconds);
+        Proof(), seconds);
 
     CameraState hero3State(modelInfo(ModelKey::Hero3Black), &clock);
     hero3State.setBattery(2);
     const QByteArray sx = hero3::fullStatus(hero3State.snapshot(), modelInfo(ModelKey::Hero3Black));
+    hero3State.setBattery(1);
+    const QByteArray sxLowBattery = hero3::fullStatus(hero3State.snapshot(), modelInfo(ModelKey::Hero3Black));
     const QString sxUrl = QStringLiteral("http://10.5.5.9/camera/sx?t=password");
     camera hero3;
     QByteArray cv3;
@@ -131,17 +186,31 @@ int main(int argc, char** argv)
     QByteArray se(16, '\0');
     se[15] = 1;
     hero3.processreadydata(QStringLiteral("http://10.5.5.9/bacpac/se?t=password"), se.toHex());
+    hero3.processreadydata(sxUrl, sx.toHex());
+    const std::vector<unsigned> hero3Table = table(hero3);
     const double hero3Decode = measure(
+        "HERO3 status decode",
         [&] {
             hero3.processreadydata(sxUrl, sx.toHex());
             sink = sink + 1;
         },
+        {[&] { hero3.processreadydata(sxUrl, sxLowBattery.toHex()); },
+         [&] { return table(hero3) == hero3Table; }},
         seconds);
 
-    const double ratio = poll / bare;
+    if (badReplies > 0 || badParses > 0) {
+        std::fprintf(stderr,
+                     "bench_camera_status: %ld status replies not read whole, %ld bodies not parsed\n",
+                     badReplies, badParses);
+        g_workMissing = true;
+    }
+    if (g_workMissing)
+        return bench::kExitGoalMissed;
+
+    const double ratio = pollNs / bare;
     std::printf("HERO4 status body: %d bytes of JSON, %d bytes on the wire\n", int(json.size()),
                 int(reply.size()));
-    std::printf("HERO4 status poll (chunked reply to table, signals and clock): %9.0f ns\n", poll);
+    std::printf("HERO4 status poll (chunked reply to table, signals and clock): %9.0f ns\n", pollNs);
     std::printf("bare QJsonDocument::fromJson of the same body:                %9.0f ns\n", bare);
     std::printf("ratio: %.2f\n", ratio);
     std::printf("HERO3 status decode (%d bytes to table and signals):          %9.0f ns\n", int(sx.size()),

@@ -138,19 +138,33 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        const double once = batch(1, [&] { g_sink += QJsonDocument::fromJson(json).isObject(); });
+        // Every run of either side is checked: a parse that fails or pages
+        // that miss entries would be quick for the wrong reason.
+        long failed = 0;
+        const auto parseOnce = [&] {
+            const bool parsed = QJsonDocument::fromJson(json).isObject();
+            failed += !parsed;
+            g_sink += parsed;
+        };
+        const auto pagesOnce = [&] {
+            pageDoc doc(0, 255, 1, 0, QString(), text, 0);
+            failed += doc.total_file != entries;
+            g_sink += doc.total_page;
+        };
+        const double once = batch(1, parseOnce);
         const int repeats = std::max(1, int(budgetNs / std::max(once, 1.0) / 3));
         // Batches of the two alternate, so that a change in the machine's
         // load hits both alike; each keeps its fastest batch.
         double parse = 1e300;
         double pages = 1e300;
         for (int b = 0; b < batches; ++b) {
-            parse =
-                std::min(parse, batch(repeats, [&] { g_sink += QJsonDocument::fromJson(json).isObject(); }));
-            pages = std::min(pages, batch(repeats, [&] {
-                                 pageDoc doc(0, 255, 1, 0, QString(), text, 0);
-                                 g_sink += doc.total_page;
-                             }));
+            parse = std::min(parse, batch(repeats, parseOnce));
+            pages = std::min(pages, batch(repeats, pagesOnce));
+        }
+        if (failed > 0) {
+            std::fprintf(stderr, "%d entries: %ld runs did not parse the list or build all its entries\n",
+                         entries, failed);
+            return 1;
         }
         std::printf("%-8d %10d %14.1f %14.1f %14.1f %8.2f\n", entries, int(json.size()), parse / 1000,
                     pages / 1000, pages / entries, pages / parse);

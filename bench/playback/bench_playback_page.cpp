@@ -4,6 +4,12 @@
 // fetching the same list and then the same six thumbnails in parallel.  The median
 // of the rounds of each; the goal is a ratio under 1.5.
 //
+// The list is read off the GUI thread's critical path and the grid keeps
+// the last page on screen until the next one comes, so the grid's own state
+// cannot tell a round's page from the one before: a round ends when its own
+// page has been handed to the grid and then its six thumbnails have, and
+// the benchmark fails when that did not happen within the round.
+//
 //   build/plain/bench/playback/bench_playback_page [--rounds N]
 #include "bench_support.h"
 #include "camera_simulator.h"
@@ -176,48 +182,84 @@ int main(int argc, char** argv)
     std::vector<double> ours;
     std::vector<double> bare;
     std::vector<double> lists;
-    QElapsedTimer roundTimer;
     std::vector<double> transfers;
-    double lastTransfer = 0;
+    QElapsedTimer roundTimer;
+    // What reached the grid in the round under way: its pages, and the
+    // thumbnails that completed after its page, well or not, or before it.
+    struct Round {
+        int pages = 0;
+        int thumbnails = 0;
+        int failed = 0;
+        int early = 0;
+        double listMs = 0;
+        double lastThumbnailMs = 0;
+    } now;
     Waiter waiter;
-    QObject::connect(share.thumbnail_data, &thumbnaildata::sig_get_folders,
-                     [&] { lists.push_back(roundTimer.nsecsElapsed() / 1e6); });
+    // Connected after the grid: it has taken the page or the thumbnail by
+    // the time these run.
+    QObject::connect(share.thumbnail_data, &thumbnaildata::sig_get_folders, [&] {
+        if (++now.pages == 1)
+            now.listMs = roundTimer.nsecsElapsed() / 1e6;
+        waiter.lookNow();
+    });
     for (auto signal :
          {&File_Downloader::sig_file_download_complete1, &File_Downloader::sig_file_download_complete2,
           &File_Downloader::sig_file_download_complete3, &File_Downloader::sig_file_download_complete4,
           &File_Downloader::sig_file_download_complete5, &File_Downloader::sig_file_download_complete6})
-        QObject::connect(share.file_downloader, signal,
-                         [&] {
-                             lastTransfer = roundTimer.nsecsElapsed() / 1e6;
-                             // Connected after the grid: it has taken the
-                             // thumbnail by now.
-                             waiter.lookNow();
-                         });
+        QObject::connect(share.file_downloader, signal, [&](bool ok) {
+            if (now.pages == 0) {
+                ++now.early;
+            } else {
+                ++now.thumbnails;
+                if (!ok)
+                    ++now.failed;
+                now.lastThumbnailMs = roundTimer.nsecsElapsed() / 1e6;
+            }
+            waiter.lookNow();
+        });
     for (int round = 0; round < rounds + 1; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+        now = Round();
         roundTimer.start();
         share.thumbnail_data->slot_to_get_data(1);
         const bool done = waiter.waitUntil(
-            [&] { return grid.list_widget()->count() == 6 && !grid.loading() && !grid.download_checking(); },
+            [&] {
+                return now.pages > 0 && now.thumbnails >= 6 && grid.list_widget()->count() == 6 &&
+                       !grid.loading() && !grid.download_checking();
+            },
             10000);
         // What the last thumbnails changed is painted now; what was painted
         // as the page came in stays.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = roundTimer.nsecsElapsed() / 1e6;
         if (!done) {
-            std::fprintf(stderr, "bench_playback_page: the page did not complete\n");
+            std::fprintf(stderr,
+                         "bench_playback_page: round %d: its page did not complete (%d pages, %d thumbnails "
+                         "after the page, %d before it, %d cells)\n",
+                         round, now.pages, now.thumbnails, now.early, grid.list_widget()->count());
+            return 1;
+        }
+        if (now.pages != 1 || now.thumbnails != 6 || now.early != 0 || now.failed != 0) {
+            std::fprintf(stderr,
+                         "bench_playback_page: round %d: %d pages, %d thumbnails after the page (%d failed), "
+                         "%d before it; one page and its six thumbnails were asked for\n",
+                         round, now.pages, now.thumbnails, now.failed, now.early);
+            return 1;
+        }
+        if (share.current_media_page.mediaInfo.media_count != 6) {
+            std::fprintf(stderr, "bench_playback_page: round %d: a page of %d files, not 6\n", round,
+                         share.current_media_page.mediaInfo.media_count);
             return 1;
         }
         for (int i = 0; i < 6; ++i)
             if (!share.current_media_page.mediaInfo.loaded[i]) {
-                std::fprintf(stderr, "bench_playback_page: thumbnail %d did not load\n", i);
+                std::fprintf(stderr, "bench_playback_page: round %d: thumbnail %d did not load\n", round, i);
                 return 1;
             }
         const double b = bareRound(web, names);
         // The first round of each warms the connections and caches.
         if (round > 0) {
-            transfers.push_back(lastTransfer);
+            lists.push_back(now.listMs);
+            transfers.push_back(now.lastThumbnailMs);
             ours.push_back(ms);
             bare.push_back(b);
         }

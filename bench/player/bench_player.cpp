@@ -16,6 +16,12 @@
 //     renderer having painted it.  Goal: median under 50 ms, 95th
 //     percentile under 70 ms.
 //
+// Each cost is charged to the pictures that work was done for: reading and
+// decoding to the pictures decoded, the GUI thread's work to the pictures
+// that reached the sink or were painted, so that pictures skipped on the
+// way make no picture cheaper.  A picture sent and never painted counts in
+// the latency as one that came too late.
+//
 // Run it under a display (Xvfb will do); see --help.
 #include "gl_frame_widget.h"
 #include "media_player.h"
@@ -41,10 +47,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 using camera_sim::stream::StreamPattern;
@@ -242,8 +250,8 @@ struct Split {
                 others[it->name] += spent;
         }
     }
-    // The player's own threads: reading, decoding and the GUI thread.
-    double player() const { return seconds[ReadThread] + seconds[DecodeThread] + seconds[GuiThread]; }
+    // The player's own threads: reading and decoding, and the GUI thread.
+    double readAndDecode() const { return seconds[ReadThread] + seconds[DecodeThread]; }
 };
 
 // ---- event loop helpers ----
@@ -374,7 +382,7 @@ public:
 
 private:
     bool ffmpegOnFile(double* seconds);
-    bool playerRound(bool paint, Split* split, qint64* decoded);
+    bool playerRound(bool paint, Split* split, qint64* decoded, qint64* shown);
 
     const Options m_options;
     const QString m_folder;
@@ -437,7 +445,7 @@ bool Bench::ffmpegOnFile(double* seconds)
 // One play of the whole stream, sent by a child process (whose CPU is not
 // ours).  The threads are sampled before the player stops, while its reading
 // and decoding threads still exist.
-bool Bench::playerRound(bool paint, Split* split, qint64* decoded)
+bool Bench::playerRound(bool paint, Split* split, qint64* decoded, qint64* shown)
 {
     CountingSink sink;
     BenchRenderer renderer(nullptr, nullptr, Qt::FramelessWindowHint);
@@ -463,6 +471,7 @@ bool Bench::playerRound(bool paint, Split* split, qint64* decoded)
     split->drawSeconds = (renderer.drawNs - drawBefore) / 1e9;
     split->swapSeconds = (renderer.paintNs - paintBefore - (renderer.drawNs - drawBefore)) / 1e9;
     *decoded = player.picturesDecoded();
+    *shown = paint ? renderer.painted.size() : sink.count;
     player.stop();
     settle(100);
     if (sender.exitStatus() != QProcess::NormalExit || sender.exitCode() != 0) {
@@ -470,8 +479,9 @@ bool Bench::playerRound(bool paint, Split* split, qint64* decoded)
                      sender.readAllStandardError().constData());
         return false;
     }
-    if (*decoded == 0) {
-        std::fprintf(stderr, "bench_player: the player decoded no picture\n");
+    if (*decoded == 0 || *shown == 0) {
+        std::fprintf(stderr, "bench_player: the player decoded %lld pictures and %s %lld\n", *decoded,
+                     paint ? "painted" : "handed over", *shown);
         return false;
     }
     return true;
@@ -487,23 +497,33 @@ bool Bench::costRounds(bool paint, double* ratio)
     m_ffmpegSwitches = 0;
     double ffmpegTotal = 0;
     qint64 decodedTotal = 0;
+    qint64 shownTotal = 0;
     Split total;
     QVector<double> ratios;
+    // Milliseconds of the player's threads per picture: reading and
+    // decoding per picture decoded, the GUI thread per picture shown.
+    const auto playerMs = [](const Split& split, qint64 decoded, qint64 shown) {
+        return split.readAndDecode() * 1000 / decoded + split.seconds[GuiThread] * 1000 / shown;
+    };
     for (int round = 0; round < m_options.rounds; ++round) {
         double ffmpeg = 0;
         Split split;
         qint64 decoded = 0;
-        if (!ffmpegOnFile(&ffmpeg) || !playerRound(paint, &split, &decoded))
+        qint64 shown = 0;
+        if (!ffmpegOnFile(&ffmpeg) || !playerRound(paint, &split, &decoded, &shown))
             return false;
         const double ffmpegMs = ffmpeg * 1000 / m_pictures;
-        const double playerMs = split.player() * 1000 / decoded;
-        ratios << playerMs / ffmpegMs;
+        const double ms = playerMs(split, decoded, shown);
+        ratios << ms / ffmpegMs;
         std::printf(
-            "   round %d: ffmpeg %.2f ms, player %.2f ms per picture (%lld of %d pictures decoded): %.2fx\n",
-            round + 1, ffmpegMs, playerMs, decoded, m_pictures, playerMs / ffmpegMs);
+            "   round %d: ffmpeg %.2f ms, player %.2f ms per picture (%lld of %d pictures decoded, %lld %s): "
+            "%.2fx\n",
+            round + 1, ffmpegMs, ms, decoded, m_pictures, shown, paint ? "painted" : "handed over",
+            ms / ffmpegMs);
         std::fflush(stdout);
         ffmpegTotal += ffmpeg;
         decodedTotal += decoded;
+        shownTotal += shown;
         total.drawSeconds += split.drawSeconds;
         total.swapSeconds += split.swapSeconds;
         for (int g = 0; g < GroupCount; ++g) {
@@ -516,6 +536,7 @@ bool Bench::costRounds(bool paint, double* ratio)
     }
     const double ffmpegMs = ffmpegTotal * 1000 / (double(m_pictures) * m_options.rounds);
     auto perPicture = [&](double seconds) { return seconds * 1000 / decodedTotal; };
+    auto perShown = [&](double seconds) { return seconds * 1000 / shownTotal; };
     // A real-time source is decoded in its reading thread.
     if (total.seconds[DecodeThread] > 0)
         std::printf("   CPU per picture by thread: reading %.3f ms, decoding %.3f ms",
@@ -523,13 +544,13 @@ bool Bench::costRounds(bool paint, double* ratio)
     else
         std::printf("   CPU per picture by thread: reading and decoding %.3f ms",
                     perPicture(total.seconds[ReadThread]));
-    std::printf(", GUI %.3f ms", perPicture(total.seconds[GuiThread]));
+    std::printf(", GUI %.3f ms", perShown(total.seconds[GuiThread]));
     if (paint)
         std::printf(
             " (of which painting: uploading and drawing %.3f ms, swapping buffers %.3f ms), "
             "rasterizer (stands in for the GPU) %.3f ms",
-            perPicture(total.drawSeconds), perPicture(total.swapSeconds),
-            perPicture(total.seconds[RasterizerThreads]));
+            perShown(total.drawSeconds), perShown(total.swapSeconds),
+            perShown(total.seconds[RasterizerThreads]));
     std::printf(", other %.3f ms", perPicture(total.seconds[OtherThreads]));
     QStringList others;
     for (auto it = total.others.begin(); it != total.others.end(); ++it) {
@@ -550,11 +571,12 @@ bool Bench::costRounds(bool paint, double* ratio)
     }
     std::printf(" ffmpeg %.1f and %.1f\n", double(m_ffmpegSwitches) / (double(m_pictures) * m_options.rounds),
                 double(m_ffmpegFaults) / (double(m_pictures) * m_options.rounds));
-    *ratio = perPicture(total.player()) / ffmpegMs;
+    const double ours = playerMs(total, decodedTotal, shownTotal);
+    *ratio = ours / ffmpegMs;
     std::printf(
         "   player (reading + decoding + GUI): %.2f ms per picture against ffmpeg %.2f ms: %.2fx "
         "(rounds %.2f to %.2f); goal at most %.1fx: %s\n",
-        perPicture(total.player()), ffmpegMs, *ratio, *std::min_element(ratios.begin(), ratios.end()),
+        ours, ffmpegMs, *ratio, *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()), kCostGoal, verdict(*ratio <= kCostGoal));
     std::fflush(stdout);
     return true;
@@ -594,31 +616,54 @@ bool Bench::latency(bool* met)
         player.stop();
         settle(100);
     }
+    // The first second painted is the start of the play, not its steady
+    // state.  From there on every picture sent counts: one never painted
+    // as one that came infinitely late.
+    if (renderer.painted.size() <= 30) {
+        std::fprintf(stderr, "bench_player: %d pictures painted; the play never reached its steady state\n",
+                     int(renderer.painted.size()));
+        return false;
+    }
+    const qint64 from = renderer.painted.at(30).first;
+    QHash<qint64, qint64> paintedAt;
+    for (const auto& paint : renderer.painted)
+        paintedAt.insert(paint.first, paint.second);
     QVector<double> latencies;
+    int unpainted = 0;
     {
         std::lock_guard<std::mutex> lock(sentMutex);
-        // The first second is the start of the play, not its steady state.
-        for (int i = 30; i < renderer.painted.size(); ++i) {
-            const auto& paint = renderer.painted.at(i);
-            for (qint64 near : {paint.first, paint.first - 1, paint.first + 1}) {
-                if (sentAt.contains(near)) {
-                    latencies << (paint.second - sentAt.value(near)) / 1e6;
+        for (auto it = sentAt.cbegin(); it != sentAt.cend(); ++it) {
+            if (it.key() < from)
+                continue;
+            double latency = std::numeric_limits<double>::infinity();
+            // Stream time rounded on both sides: the painted picture's may
+            // be a millisecond off the sender's.
+            for (qint64 near : {it.key(), it.key() - 1, it.key() + 1}) {
+                if (paintedAt.contains(near)) {
+                    latency = (paintedAt.value(near) - it.value()) / 1e6;
                     break;
                 }
             }
+            if (std::isinf(latency))
+                ++unpainted;
+            latencies << latency;
         }
     }
     if (latencies.isEmpty()) {
-        std::fprintf(stderr, "bench_player: no painted picture could be matched to its sending\n");
+        std::fprintf(stderr, "bench_player: no picture was sent after the first second painted\n");
         return false;
     }
     const double median = percentile(latencies, 0.5);
     const double p95 = percentile(latencies, 0.95);
     *met = median < kMedianGoalMs && p95 < kP95GoalMs;
+    const auto ms = [](double value) {
+        return std::isinf(value) ? QByteArray("never painted") : QByteArray::number(value, 'f', 1) + " ms";
+    };
     std::printf(
-        "   median %.1f ms, 95th percentile %.1f ms over %d pictures; goal median under %.0f ms and "
-        "95th percentile under %.0f ms: %s\n",
-        median, p95, int(latencies.size()), kMedianGoalMs, kP95GoalMs, verdict(*met));
+        "   median %s, 95th percentile %s over %d pictures sent, %d of them never painted; goal median under "
+        "%.0f ms and 95th percentile under %.0f ms: %s\n",
+        ms(median).constData(), ms(p95).constData(), int(latencies.size()), unpainted, kMedianGoalMs,
+        kP95GoalMs, verdict(*met));
     return true;
 }
 

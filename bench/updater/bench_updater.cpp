@@ -9,8 +9,13 @@
 // the processor time (this process and the tools it waited for) are
 // compared; on a loaded machine the clock also counts the waits for a
 // processor, which fall the harder on the side that starts more processes.
+// After each round both trees are compared with the package's files: a
+// round whose files did not land fails the benchmark.  The goal: both
+// medians under 1.3; ends with 1 when it is not met or a round failed, 2
+// on a wrong command line.
 //
 //   bench_updater [--megabytes N] [--rounds N]
+#include "bench_support.h"
 #include "sunxi_lradc.h"
 #include "updater.h"
 #include "updater_fixture.h"
@@ -18,6 +23,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -58,6 +64,28 @@ double processorMs()
     return ms;
 }
 
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+// The files a side wrote below `root` are the package's, each whole; says
+// which is not.
+bool sameFiles(const QString& root, const QMap<QString, QByteArray>& expected, QString* wrong)
+{
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (digest(root + '/' + it.key()) != it.value()) {
+            *wrong = root + '/' + it.key();
+            return false;
+        }
+    }
+    return true;
+}
+
 double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -70,15 +98,20 @@ int main(int argc, char** argv)
 {
     updater_test::dropRootOrExit(argc, argv);
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("bench_updater"));
     QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption megabytesOption("megabytes", "Size of the package's tree.", "N", "50");
-    const QCommandLineOption roundsOption("rounds", "Rounds of both sides.", "N", "5");
+    parser.setApplicationDescription(QStringLiteral(
+        "Applying a firmware package with kv_updater's package steps against md5sum -c, tar -xf and cp -a "
+        "doing the same.  Goal: the medians of the clock and of the processor time both under 1.3 times the "
+        "bare tools'.  Exit status 1 when the goal is not met or a round's files did not land."));
+    const QCommandLineOption megabytesOption("megabytes", "Size of the package's tree (default 50).", "N",
+                                             "50");
+    const QCommandLineOption roundsOption("rounds", "Rounds of both sides (default 5).", "N", "5");
     parser.addOption(megabytesOption);
     parser.addOption(roundsOption);
-    parser.process(app);
-    const int megabytes = qMax(1, parser.value(megabytesOption).toInt());
-    const int rounds = qMax(1, parser.value(roundsOption).toInt());
+    bench::parseCommandLine(parser, app);
+    const int megabytes = int(bench::numberOption(parser, megabytesOption, 1, 2000, true));
+    const int rounds = int(bench::numberOption(parser, roundsOption, 1, 100, true));
 
     Board board(false);
     QDir tools(board.root().toolsDir());
@@ -95,15 +128,21 @@ int main(int argc, char** argv)
     // package's members leave memory once it is written.
     const int files = megabytes * 2;
     QString pkg, fileName;
+    // Path below the root -> the digest of its content.
+    QMap<QString, QByteArray> expected;
     {
         Package package(board);
         QRandomGenerator random(42);
         for (int i = 0; i < files; ++i) {
             QByteArray data(512 * 1024, Qt::Uninitialized);
             random.fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
-            package.file(QStringLiteral("root/firmware/part%1.bin").arg(i, 3, 10, QLatin1Char('0')), data);
+            const QString path = QStringLiteral("root/firmware/part%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+            expected.insert(path, QCryptographicHash::hash(data, QCryptographicHash::Sha1));
+            package.file(path, data);
         }
-        package.file("root/kv_107", "firmware 107\n", 0755);
+        const QByteArray start = "firmware 107\n";
+        expected.insert("root/kv_107", QCryptographicHash::hash(start, QCryptographicHash::Sha1));
+        package.file("root/kv_107", start, 0755);
         if (!package.build()) {
             std::fprintf(stderr, "cannot build the package\n");
             return 1;
@@ -161,6 +200,12 @@ int main(int argc, char** argv)
                          bareOk ? "ok" : "failed", result);
             return 1;
         }
+        QString wrong;
+        if (!sameFiles(board.path("/"), expected, &wrong) ||
+            !sameFiles(board.path("/tmp/bare/root"), expected, &wrong)) {
+            std::fprintf(stderr, "round %d failed: %s is not the package's\n", round, qPrintable(wrong));
+            return 1;
+        }
         clockRatios << oursMs / bareMs;
         cpuRatios << oursCpu / bareCpu;
         std::printf(
@@ -169,9 +214,12 @@ int main(int argc, char** argv)
             round, bareMs, oursMs, oursMs / bareMs, bareCpu, oursCpu, oursCpu / bareCpu);
         std::fflush(stdout);
     }
-    std::printf(
-        "applying a %d MB package (%d files), median of %d rounds: clock %.2fx, processor %.2fx "
-        "(goal under 1.3)\n",
-        megabytes, files + 1, rounds, median(clockRatios), median(cpuRatios));
-    return 0;
+    const double clockRatio = median(clockRatios);
+    const double cpuRatio = median(cpuRatios);
+    std::printf("applying a %d MB package (%d files), median of %d rounds: clock %.2fx, processor %.2fx\n",
+                megabytes, files + 1, rounds, clockRatio, cpuRatio);
+    return bench::reportGoal("clock and processor time both under 1.3 times the bare tools'",
+                             clockRatio < 1.3 && cpuRatio < 1.3)
+               ? 0
+               : bench::kExitGoalMissed;
 }

@@ -59,7 +59,7 @@ constexpr int kWaitMs = 30000;  // a bound on waiting, never a measured time
 // The connection screen's probes and the first pictures of the stream: many
 // one-second ticks of the program and a decoder start, which a loaded
 // two-core machine stretches far beyond their nominal time.
-constexpr int kJoinMs = 120000;  // a bound on waiting, never a measured time
+constexpr int kJoinMs = 120000;   // a bound on waiting, never a measured time
 constexpr int kHeldMs = 3600000;  // a time-out the tour holds: longer than any tour
 const QString kPassword = QStringLiteral("tour-pass-42");
 const QString kNetwork = QStringLiteral("TOUR-CAM");
@@ -289,25 +289,17 @@ struct Tour {
     // A tap on a control the live picture paints: the panel is turned, and
     // so is the picture with its controls.
     void tapPainted(QPoint p) { tap(renderer()->overlayTransform().map(p)); }
-    // The unlock screen's three buttons, tapped in turn.  Their taps must
-    // follow each other within the screen's 3 s; a machine busy enough to
-    // stall the test for longer closes the screen, as a user who waits sees
-    // it close: a touch brings it back and the buttons are tapped again.
+    // The unlock screen's three buttons, tapped in turn, unlock the touch
+    // panel.  The tour holds the screen's time-out, so the taps need not
+    // beat it: one round of them must do.
     bool unlock()
     {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            if (!w->m_sharing->gl_unlock_shown) {
-                tap(QPoint(360, 240));
-                if (!QTest::qWaitFor([&] { return w->m_sharing->gl_unlock_shown; }, kWaitMs))
-                    return false;
-            }
-            for (const QPoint& button : kUnlockButtons)
-                tapPainted(button);
-            if (QTest::qWaitFor([&] { return !w->m_sharing->touch_lock && !w->m_sharing->gl_unlock_shown; },
-                                10000))
-                return true;
-        }
-        return false;
+        if (!w->m_sharing->gl_unlock_shown)
+            return false;
+        for (const QPoint& button : kUnlockButtons)
+            tapPainted(button);
+        return QTest::qWaitFor([&] { return !w->m_sharing->touch_lock && !w->m_sharing->gl_unlock_shown; },
+                               kWaitMs);
     }
     void slide(int code)
     {
@@ -383,16 +375,27 @@ struct Tour {
         return name.isEmpty() ? QString::fromLatin1(screen->metaObject()->className()) : name;
     }
 
-    // Waits until the live picture is on top again, pressing the back key
-    // while a screen is still open.
+    // Back to the live picture: the back key pressed once for each screen
+    // still open, each press closing the screen in front.
     bool backToLive()
     {
         for (int i = 0; i < 8 && !rendererShown(); ++i) {
+            const QList<QWidget*> open = shownSince(0);
+            const QPointer<QWidget> front = open.isEmpty() ? nullptr : open.first();
             key(Back);
-            waitUpTo([&] { return rendererShown(); }, 2000);
+            if (!QTest::qWaitFor([&] { return rendererShown() || !front || !front->isVisible(); }, kWaitMs)) {
+                failures << QString("the back key did not close \"%1\"").arg(nameOf(front));
+                return false;
+            }
         }
-        return QTest::qWaitFor(
-            [&] { return rendererShown() && !preview().is_open_other_window() && picturesCome(); }, kWaitMs);
+        if (QTest::qWaitFor(
+                [&] { return rendererShown() && !preview().is_open_other_window() && picturesCome(); },
+                kWaitMs))
+            return true;
+        failures << QString("the live picture did not come back (renderer %1, pictures painted %2)")
+                        .arg(rendererShown() ? "shown" : "hidden")
+                        .arg(painted);
+        return false;
     }
     int painted = 0;
     bool picturesCome()
@@ -438,10 +441,10 @@ struct Tour {
             reach(name, opened);
             if (auto* child = qobject_cast<table_menu*>(opened.data()))
                 walk(child, name, depth + 1);
-            // Back to this menu.
-            for (int n = 0; n < 4 && opened && opened->isVisible(); ++n) {
+            // Back to this menu: one press.
+            if (opened && opened->isVisible()) {
                 key(Back);
-                waitUpTo([&] { return !opened || !opened->isVisible(); }, 2000);
+                waitUpTo([&] { return !opened || !opened->isVisible(); }, kWaitMs);
             }
             if ((opened && opened->isVisible()) || !menu || !menu->isVisible()) {
                 failures << QString("%1: the back key did not return from \"%2\"").arg(path, name);
@@ -552,7 +555,7 @@ void tst_remote_ui_a_tour::tour()
         auto* tree = qobject_cast<table_menu*>(settings);
         QVERIFY2(tree, settings->metaObject()->className());
         t.walk(tree, "settings", 0);
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
 
         // The quick settings (a slide up), walked the same way.
         QWidget* quick = t.actThenScreen([&] { t.slide(SlideUp); }, kWaitMs);
@@ -560,7 +563,7 @@ void tst_remote_ui_a_tour::tour()
         t.reach("quick-settings", quick);
         if (auto* menu = qobject_cast<table_menu*>(quick))
             t.walk(menu, "quick-settings", 0);
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
     } else {
         // The device menu (the back key), then the clock it shows.
         t.key(Back);
@@ -599,7 +602,7 @@ void tst_remote_ui_a_tour::tour()
         auto* deviceMenu = qobject_cast<table_menu*>(device);
         QVERIFY2(deviceMenu, device->metaObject()->className());
         t.walk(deviceMenu, "device-settings", 0);
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
 
         // The camera network list straight from the device menu's first
         // button; a network without a known password asks for it on the
@@ -639,7 +642,7 @@ void tst_remote_ui_a_tour::tour()
         t.reach("wifi-keyboard", keyboard);
         t.key(Back);
         QVERIFY(QTest::qWaitFor([&] { return !keyboard->isVisible() && page->isVisible(); }, kWaitMs));
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
 
         // Playback: the grid (a slide to the right), a photo in the viewer and
         // a video on its screen and in its player.
@@ -654,15 +657,17 @@ void tst_remote_ui_a_tour::tour()
         bool video = false;
         const int cells = playback->list_widget()->count();
         for (int i = 0; i < cells && !(photo && video); ++i) {
+            // The grid takes keys once its page and pictures are in, as the
+            // end of its loading picture shows.
+            QVERIFY(QTest::qWaitFor([&] { return playback->is_idle(); }, kWaitMs));
             for (int n = 0; n <= cells && playback->list_widget()->currentRow() != i; ++n)
                 t.key(Mode);
-            // The grid takes keys once its page and pictures are in: a key
-            // it ignored is pressed again.
-            QPointer<QWidget> opened = t.actThenScreen([&] { t.key(Shutter); }, kWaitMs);
-            if (!opened)
-                opened = t.actThenScreen([&] { t.key(Shutter); }, kWaitMs);
-            if (!opened)
+            QCOMPARE(playback->list_widget()->currentRow(), i);
+            // A cell of a file the grid cannot show opens nothing.
+            if (!playback->m_openable[i])
                 continue;
+            QPointer<QWidget> opened = t.actThenScreen([&] { t.key(Shutter); }, kWaitMs);
+            QVERIFY2(opened, qPrintable(QString("cell %1 of the grid opened nothing").arg(i)));
             if (opened->inherits("playback_play_photo") && !photo) {
                 photo = true;
                 t.settle(1000);
@@ -683,9 +688,9 @@ void tst_remote_ui_a_tour::tour()
                 t.key(Back);
                 QVERIFY(QTest::qWaitFor([&] { return !player->isVisible(); }, kWaitMs));
             }
-            for (int n = 0; n < 3 && opened && opened->isVisible(); ++n) {
+            if (opened && opened->isVisible()) {
                 t.key(Back);
-                waitUpTo([&] { return !opened || !opened->isVisible(); }, 3000);
+                QVERIFY(QTest::qWaitFor([&] { return !opened || !opened->isVisible(); }, kWaitMs));
             }
             // Back on the grid, which has the keys again.
             QVERIFY(QTest::qWaitFor([&] { return playback->isVisible() && playback->isActiveWindow(); },
@@ -693,7 +698,7 @@ void tst_remote_ui_a_tour::tour()
         }
         QVERIFY(photo);
         QVERIFY(video);
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
 
         // The power buttons: the power menu (the mode key held), back, then
         // the remote's power-off with its screen.
@@ -702,7 +707,7 @@ void tst_remote_ui_a_tour::tour()
         t.reach("power-menu", power);
         t.key(Back);
         QVERIFY(QTest::qWaitFor([&] { return !power->isVisible(); }, kWaitMs));
-        QVERIFY(t.backToLive());
+        QVERIFY2(t.backToLive(), qPrintable(t.failures.join("\n")));
         power = t.actThenScreen([&] { t.longKey(Mode); }, kWaitMs);
         QVERIFY(power);
         t.root.clearToolCalls();
