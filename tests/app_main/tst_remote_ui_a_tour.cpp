@@ -21,6 +21,7 @@
 #include "main_widget.h"
 #include "media_card.h"
 #include "menu_list_widget.h"
+#include "program_font.h"
 #include "ombra_setting.h"
 #include "ombra_wifi_network.h"
 #include "option_list.h"
@@ -744,7 +745,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
     QCoreApplication::setApplicationName(QStringLiteral("player"));
     // As the program's entry does: its font, and the menu toolkit's pictures.
-    app.setFont(QFont(QStringLiteral("NanumGothic"), -1, QFont::Normal, false));
+    app.setFont(program_font::remote_ui_a());
     Q_INIT_RESOURCE(menu_dialog);
     // A part of the tour walks a whole settings tree: more than the test
     // library's usual bound on one test function.
