@@ -21,7 +21,6 @@
 #include "main_widget.h"
 #include "media_card.h"
 #include "menu_list_widget.h"
-#include "program_font.h"
 #include "ombra_setting.h"
 #include "ombra_wifi_network.h"
 #include "option_list.h"
@@ -31,6 +30,7 @@
 #include "playback_thumbnail.h"
 #include "power_off_widget.h"
 #include "preview_widget.h"
+#include "program_font.h"
 #include "sharing.h"
 #include "sunxi_gpio.h"
 #include "sunxi_ts.h"
@@ -60,7 +60,7 @@ constexpr int kWaitMs = 30000;  // a bound on waiting, never a measured time
 // The connection screen's probes and the first pictures of the stream: many
 // one-second ticks of the program and a decoder start, which a loaded
 // two-core machine stretches far beyond their nominal time.
-constexpr int kJoinMs = 120000;  // a bound on waiting, never a measured time
+constexpr int kJoinMs = 120000;   // a bound on waiting, never a measured time
 constexpr int kHeldMs = 3600000;  // a time-out the tour holds: longer than any tour
 const QString kPassword = QStringLiteral("tour-pass-42");
 const QString kNetwork = QStringLiteral("TOUR-CAM");

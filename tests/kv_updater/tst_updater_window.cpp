@@ -515,11 +515,10 @@ private slots:
             const char* message;
         };
         QList<QImage> bands;
-        for (const Failure& f : {Failure{12, "usb", "USB connected"}, Failure{13, "no-file", "No firmware to update"},
-                                 Failure{15, "low-version", "Low firmware version"},
-                                 Failure{16, "low-battery", "Low battery"},
-                                 Failure{17, "system-error", "System error"},
-                                 Failure{73, "invalid", "Invalid firmware"}}) {
+        for (const Failure& f :
+             {Failure{12, "usb", "USB connected"}, Failure{13, "no-file", "No firmware to update"},
+              Failure{15, "low-version", "Low firmware version"}, Failure{16, "low-battery", "Low battery"},
+              Failure{17, "system-error", "System error"}, Failure{73, "invalid", "Invalid firmware"}}) {
             m_window->slot_update_fail(f.code);
             image = save(QStringLiteral("update-fail-") + f.name);
             // The message the picture's name says, whole, on its grey band
@@ -534,7 +533,8 @@ private slots:
             QVERIFY2(text, f.name);
             // Each message's band differs from every other's: the picture
             // shows its own message, not one left from before.
-            const QImage band = image.copy(QRect(message->mapTo(m_window.data(), QPoint(0, 0)), message->size()));
+            const QImage band =
+                image.copy(QRect(message->mapTo(m_window.data(), QPoint(0, 0)), message->size()));
             for (const QImage& other : bands)
                 QVERIFY2(band != other, f.name);
             bands << band;

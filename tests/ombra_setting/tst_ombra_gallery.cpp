@@ -177,7 +177,8 @@ void tst_ombra_gallery::networkList()
     QVERIFY2(ellipsis > 0 && kLongName.startsWith(shown.left(ellipsis)) &&
                  kLongName.endsWith(shown.mid(ellipsis + 1)),
              qPrintable(shown));
-    QVERIFY(gallery::draws_backslash(rowWidget(&page, 1)->findChild<QLabel*>(QStringLiteral("label"))->font()));
+    QVERIFY(
+        gallery::draws_backslash(rowWidget(&page, 1)->findChild<QLabel*>(QStringLiteral("label"))->font()));
 }
 
 void tst_ombra_gallery::keyboard()

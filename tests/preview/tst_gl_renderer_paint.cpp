@@ -434,9 +434,11 @@ void tst_gl_renderer_paint::paints()
     const QStringList texts = rig.r->painted_texts();
     QVERIFY2(paintedFaults(*rig.r).isEmpty(), qPrintable(paintedFaults(*rig.r)));
     if (rig.gl().osd_visible)
-        QVERIFY2(texts.contains(QStringLiteral("1080 / 60 / W")), qPrintable(texts.join(QStringLiteral(" | "))));
+        QVERIFY2(texts.contains(QStringLiteral("1080 / 60 / W")),
+                 qPrintable(texts.join(QStringLiteral(" | "))));
     else
-        QVERIFY2(!texts.contains(QStringLiteral("1080 / 60 / W")), qPrintable(texts.join(QStringLiteral(" | "))));
+        QVERIFY2(!texts.contains(QStringLiteral("1080 / 60 / W")),
+                 qPrintable(texts.join(QStringLiteral(" | "))));
 
     QList<Item> items;
     for (const QString& e : expected) {

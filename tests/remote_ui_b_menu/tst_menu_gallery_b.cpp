@@ -69,7 +69,8 @@ void checkRowText(QLabel* label, const QString& text)
         return;
     const int ellipsis = shown.indexOf(QChar(0x2026));
     QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
-    QVERIFY2(text.startsWith(shown.left(ellipsis)) && text.endsWith(shown.mid(ellipsis + 1)), qPrintable(shown));
+    QVERIFY2(text.startsWith(shown.left(ellipsis)) && text.endsWith(shown.mid(ellipsis + 1)),
+             qPrintable(shown));
 }
 
 QVector<camera_network_menu::wifiInfo> scan()
@@ -203,8 +204,8 @@ void tst_menu_gallery_b::cameraNetworks()
     // Names from the air: the longest of wide letters, shortened in the
     // middle; one with a backslash, shown with it.
     QVector<camera_network_menu::wifiInfo> names = {accessPoint(kLongName, 5, "D4:D9:19:00:00:05"),
-                                                     accessPoint(kBackslashName, 4, "D4:D9:19:00:00:06"),
-                                                     accessPoint("BikeCam", 2, "D8:96:85:00:00:03")};
+                                                    accessPoint(kBackslashName, 4, "D4:D9:19:00:00:06"),
+                                                    accessPoint("BikeCam", 2, "D8:96:85:00:00:03")};
     chooser.hide();
     chooser.getWifiInfo(names.size(), names.data());
     chooser.show();

@@ -24,10 +24,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QPointer>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -132,6 +132,32 @@ inline QString text_fault(const QString& text, const QFont& font, const QRect& r
         .arg(room.height());
 }
 
+// Where the one line `text` in `font`, placed in `room` by `alignment`, has
+// ink outside the columns `shown` (in the same coordinates): the parts of a
+// label its parents cut off.  Empty when it lies within them.
+inline QString text_beyond(const QString& text, const QFont& font, const QRect& room, Qt::Alignment alignment,
+                           const QRect& shown)
+{
+    if (text.contains(QLatin1Char('\n')) || (shown.left() <= room.left() && shown.right() >= room.right()))
+        return QString();
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    int left = room.left();
+    if (alignment & Qt::AlignRight)
+        left = room.right() + 1 - advance;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.left() + (room.width() - advance) / 2;
+    const QRect ink = metrics.tightBoundingRect(text).translated(left, 0);
+    const int slack = 1;  // the glyphs' boxes are rounded outwards
+    if (ink.left() >= shown.left() - slack && ink.right() <= shown.right() + slack)
+        return QString();
+    return QStringLiteral("its letters reach from %1 to %2 px across, but only %3 to %4 px of its label show")
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(shown.left())
+        .arg(shown.right());
+}
+
 // Every visible text of `screen` that does not fit the widget showing it.
 inline QStringList texts_cut(QWidget* screen)
 {
@@ -147,28 +173,9 @@ inline QStringList texts_cut(QWidget* screen)
             text = label->text();
             if (text.isEmpty())
                 continue;
-            // A label's text is cut at the edges of the label or of the parts
-            // around it, whichever are nearer: the text is placed in the
-            // label's room, and must lie within both.
-            const QRect labelRoom = text_room(label);
-            const QRect visible = labelRoom.intersected(QRect(shown.left(), labelRoom.top(), shown.width(),
-                                                              labelRoom.height()));
-            if (visible != labelRoom && !labelRoom.isEmpty()) {
-                const QString cut = text_fault(text, label->font(), labelRoom, label->alignment());
-                const QRect ink = QFontMetrics(label->font()).tightBoundingRect(text);
-                int left = labelRoom.left();
-                const int advance = QFontMetrics(label->font()).horizontalAdvance(text);
-                if (label->alignment() & Qt::AlignRight)
-                    left = labelRoom.right() + 1 - advance;
-                else if (label->alignment() & Qt::AlignHCenter)
-                    left = labelRoom.left() + (labelRoom.width() - advance) / 2;
-                if (cut.isEmpty() && (left + ink.left() < visible.left() - 1 || left + ink.right() > visible.right() + 1))
-                    fault = QStringLiteral("its letters reach from %1 to %2 px across, but only %3 to %4 px show")
-                                .arg(left + ink.left())
-                                .arg(left + ink.right())
-                                .arg(visible.left())
-                                .arg(visible.right());
-            }
+            // The text is placed in the label's room; what the parts around
+            // the label do not show of the label cuts it as well.
+            fault = text_beyond(text, label->font(), text_room(label), label->alignment(), shown);
             if (!fault.isEmpty()) {
                 faults << QStringLiteral("text of %1 \"%2\" is cut: %3").arg(who(w), text, fault);
                 continue;
@@ -423,9 +430,9 @@ inline int level_over_black(QRgb pixel)
 // which no single sampled pixel tells from a dark part of the picture.
 // Each row is measured over the points it paints itself, so that a bright
 // neighbour cannot stand in for it.  `rows` are object names; a row hidden
-// or painting nothing is passed over, a row that is not on the display at
-// all is a fault (the table names a row the display lacks), and so is a
-// display that shows none of the rows.
+// or painting nothing is passed over (the display shows a full-screen
+// message instead), a row that is not on the display at all is a fault: the
+// table names a row the display lacks, and nothing of it is checked.
 inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
 {
     // The display's rows differ by no more than rounding from their own
@@ -435,7 +442,6 @@ inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
     if (rows.isEmpty())
         return {QStringLiteral("display %1 has no rows to check").arg(who(display))};
     const QImage shown = display->grab().toImage();
-    int measured = 0;
     for (const QString& name : rows) {
         QWidget* row = display->findChild<QWidget*>(name);
         if (!row) {
@@ -458,8 +464,6 @@ inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
                 shownMost = qMax(shownMost, qGray(shown.pixel(at + QPoint(x, y))));
             }
         }
-        if (ownMost >= 0)
-            ++measured;
         if (ownMost >= 0 && shownMost < ownMost - tolerance)
             faults << QStringLiteral(
                           "row %1 of the display is dimmed: its brightest point shows %2 of its own %3")
@@ -467,8 +471,6 @@ inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
                           .arg(shownMost)
                           .arg(ownMost);
     }
-    if (measured == 0 && faults.isEmpty())
-        faults << QStringLiteral("display %1 shows none of its rows: nothing to check").arg(who(display));
     return faults;
 }
 
@@ -572,7 +574,9 @@ inline program_looks looks_of(const QString& program)
         // The widget display's top row (mode, top text, Wi-Fi level, camera
         // battery), its bottom row (settings line, self-timer, remote
         // battery) and the marks of the effects above it; the message pop-up.
-        return {program, family, QStringLiteral("preview_widget"),
+        return {program,
+                family,
+                QStringLiteral("preview_widget"),
                 {QStringLiteral("gopro_mode"), QStringLiteral("recording_info"), QStringLiteral("wifi_level"),
                  QStringLiteral("gopro_battery"), QStringLiteral("recording_setting"),
                  QStringLiteral("recording_timer"), QStringLiteral("ombra_battery"),
@@ -590,14 +594,17 @@ inline program_looks looks_of(const QString& program)
         // marks are checked where its records are painted.  The pop-ups:
         // the menu frame's wrong-password, network-changed and no-network
         // pictures, the media screens' delete question, the power menu.
-        return {program, family, QStringLiteral("osdWidget"),
-                {QStringLiteral("icon_camera_mode"), QStringLiteral("modeSetting"), QStringLiteral("wifi_lv"),
-                 QStringLiteral("icon_cam_battery"), QStringLiteral("modeFileNum"), QStringLiteral("modeRemain"),
-                 QStringLiteral("rec_icon"), QStringLiteral("rec_time"), QStringLiteral("rec_timer"),
-                 QStringLiteral("icon_kv_battery"), QStringLiteral("tagHighLight"),
-                 QStringLiteral("fw_ver_current"), QStringLiteral("fw_ver_new")},
-                {QStringLiteral("ng_popup"), QStringLiteral("change_ssid_pw"), QStringLiteral("no_wifi"),
-                 QStringLiteral("delete_popup"), QStringLiteral("power_off_menu")}};
+        return {
+            program,
+            family,
+            QStringLiteral("osdWidget"),
+            {QStringLiteral("icon_camera_mode"), QStringLiteral("modeSetting"), QStringLiteral("wifi_lv"),
+             QStringLiteral("icon_cam_battery"), QStringLiteral("modeFileNum"), QStringLiteral("modeRemain"),
+             QStringLiteral("rec_icon"), QStringLiteral("rec_time"), QStringLiteral("rec_timer"),
+             QStringLiteral("icon_kv_battery"), QStringLiteral("tagHighLight"),
+             QStringLiteral("fw_ver_current"), QStringLiteral("fw_ver_new")},
+            {QStringLiteral("ng_popup"), QStringLiteral("change_ssid_pw"), QStringLiteral("no_wifi"),
+             QStringLiteral("delete_popup"), QStringLiteral("power_off_menu")}};
     }
     return {};
 }

@@ -464,9 +464,12 @@ void tst_menu_toolkit::longRowTextFits()
         row.reset(new list_label_item2(QPixmap(":/lib/resources/listwidget_radio_check.png"), text, true,
                                        &bench.host));
     else if (kind == "wifi")
-        row.reset(new list_wifi_item(QPixmap(":/lib/resources/listwidget_item_sub.png"), text, false, &bench.host));
+        row.reset(
+            new list_wifi_item(QPixmap(":/lib/resources/listwidget_item_sub.png"), text, false, &bench.host));
     else
         row.reset(new list_label_item1(text, true, &bench.host));
+    // Shown, as a list shows its rows: a row's text is fitted to what shows.
+    row->show();
     auto* label = row->findChild<QLabel*>("label");
     const QString shown = label->text();
     QVERIFY(label->styleSheet() != QString::fromLatin1(list_label_item1::kLabelStyle));
@@ -493,6 +496,7 @@ void tst_menu_toolkit::rowShowsBackslash()
     Bench bench;
     list_wifi_item row(QPixmap(":/lib/resources/listwidget_item_sub.png"), QStringLiteral("GP\\cam"), false,
                        &bench.host);
+    row.show();
     auto* label = row.findChild<QLabel*>("label");
     QCOMPARE(label->text(), QStringLiteral("GP\\cam"));
     QVERIFY(gallery::draws_backslash(label->font()));
@@ -585,10 +589,11 @@ void tst_menu_toolkit::thumbnailReset()
     // Whatever its size, the picture fills the cell's picture area.
     const QImage painted = cell.findChild<QLabel*>("thumbnail")->grab().toImage();
     QCOMPARE(painted.size(), QSize(220, 152));
-    QCOMPARE(painted.pixelColor(219, 151), QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png")
-                                               .toImage()
-                                               .scaled(220, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                               .pixelColor(219, 151));
+    QCOMPARE(painted.pixelColor(219, 151),
+             QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png")
+                 .toImage()
+                 .scaled(220, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .pixelColor(219, 151));
 }
 
 void tst_menu_toolkit::thumbnailBadges_data()

@@ -116,13 +116,13 @@ void tst_screen_checks::displayRowsAreAllFound()
 
 void tst_screen_checks::aDisplayWithoutRowsFails()
 {
+    // A display with no rows named would be checked for nothing.
     Display display;
-    QVERIFY(!rows_dimmed(&display, {}).isEmpty());
-    // Every row hidden: nothing of the display was checked.
+    QVERIFY(mentions(rows_dimmed(&display, {}), QStringLiteral("no rows")));
+    // Rows hidden (a full-screen message shown instead) are passed over.
     for (QLabel* row : display.rows)
         row->hide();
-    QVERIFY(mentions(rows_dimmed(&display, {QStringLiteral("first"), QStringLiteral("second")}),
-                     QStringLiteral("none of its rows")));
+    QCOMPARE(rows_dimmed(&display, {QStringLiteral("first"), QStringLiteral("second")}), QStringList());
 }
 
 void tst_screen_checks::textsInAnotherFont()
@@ -178,7 +178,8 @@ void tst_screen_checks::backslashToldFromWonSign()
     QVERIFY(!draws_backslash(own));
     QVERIFY(draws_backslash(QFont(QStringLiteral("DejaVu Sans"), 16)));
     QVERIFY(draws_backslash(text_fit::outside_text_font(own)));
-    QVERIFY(draws_backslash(text_fit::outside_text_font(QFont(QString::fromLatin1(program_font::kFamily), 12))));
+    QVERIFY(
+        draws_backslash(text_fit::outside_text_font(QFont(QString::fromLatin1(program_font::kFamily), 12))));
 }
 
 MENU_TEST_MAIN(tst_screen_checks)

@@ -33,17 +33,30 @@ void list_row::set_label(QLabel* label, const QString& text, const char* style)
         m_fitted = label;
         label->installEventFilter(this);
     }
-    m_fitted_text = text;
     m_fitted_style = QLatin1String(style);
-    fit_label(label, m_fitted_text, m_fitted_style);
+    set_text(text);
+}
+
+void list_row::set_text(const QString& text)
+{
+    if (!m_fitted)
+        return;
+    m_fitted_text = text;
+    m_fitting = true;
+    fit_label(m_fitted, m_fitted_text, m_fitted_style);
+    m_shown_text = m_fitted->text();
+    m_fitting = false;
 }
 
 bool list_row::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_fitted && event->type() == QEvent::Resize && !m_fitting) {
-        m_fitting = true;
-        fit_label(m_fitted, m_fitted_text, m_fitted_style);
-        m_fitting = false;
+    if (watched == m_fitted && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+        !m_fitting) {
+        // A text given to the label itself, not through set_text(), is the
+        // row's text from now on.
+        if (m_fitted->text() != m_shown_text)
+            m_fitted_text = m_fitted->text();
+        set_text(m_fitted_text);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -56,8 +69,11 @@ void list_row::fit_label(QLabel* label, const QString& text, const QString& styl
     const QRegularExpressionMatch size = kSize.match(style);
     QString fitted = style;
     QString shown = text;
+    // A label not on the screen (a row not yet shown, or whose list a layout
+    // has not placed yet) has no room of its own to fit: it keeps the whole
+    // text until it shows (the show and each resize fit it).
     const QSize room = text_fit::room_of(label);
-    if (size.hasMatch() && room.width() > 0) {
+    if (size.hasMatch() && room.width() > 0 && label->isVisible()) {
         // The text is measured in the style's family and weight: the label
         // has the style, or the style at another size from an earlier fit.
         const int full = size.captured(1).toInt();
@@ -68,11 +84,11 @@ void list_row::fit_label(QLabel* label, const QString& text, const QString& styl
         if (current != style)
             label->setStyleSheet(style);
         label->ensurePolished();
-        const text_fit::fitting fit =
-            text_fit::fit_text(label->font(), text, room, full, Qt::ElideMiddle);
+        const text_fit::fitting fit = text_fit::fit_text(label->font(), text, room, full, Qt::ElideMiddle);
         shown = fit.shown;
         if (fit.points != full)
-            fitted.replace(size.capturedStart(0), size.capturedLength(0), QStringLiteral("%1pt").arg(fit.points));
+            fitted.replace(size.capturedStart(0), size.capturedLength(0),
+                           QStringLiteral("%1pt").arg(fit.points));
     }
     if (label->styleSheet() != fitted)
         label->setStyleSheet(fitted);

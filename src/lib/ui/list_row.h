@@ -15,15 +15,19 @@ public:
     // The text style of every row label.
     static const char* const kLabelStyle;
 
+    // Shows `text` in the row's text label, fitted as set_label() does: the
+    // way to change a row's text.
+    void set_text(const QString& text);
+
 protected:
     explicit list_row(QWidget* parent);
 
     // Gives the row's text label its style and text; the style is
     // remote_ui_a's unless another is given.  Row texts include network
     // names: the label draws in the outside text font (text_fit.h).  The
-    // text is fitted to the label now and whenever the label's size changes;
-    // a label placed by a layout takes the room the layout gives it, whatever
-    // its text.
+    // text is fitted to the label once it shows and whenever its size
+    // changes; a label placed by a layout takes the room the layout gives
+    // it, whatever its text.
     void set_label(QLabel* label, const QString& text, const char* style = kLabelStyle);
     // Gives the label `style` and shows `text` in it by the rule of
     // text_fit::fit_text() at the style's size: drawn smaller (the style's
@@ -45,7 +49,9 @@ protected:
 
 private:
     QLabel* m_fitted = nullptr;
+    // The row's whole text, and what of it the label shows.
     QString m_fitted_text;
+    QString m_shown_text;
     QString m_fitted_style;
     bool m_fitting = false;
 };

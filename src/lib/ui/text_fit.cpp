@@ -7,7 +7,8 @@
 namespace {
 
 // The backslash font in its two weights, compiled in (fonts/ui_fonts.qrc).
-const char* const kBackslashFonts[] = {":/fonts/ombra_backslash_regular.ttf", ":/fonts/ombra_backslash_bold.ttf"};
+const char* const kBackslashFonts[] = {":/fonts/ombra_backslash_regular.ttf",
+                                       ":/fonts/ombra_backslash_bold.ttf"};
 const char* const kBackslashFamily = "Ombra Backslash";
 
 }  // namespace
@@ -28,10 +29,20 @@ int smallest_point_size(int full)
     return qMax(kReadablePoints, full * 14 / 25);
 }
 
-bool fits(const QFont& font, const QString& text, const QSize& room)
+int needed_width(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+    const int advance = metrics.horizontalAdvance(text);
+    if (text.isEmpty())
+        return advance;
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int beyond = qMax(qMax(0, -ink.left()), qMax(0, ink.right() + 1 - advance));
+    return advance + 2 * beyond;
+}
+
+bool fits(const QFont& font, const QString& text, const QSize& room)
+{
+    return needed_width(font, text) <= room.width() && QFontMetrics(font).height() <= room.height();
 }
 
 fitting fit_text(const QFont& font, const QString& text, const QSize& room, int full_points,
@@ -43,7 +54,16 @@ fitting fit_text(const QFont& font, const QString& text, const QSize& room, int 
     const int smallest = smallest_point_size(size);
     while (size > smallest && !fits(f, text, room))
         f.setPointSize(--size);
-    return {size, QFontMetrics(f).elidedText(text, mode, room.width())};
+    // Shortened to the room's width by the advance; narrower again while a
+    // letter's tip would still reach past the room.
+    const QFontMetrics metrics(f);
+    int width = room.width();
+    QString shown = metrics.elidedText(text, mode, width);
+    while (width > 0 && needed_width(f, shown) > room.width()) {
+        width -= qMax(1, needed_width(f, shown) - room.width());
+        shown = metrics.elidedText(text, mode, width);
+    }
+    return {size, shown};
 }
 
 QSize room_of(const QLabel* label)

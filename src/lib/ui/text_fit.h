@@ -31,6 +31,11 @@ namespace text_fit {
 constexpr int kReadablePoints = 10;
 int smallest_point_size(int full);
 
+// The width `text` in `font` needs on one line: its advance, and on each
+// side as much again as its ink reaches past the advance at either end (a
+// wide letter's tip), so that the text fits however its place aligns it.
+int needed_width(const QFont& font, const QString& text);
+
 // Whether `text` in `font` fits `room` on one line.
 bool fits(const QFont& font, const QString& text, const QSize& room);
 
@@ -69,6 +74,7 @@ QFont outside_text_font(const QFont& font);
 void use_outside_text_font(QLabel* label);
 
 // fit() for a text from outside: drawn in the outside text font.
-void fit_outside_text(QLabel* label, const QString& text, int full_points, Qt::TextElideMode mode = Qt::ElideMiddle);
+void fit_outside_text(QLabel* label, const QString& text, int full_points,
+                      Qt::TextElideMode mode = Qt::ElideMiddle);
 
 }  // namespace text_fit

@@ -14,8 +14,8 @@ PasswordLabel::~PasswordLabel() = default;
 void PasswordLabel::setText(const QString& text)
 {
     m_text = text;
-    text_fit::fit_outside_text(this, m_passwordMode ? QString(text.length(), QLatin1Char('*')) : text, kPoints,
-                               m_elide);
+    text_fit::fit_outside_text(this, m_passwordMode ? QString(text.length(), QLatin1Char('*')) : text,
+                               kPoints, m_elide);
 }
 
 void PasswordLabel::setPasswordMode(bool on)
