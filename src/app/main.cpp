@@ -1,8 +1,8 @@
 // remote_ui_a: the main user-interface program of the remote.
 #include "main_widget.h"
+#include "program_font.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     // The window lives on the stack: it goes before the application does.
     main_widget window;
     window.show();
-    app.setFont(QFont(QStringLiteral("NanumGothic"), -1, QFont::Normal, false));
+    app.setFont(program_font::remote_ui_a());
     // The menu toolkit's pictures are in a library: they register here.
     Q_INIT_RESOURCE(menu_dialog);
     return app.exec();

@@ -3,9 +3,9 @@
 #include "desktop_input.h"
 #include "main_widget.h"
 #include "platform.h"
+#include "program_font.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     window.show();
     // Set after the window is up; Qt passes it on to every widget that sets
     // no font of its own.
-    QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 11, 75, false));
+    QApplication::setFont(program_font::remote_ui_b());
 
     // On a build host nothing writes the board's key files: the keyboard's
     // A, S and D stand in for the shutter, mode and display keys.

@@ -30,6 +30,7 @@
 #include "playback_thumbnail.h"
 #include "power_off_widget.h"
 #include "preview_widget.h"
+#include "program_font.h"
 #include "sharing.h"
 #include "sunxi_gpio.h"
 #include "sunxi_ts.h"
@@ -749,7 +750,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
     QCoreApplication::setApplicationName(QStringLiteral("player"));
     // As the program's entry does: its font, and the menu toolkit's pictures.
-    app.setFont(QFont(QStringLiteral("NanumGothic"), -1, QFont::Normal, false));
+    app.setFont(program_font::remote_ui_a());
     Q_INIT_RESOURCE(menu_dialog);
     // A part of the tour walks a whole settings tree: more than the test
     // library's usual bound on one test function.

@@ -98,8 +98,8 @@ void tst_kv_tester_gallery::save(QWidget* window, const QString& name, const QLi
     QCOMPARE(window->size(), QSize(320, 240));
     const QImage picture = window->grab().toImage();
     QVERIFY(picture.save(m_dir.filePath(name + ".png")));
-    // Every text whole, every picture there.
-    const QStringList faults = gallery::screen_faults(window);
+    // Every text whole and in the program's font, every picture there.
+    const QStringList faults = gallery::screen_faults(window, gallery::looks_of(QStringLiteral("kv_tester")));
     QVERIFY2(faults.isEmpty(), qPrintable(name + QStringLiteral(": ") + faults.join(QStringLiteral("; "))));
     for (const probe& p : probes) {
         if (picture.pixelColor(p.at) != p.colour)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMutex>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -473,11 +474,14 @@ private slots:
     // it should.
     void gallery()
     {
-        // The update waits before it begins: the screens are driven from
-        // here, from the start picture on.
-        updaterTiming().start_delay_ms = 60000;
+        // The update waits before it begins, for the whole gallery: the
+        // screens are driven from here, from the start picture on, and no
+        // outcome of the window's own update may change a screen before its
+        // picture is taken.  The update thread reads the delay when it starts,
+        // whenever that is; the window's end ends the wait.
+        updaterTiming().start_delay_ms = 600000;
+        const auto restoreDelay = qScopeGuard([] { updaterTiming().start_delay_ms = 0; });
         m_window.reset(new mainWidget);
-        updaterTiming().start_delay_ms = 0;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
         QTRY_VERIFY(!m_window->osd()->isHidden());
@@ -508,18 +512,32 @@ private slots:
         struct Failure {
             int code;
             const char* name;
+            const char* message;
         };
+        QList<QImage> bands;
         for (const Failure& f :
-             {Failure{12, "usb"}, Failure{13, "no-file"}, Failure{15, "low-version"},
-              Failure{16, "low-battery"}, Failure{17, "system-error"}, Failure{73, "invalid"}}) {
+             {Failure{12, "usb", "USB connected"}, Failure{13, "no-file", "No firmware to update"},
+              Failure{15, "low-version", "Low firmware version"}, Failure{16, "low-battery", "Low battery"},
+              Failure{17, "system-error", "System error"}, Failure{73, "invalid", "Invalid firmware"}}) {
             m_window->slot_update_fail(f.code);
             image = save(QStringLiteral("update-fail-") + f.name);
-            // The message on its grey band below the caption.
+            // The message the picture's name says, whole, on its grey band
+            // below the caption.
+            const QLabel* message = osd()->fail_msg;
+            QVERIFY2(message->isVisible(), f.name);
+            QCOMPARE(message->text(), QString::fromLatin1(f.message));
             QCOMPARE(image.pixelColor(2, 197), background);
             bool text = false;
             for (int x = 0; x < 320; ++x)
                 text = text || image.pixelColor(x, 197).lightness() > 150;
             QVERIFY2(text, f.name);
+            // Each message's band differs from every other's: the picture
+            // shows its own message, not one left from before.
+            const QImage band =
+                image.copy(QRect(message->mapTo(m_window.data(), QPoint(0, 0)), message->size()));
+            for (const QImage& other : bands)
+                QVERIFY2(band != other, f.name);
+            bands << band;
         }
 
         m_window->osd()->fw_update_poweroff(1);

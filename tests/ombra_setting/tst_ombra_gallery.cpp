@@ -103,9 +103,13 @@ void tst_ombra_gallery::settingsMenus()
     timer->hide();
     QTRY_VERIFY_WITH_TIMEOUT(!root.record_timer(), kWaitMs);
 
+    QVERIFY(board.readMacAddress("d4:d9:19:12:34:56"));
     root.slot_item_clicked(ombra_setting::ROW_SYSTEM_INFORMATION);
     QVERIFY(root.popup()->isVisible());
     save(&root, "ombra_setting-system_information");
+    // The remote's own address, as its Wi-Fi script reports it.
+    const QString info = root.popup()->findChild<QLabel*>(QStringLiteral("label"))->text();
+    QVERIFY2(info.endsWith(QLatin1String("\nMAC - d4:d9:19:12:34:56")), qPrintable(info));
     root.popup()->hide();
 
     // Opened on the network list: the cover hides the rows at first.
@@ -151,6 +155,30 @@ void tst_ombra_gallery::networkList()
     page.setVisible_no_wifi_label(false);
     page.popup()->open_type(msg_popup::TYPE_INCORRECT_PASSWORD);
     save(&page, "ombra_wifi_network-incorrect_password");
+    page.popup()->hide();
+
+    // Names from the air: the longest of wide letters, shortened in the
+    // middle (both ends shown); one with a backslash, shown with it.
+    const QString backslashName = QStringLiteral("GP\\HERO4");
+    board.root.setToolOutput(QStringLiteral("scan_ap.sh"),
+                             QStringLiteral("\n\nD4:D9:19:00:00:05\"70\"[WPA2]\"%1\"\n"
+                                            "D4:D9:19:00:00:06\"50\"[WPA2]\"%2\"\n")
+                                 .arg(kLongName, backslashName)
+                                 .toUtf8());
+    board.share->wifi_manager->getWifiScan();
+    QTRY_COMPARE_WITH_TIMEOUT(page.list_widget()->count(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rowText(rowWidget(&page, 1)), backslashName, kWaitMs);
+    save(&page, "ombra_wifi_network-long_names");
+    auto* longLabel = rowWidget(&page, 0)->findChild<QLabel*>(QStringLiteral("label"));
+    const QString shown = longLabel->text();
+    QVERIFY2(QFontMetrics(longLabel->font()).horizontalAdvance(shown) <= longLabel->contentsRect().width(),
+             qPrintable(shown));
+    const int ellipsis = shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis > 0 && kLongName.startsWith(shown.left(ellipsis)) &&
+                 kLongName.endsWith(shown.mid(ellipsis + 1)),
+             qPrintable(shown));
+    QVERIFY(
+        gallery::draws_backslash(rowWidget(&page, 1)->findChild<QLabel*>(QStringLiteral("label"))->font()));
 }
 
 void tst_ombra_gallery::keyboard()

@@ -9,6 +9,7 @@
 #include "gl_renderer_rig.h"
 #include "gl_renderer_tables.h"
 #include "graphics_drivers.h"
+#include "screen_checks.h"
 
 #include <QPainter>
 
@@ -44,6 +45,23 @@ ombra::player::VideoFrame streamPicture()
     ombra::player::VideoFrame frame(f, 1000, false);
     av_frame_free(&f);
     return frame;
+}
+
+// A camera that reports the settings its display shows: resolution, rate
+// and field of view read well on the settings line.
+bool reportSettings(camera& c)
+{
+    return setText(c, "1080", [&c] { return c.getCurrentVideoRes(); }) &&
+           setText(c, "60", [&c] { return c.getCurrentVideoFps(); }) &&
+           setText(c, "W", [&c] { return c.getCurrentVideoFov(); });
+}
+
+// What the renderer painted as text: every text whole and reported by the
+// camera.  Empty when it passes.
+QString paintedFaults(const gl_renderer& r)
+{
+    return gallery::values_unreported(r.painted_texts(), QStringLiteral("the renderer"))
+        .join(QStringLiteral("; "));
 }
 
 // The renderer's paint, as seen on the turned panel: in overlay
@@ -397,6 +415,7 @@ void tst_gl_renderer_paint::paints()
     QFETCH(QStringList, expected);
     Rig rig;
     QVERIFY(rig.setCamera(model, mode, sub));
+    QVERIFY(reportSettings(rig.cam()));
     rig.r->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.r.get()));
     rig.r->receiveFrame(streamPicture());
@@ -410,6 +429,16 @@ void tst_gl_renderer_paint::paints()
         QVERIFY2(apply(rig, word), qPrintable(word));
     const QImage painted = paintOf(*rig.r);
     QVERIFY(saveGallery(painted, "gl-renderer-" + QString(QTest::currentDataTag())));
+    // What a user reads: the values the camera reports, and with the
+    // display up, its settings line.
+    const QStringList texts = rig.r->painted_texts();
+    QVERIFY2(paintedFaults(*rig.r).isEmpty(), qPrintable(paintedFaults(*rig.r)));
+    if (rig.gl().osd_visible)
+        QVERIFY2(texts.contains(QStringLiteral("1080 / 60 / W")),
+                 qPrintable(texts.join(QStringLiteral(" | "))));
+    else
+        QVERIFY2(!texts.contains(QStringLiteral("1080 / 60 / W")),
+                 qPrintable(texts.join(QStringLiteral(" | "))));
 
     QList<Item> items;
     for (const QString& e : expected) {
@@ -445,6 +474,7 @@ void tst_gl_renderer_paint::countdownOverEverything()
 {
     Rig rig;
     QVERIFY(rig.setCamera("GOPRO4 BLACK", "VIDEO", "Video"));
+    QVERIFY(reportSettings(rig.cam()));
     rig.r->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.r.get()));
     rig.r->receiveFrame(streamPicture());
@@ -453,6 +483,8 @@ void tst_gl_renderer_paint::countdownOverEverything()
     QVERIFY(apply(rig, "countdown"));
     const QImage painted = paintOf(*rig.r);
     QVERIFY(saveGallery(painted, "gl-renderer-countdown"));
+    QVERIFY2(paintedFaults(*rig.r).isEmpty(), qPrintable(paintedFaults(*rig.r)));
+    QVERIFY(rig.r->painted_texts().contains(QStringLiteral("03 Sec")));
     int yellow = 0;
     for (int y = 413; y < 471; ++y)
         for (int x = 475; x < 607; ++x) {

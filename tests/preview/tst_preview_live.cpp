@@ -10,6 +10,7 @@
 #include "live_rig.h"
 #include "ombra_mode_widget.h"
 #include "playback_thumbnail.h"
+#include "program_font.h"
 #include "ui_preview_widget.h"
 
 using namespace preview_test;
@@ -155,6 +156,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
     QCoreApplication::setApplicationName(QStringLiteral("player"));
+    // The program's font, as its entry sets it.
+    app.setFont(program_font::remote_ui_a());
     tst_preview_live test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -29,6 +29,7 @@
 #include "power_off_widget.h"
 #include "preview_test_support.h"
 #include "preview_widget.h"
+#include "program_font.h"
 #include "screen_checks.h"
 #include "screen_lock_widget.h"
 #include "screen_unlock_widget.h"
@@ -1554,6 +1555,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
     QCoreApplication::setApplicationName(QStringLiteral("player"));
+    // The program's font, as its entry sets it.
+    app.setFont(program_font::remote_ui_a());
     tst_preview_widget test;
     return QTest::qExec(&test, argc, argv);
 }

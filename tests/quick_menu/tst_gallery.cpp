@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -91,15 +92,21 @@ void tst_gallery::menus()
     shot = save(&bench.host, "menu_container-recording");
     QVERIFY(near(shot.pixel(347, 190), kAccent));
     setup->slot_stop_record();
+    // A scan: the loading animation runs (its second picture shown now, not
+    // at its timer's tick), then the scan ends without a network.
+    auto* spinner = setup->findChild<QLabel*>(QStringLiteral("loading_ani"));
+    auto* noNetwork = setup->findChild<QLabel*>(QStringLiteral("no_wifi_label"));
+    QVERIFY(spinner && noNetwork);
+    setup->start_loading_timer();
     setup->set_loading_ani(1);
     save(&bench.host, "menu_container-loading");
+    QVERIFY(spinner->isVisible());
     setup->stop_loading_timer();
-    setup->set_loading_ani(0);
-    setup->slot_loading_check_timer();
-    // The frame's own loading layers hide again only by its timers; the
-    // gallery takes the no-network picture next.
     setup->setVisible_no_wifi_label(true);
     save(&bench.host, "menu_container-no_network");
+    // The message alone: no loading picture over it.
+    QVERIFY(noNetwork->isVisible());
+    QVERIFY(!spinner->isVisible());
     delete setup;
 
     auto* led = new sample_led_list(&bench.host, bench.share.get());
@@ -187,7 +194,7 @@ void tst_gallery::popups()
     auto* live = new LivePicture(&bench.host);
     live->show();
     bench.share->current_ssid = QStringLiteral("GOPRO4-BLACK-DEMO");
-    bench.share->wifi_manager->m_wifiMac = QStringLiteral("02:00:00:12:34:56");
+    QVERIFY(bench.readMacAddress("d4:d9:19:12:34:56"));
     bench.share->ombra_battery = 2;
     auto* popup = new msg_popup(&bench.host, bench.share.get());
     popup->hide();
@@ -205,6 +212,11 @@ void tst_gallery::popups()
         QVERIFY2(near(shot.pixel(56 + 20, 68 + 250), QColor(0x20, 0x20, 0x20), 12), names[type]);
         QVERIFY(near(shot.pixel(5, 5), QColor(70, 120, 170)));
         QVERIFY(!near(shot.pixel(91 + 60, 291 + 20), QColor(0x20, 0x20, 0x20), 12));
+        if (type == msg_popup::TYPE_SYSTEM_INFORMATION) {
+            // The remote's own address, as its Wi-Fi script reports it.
+            const QString info = popup->findChild<QLabel*>(QStringLiteral("label"))->text();
+            QVERIFY2(info.endsWith(QLatin1String("\nMAC - d4:d9:19:12:34:56")), qPrintable(info));
+        }
     }
     popup->hide();
     // Over a settings menu, whose frame is black: the same pop-ups in their

@@ -19,6 +19,7 @@
 #include "osd_widget.h"
 #include "power_off_menu.h"
 #include "preview_widget.h"
+#include "program_font.h"
 #include "remote_ui_b_support.h"
 #include "screen_checks.h"
 #include "setting_top.h"
@@ -306,6 +307,8 @@ private:
 
 void tst_remote_ui_b_screens::initTestCase()
 {
+    // The program's font, as its entry sets it.
+    QApplication::setFont(program_font::remote_ui_b());
     Q_INIT_RESOURCE(menu_toolkit_b);
     QVERIFY(QDir().mkpath(QStringLiteral(OMBRA_GALLERY_DIR)));
     m_gallery = QDir(QStringLiteral(OMBRA_GALLERY_DIR));

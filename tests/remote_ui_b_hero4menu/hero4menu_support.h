@@ -84,6 +84,7 @@ inline cameraInfo snapshot(const camera& c)
         QApplication app(argc, argv);                                     \
         QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
         QCoreApplication::setApplicationName(QStringLiteral("player"));   \
+        QApplication::setFont(program_font::remote_ui_b());               \
         Q_INIT_RESOURCE(menu_toolkit_b);                                  \
         Q_INIT_RESOURCE(menu_b);                                          \
         Q_INIT_RESOURCE(hero4menu_b);                                     \

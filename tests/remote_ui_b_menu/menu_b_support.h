@@ -7,6 +7,7 @@
 
 #include "camera.h"
 #include "camera_models.h"
+#include "program_font.h"
 #include "test_root.h"
 #include "wifi.h"
 
@@ -77,6 +78,7 @@ inline wifi_info_s accessPoint(const QString& ssid, int level = 4, const QString
         QApplication app(argc, argv);                                     \
         QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
         QCoreApplication::setApplicationName(QStringLiteral("player"));   \
+        QApplication::setFont(program_font::remote_ui_b());               \
         Q_INIT_RESOURCE(menu_toolkit_b);                                  \
         Q_INIT_RESOURCE(menu_b);                                          \
         TestClass test;                                                   \

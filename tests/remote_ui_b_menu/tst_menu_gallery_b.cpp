@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 
 using menu_b_test::accessPoint;
 using menu_b_test::setCamera;
@@ -50,6 +51,26 @@ QRgb keyFace(const QImage& image, VirtualKeyboard& vk, const char* name)
 {
     const QRect r = vk.keyButton(QLatin1String(name))->geometry();
     return image.pixel(r.left() + 3, r.top() + 5);
+}
+
+// The longest network name there is (32 characters), of wide letters, and
+// one with a backslash.
+const QString kLongName = QStringLiteral("GP-HERO4 WWWWWWWWWWWWWWWWWWWWWWW");
+const QString kBackslashName = QStringLiteral("GP\\HERO4");
+
+// A row's text as the user reads it: whole in the place the row shows it,
+// or shortened in the middle with both ends of `text` shown.
+void checkRowText(QLabel* label, const QString& text)
+{
+    const QString shown = label->text();
+    const QRect place = label->geometry() & label->parentWidget()->rect();
+    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(shown) <= place.width(), qPrintable(shown));
+    if (shown == text)
+        return;
+    const int ellipsis = shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
+    QVERIFY2(text.startsWith(shown.left(ellipsis)) && text.endsWith(shown.mid(ellipsis + 1)),
+             qPrintable(shown));
 }
 
 QVector<camera_network_menu::wifiInfo> scan()
@@ -91,7 +112,15 @@ void tst_menu_gallery_b::deviceSettings()
     QSettings().setValue("/kv_player/lcd_brightness", 1);
     kvSetting root(nullptr, m_camera.get());
     root.m_model = "GOPRO4 BLACK";
-    root.m_systemInfo->m_macText = "d4:d9:19:12:34:56";
+    // The remote's Wi-Fi address as the board's script prints it, read by
+    // the Wi-Fi manager and handed to the page as the main window does.
+    m_root->addTool(QStringLiteral("get_mac.sh"));
+    m_root->setToolOutput(QStringLiteral("get_mac.sh"), "d4:d9:19:12:34:56\n");
+    wifi manager;
+    QSignalSpy read(&manager, &wifi::get_WifiMac);
+    manager.getMacAddrress();
+    QVERIFY(read.wait(15000));
+    root.m_systemInfo->m_macText = manager.m_wifiMac;
     root.show();
     QImage image = save(&root, "kvSetting-hero4");
     QVERIFY(rowSelected(image, 0));
@@ -172,6 +201,24 @@ void tst_menu_gallery_b::cameraNetworks()
     // The message's own white text, where the pop-up's box would be.
     QVERIFY(!near(image.pixel(160, 90), Qt::white, 30));
 
+    // Names from the air: the longest of wide letters, shortened in the
+    // middle; one with a backslash, shown with it.
+    QVector<camera_network_menu::wifiInfo> names = {accessPoint(kLongName, 5, "D4:D9:19:00:00:05"),
+                                                    accessPoint(kBackslashName, 4, "D4:D9:19:00:00:06"),
+                                                    accessPoint("BikeCam", 2, "D8:96:85:00:00:03")};
+    chooser.hide();
+    chooser.getWifiInfo(names.size(), names.data());
+    chooser.show();
+    save(&chooser, "selectNetwork-long_names");
+    QCOMPARE(chooser.listWidget()->count(), 3);
+    auto* longRow = static_cast<ListLabelItem*>(chooser.rowWidget(0));
+    auto* backslashRow = static_cast<ListLabelItem*>(chooser.rowWidget(1));
+    checkRowText(longRow->m_text, kLongName);
+    QVERIFY(longRow->m_text->text() != kLongName);
+    checkRowText(backslashRow->m_text, kBackslashName);
+    QCOMPARE(backslashRow->m_text->text(), kBackslashName);
+    QVERIFY(gallery::draws_backslash(backslashRow->m_text->font()));
+
     kvSetting_wifi menu(nullptr);
     menu.current_network_info("f4:dd:9e:00:00:02", "HERO4-Garage");
     menu.show();
@@ -230,6 +277,15 @@ void tst_menu_gallery_b::keyboard_data()
                               << "" << false << false << "password";
     QTest::newRow("password NUM") << 3 << "HERO4-Garage"
                                   << "abc" << true << false << "password-num";
+    // A network's name of 32 wide letters as the prompt, a 63-character key
+    // typed, a name with a backslash.
+    QTest::newRow("password long name") << 3 << kLongName << "" << false << false << "password-long_name";
+    QString key;
+    for (int i = 0; i < 63; ++i)
+        key += QStringLiteral("qwertyuiopasdfghjklzxcvbnm").at((i * 7) % 26);
+    QTest::newRow("password long key") << 3 << "HERO4-Garage" << key << false << false << "password-long_key";
+    QTest::newRow("password backslash name")
+        << 3 << kBackslashName << "" << false << false << "password-backslash_name";
 }
 
 void tst_menu_gallery_b::keyboard()
@@ -252,13 +308,23 @@ void tst_menu_gallery_b::keyboard()
             if (it->text == QString(c))
                 vk.clickedButton(it.key());
     }
-    QCOMPARE(vk.text(), typed.isEmpty() ? vk.label()->text() : typed);
+    QCOMPARE(vk.text(), typed.isEmpty() ? (mode == 0 ? QStringLiteral("Enter the PinCode") : prompt) : typed);
     if (num)
         vk.on_numButton_clicked();
     if (shift)
         vk.on_shiftButton_clicked();
     vk.keyButton("qButton")->setFocus();
     const QImage image = save(&vk, "VirtualKeyboard-" + state);
+    // What the line shows: whole (the save checks that it fits), or the end
+    // of what was typed, or both ends of the prompt.
+    const QString shown = vk.label()->text();
+    if (!typed.isEmpty()) {
+        QVERIFY2(shown.endsWith(typed.right(5)), qPrintable(shown));
+    } else if (mode != 0) {
+        QVERIFY2(shown.startsWith(prompt.left(3)) && shown.endsWith(prompt.right(1)), qPrintable(shown));
+        if (prompt.contains(QLatin1Char('\\')))
+            QVERIFY(gallery::draws_backslash(vk.label()->font()));
+    }
     // The focused key is blue, the other offered keys light grey.
     QVERIFY(near(keyFace(image, vk, "qButton"), kBlue, 30));
     QVERIFY(near(keyFace(image, vk, "wButton"), kKey, 30));

@@ -6,6 +6,9 @@
 #include "menu_dialog_b.h"
 #include "menu_list_widget_b.h"
 #include "password_label.h"
+#include "program_font.h"
+#include "screen_checks.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -50,6 +53,7 @@ private slots:
     void frameWithoutRows();
     void rowWidgets();
     void longRowTextFits();
+    void rowShowsBackslash();
     void focusedRadioRowTurnsOnS();
     void rebuiltRowsAreNew();
     void passwordLabel();
@@ -271,32 +275,64 @@ void tst_menu_toolkit_b::rowWidgets()
 }
 
 // A row's text wider than its place once the row is laid out is drawn
-// smaller, not cut; a text that fits keeps the rows' one style.
+// smaller, not cut; a text that fits keeps the rows' one style; one too
+// wide even at the smallest readable size is shortened in the middle.  The
+// place is what the row shows of its label, beside its icon, arrow or
+// button.
 void tst_menu_toolkit_b::longRowTextFits()
 {
     MenuDialog menu;
     QPixmap icon(36, 36);
     icon.fill(Qt::red);
-    auto* longRow = new ListLabelItem(QStringLiteral("Video+Timelapse Setting"), icon, true, &menu);
+    const QString wide = QStringLiteral("GP-HERO4 WWWWWWWWWWWWWWWWWWWWWWW");
+    auto* longRow = new ListLabelItem(QStringLiteral("Video+Timelapse Setting Video"), icon, true, &menu);
     auto* shortRow = new ListLabelItem(QStringLiteral("Single setting"), icon, true, &menu);
-    auto* radio = new ListRadioItem(QStringLiteral("Video+Timelapse Setting Video+Timelapse"), &menu);
+    auto* radio = new ListRadioItem(wide, &menu);
+    auto* named = new ListLabelItem(wide, icon, true, &menu);
     menu.appendRow(longRow);
     menu.appendRow(shortRow);
     menu.appendRow(radio);
+    menu.appendRow(named);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    for (ListLabelItem* row : {longRow, shortRow}) {
-        QLabel* label = row->m_text;
+    for (QLabel* label : {longRow->m_text, shortRow->m_text, radio->m_text, named->m_text}) {
+        QWidget* row = label->parentWidget();
+        const QRect place = label->geometry() & row->rect();
         QVERIFY2(label->contentsRect().width() > 0, qPrintable(label->text()));
-        QVERIFY2(
-            QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-            qPrintable(label->text()));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= place.width(),
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(label->text()).arg(place.width())));
+        QVERIFY2(label->font().pointSize() >= text_fit::smallest_point_size(12),
+                 qPrintable(QString::number(label->font().pointSize())));
     }
     QVERIFY(longRow->m_text->font().pointSize() < 12);
     QVERIFY(longRow->m_text->styleSheet().contains("bold"));
+    QCOMPARE(longRow->m_text->text(), QStringLiteral("Video+Timelapse Setting Video"));
     QCOMPARE(shortRow->m_text->font().pointSize(), 12);
-    // No smaller than the rows' smallest share of their size.
-    QVERIFY(radio->m_text->font().pointSize() >= 12 * 14 / 25);
+    // A readable size: not below 10 pt, the smallest text of the program.
+    QVERIFY(text_fit::smallest_point_size(12) >= 10);
+    for (QLabel* label : {radio->m_text, named->m_text}) {
+        const QString shown = label->text();
+        const int ellipsis = shown.indexOf(QChar(0x2026));
+        QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
+        QVERIFY(wide.startsWith(shown.left(ellipsis)));
+        QVERIFY(wide.endsWith(shown.mid(ellipsis + 1)));
+    }
+}
+
+// A row shows a network's name with each character it holds: a backslash
+// as a backslash, not the won sign the program's font draws for it; every
+// other letter in the program's font.
+void tst_menu_toolkit_b::rowShowsBackslash()
+{
+    MenuDialog menu;
+    auto* radio = new ListRadioItem(QStringLiteral("GP\\cam"), &menu);
+    menu.appendRow(radio);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(radio->m_text->text(), QStringLiteral("GP\\cam"));
+    QVERIFY(gallery::draws_backslash(radio->m_text->font()));
+    QCOMPARE(gallery::drawing_families(QStringLiteral("GPcam"), radio->m_text->font()),
+             QStringList{QString::fromLatin1(program_font::kFamily)});
 }
 
 void tst_menu_toolkit_b::focusedRadioRowTurnsOnS()

@@ -5,6 +5,8 @@
 #include "keyboard_layout.h"
 #include "menu_b_support.h"
 #include "password_label.h"
+#include "screen_checks.h"
+#include "text_fit.h"
 #include "virtual_keyboard.h"
 
 #include <QFontInfo>
@@ -81,6 +83,11 @@ private slots:
     void symbolsOfNetworkNames();
     void textsShowAsTyped_data();
     void textsShowAsTyped();
+    void longEntryShowsItsEnd_data();
+    void longEntryShowsItsEnd();
+    void longPromptShowsBothEnds_data();
+    void longPromptShowsBothEnds();
+    void backslashShowsAsItself();
     void keyPicturesShowWhatTheKeysType();
 };
 
@@ -658,6 +665,106 @@ void tst_virtual_keyboard::textsShowAsTyped()
     plain.setText(shown);
     plain.show();
     QCOMPARE(line->grab().toImage(), plain.grab().toImage());
+}
+
+namespace {
+
+// The input line's text as the user reads it: whole on the line, at a size
+// still easy to read.
+void checkShownWhole(PasswordLabel* line)
+{
+    const QString shown = line->text();
+    const QFont font = line->font();
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(shown) <= line->contentsRect().width(),
+             qPrintable(QStringLiteral("\"%1\" at %2 pt").arg(shown).arg(font.pointSize())));
+    QVERIFY2(font.pointSize() >= text_fit::smallest_point_size(PasswordLabel::kPoints),
+             qPrintable(QString::number(font.pointSize())));
+}
+
+}  // namespace
+
+void tst_virtual_keyboard::longEntryShowsItsEnd_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("count");
+    QTest::newRow("26 characters") << 3 << 26;
+    QTest::newRow("34 characters") << 3 << 34;
+    QTest::newRow("63-character key") << 3 << 63;
+    QTest::newRow("63-character new password") << 2 << 63;
+    QTest::newRow("32-character new name") << 1 << 32;
+}
+
+void tst_virtual_keyboard::longEntryShowsItsEnd()
+{
+    // However long the entry, the line shows what was typed last: the text
+    // drawn smaller, then shortened at its start, never cut at either edge.
+    QFETCH(int, mode);
+    QFETCH(int, count);
+    VirtualKeyboard vk;
+    showKeyboard(vk, mode, QStringLiteral("prompt"));
+    const QString letters = QStringLiteral("qwertyuiopasdfghjklzxcvbnm");
+    QString typed;
+    for (int i = 0; i < count; ++i)
+        typed += letters.at((i * 7) % letters.size());
+    type(vk, typed);
+    QCOMPARE(vk.text(), typed);
+    PasswordLabel* line = vk.label();
+    checkShownWhole(line);
+    const QString shown = line->text();
+    QVERIFY2(shown.endsWith(typed.right(5)), qPrintable(shown));
+    if (shown != typed) {
+        QVERIFY2(shown.startsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(typed.endsWith(shown.mid(1)), qPrintable(shown));
+    }
+    // Masked, the same.
+    vk.setPasswordMode(true);
+    checkShownWhole(line);
+    QVERIFY(line->text().endsWith(QStringLiteral("*****")));
+    QCOMPARE(vk.text(), typed);
+}
+
+void tst_virtual_keyboard::longPromptShowsBothEnds_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("25 characters") << QStringLiteral("GP-HERO4 Garage Workshop");
+    QTest::newRow("32 wide letters") << QStringLiteral("GP-HERO4 WWWWWWWWWWWWWWWWWWWWWWW");
+}
+
+void tst_virtual_keyboard::longPromptShowsBothEnds()
+{
+    // A network's name as the prompt: fitted to the line, shortened in the
+    // middle if at all, so that both its ends show.
+    QFETCH(QString, prompt);
+    VirtualKeyboard vk;
+    showKeyboard(vk, 3, prompt);
+    PasswordLabel* line = vk.label();
+    QCOMPARE(line->getText(), prompt);
+    checkShownWhole(line);
+    const QString shown = line->text();
+    QVERIFY2(shown.startsWith(prompt.left(3)) && shown.endsWith(prompt.right(1)), qPrintable(shown));
+}
+
+void tst_virtual_keyboard::backslashShowsAsItself()
+{
+    // A key with a backslash, typed with the backslash key, and a network
+    // named with one: the line shows a backslash, not the won sign the
+    // program's font draws for it.
+    VirtualKeyboard vk;
+    showKeyboard(vk, 3, QStringLiteral("GP\\cam"));
+    QVERIFY(vk.label()->text().contains(QLatin1Char('\\')));
+    QVERIFY(gallery::draws_backslash(vk.label()->font()));
+    type(vk, QStringLiteral("ab"));
+    vk.on_numButton_clicked();
+    QString backslashKey = keyFor(vk, QLatin1Char('\\'));
+    if (backslashKey.isEmpty()) {
+        vk.on_shiftButton_clicked();
+        backslashKey = keyFor(vk, QLatin1Char('\\'));
+    }
+    QVERIFY(!backslashKey.isEmpty());
+    typeKey(vk, backslashKey);
+    QCOMPARE(vk.text(), QStringLiteral("ab\\"));
+    QCOMPARE(vk.label()->text(), QStringLiteral("ab\\"));
+    QVERIFY(gallery::draws_backslash(vk.label()->font()));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 // every gallery screen is (texts whole, pictures there).
 #include "gallery_grab.h"
 #include "playback_b_support.h"
+#include "program_font.h"
 
 using namespace playback_b_test;
 
@@ -42,6 +43,8 @@ class tst_kv_playback : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's font, as its entry sets it.
+    void initTestCase() { QApplication::setFont(program_font::remote_ui_b()); }
     void singlePhoto();
     void steppingThroughAGroup_data();
     void steppingThroughAGroup();

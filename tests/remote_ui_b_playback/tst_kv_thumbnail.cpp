@@ -8,6 +8,7 @@
 // screen is (texts whole, pictures there).
 #include "gallery_grab.h"
 #include "playback_b_support.h"
+#include "program_font.h"
 #include "screen_checks.h"
 
 #include <QListWidgetItem>
@@ -37,6 +38,8 @@ class tst_kv_thumbnail : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's font, as its entry sets it.
+    void initTestCase() { QApplication::setFont(program_font::remote_ui_b()); }
     void pagesWithGroupsAndSplitVideos();
     void focusWalkAndPaging();
     void onePageWrapsWithoutArrows();

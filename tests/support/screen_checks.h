@@ -6,23 +6,31 @@
 // answers with what is wrong, one line per widget, so that a failing picture
 // says which label of which screen to mend.
 //
-// Two more checks need to know a program's screens, and take what they need
-// from a table per program (program_looks): the rows of the on-screen
-// display show at their own full brightness, and a pop-up's buttons, texts
-// and pictures show in their own colours over whatever screen it opens on.
+// More checks need to know a program's screens, and take what they need
+// from a table per program (program_looks): every text is drawn in the
+// program's own font, the rows of the on-screen display show at their own
+// full brightness, and a pop-up's buttons, texts and pictures show in their
+// own colours over whatever screen it opens on.  A check that finds nothing
+// to check (a program not in the table, a display row not on the display, a
+// display that shows none of its rows) is a fault itself.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace gallery {
@@ -55,6 +63,24 @@ inline QRect text_room(const QLabel* label)
     else if (label->alignment() & Qt::AlignRight)
         room.setRight(room.right() - indent);
     return room;
+}
+
+// The part of `w`'s width that its parents let show, in `w`'s coordinates:
+// a label wider than the row that holds it is cut at the row's edge, however
+// wide the label itself is.  Only the sides count: a row half scrolled out of
+// its list is not a text cut.  Empty when nothing of `w` shows.
+inline QRect shown_part(const QWidget* w, const QWidget* screen)
+{
+    QRect part = w->rect();
+    for (const QWidget* child = w; child != screen && child->parentWidget(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        const QRect parentRect(w->mapFrom(parent, QPoint(0, 0)), parent->size());
+        if (!parentRect.intersects(part))
+            return QRect();
+        part.setLeft(qMax(part.left(), parentRect.left()));
+        part.setRight(qMin(part.right(), parentRect.right()));
+    }
+    return part;
 }
 
 // What of the text `text` in `font`, placed in `room` by `alignment` as a
@@ -106,6 +132,32 @@ inline QString text_fault(const QString& text, const QFont& font, const QRect& r
         .arg(room.height());
 }
 
+// Where the one line `text` in `font`, placed in `room` by `alignment`, has
+// ink outside the columns `shown` (in the same coordinates): the parts of a
+// label its parents cut off.  Empty when it lies within them.
+inline QString text_beyond(const QString& text, const QFont& font, const QRect& room, Qt::Alignment alignment,
+                           const QRect& shown)
+{
+    if (text.contains(QLatin1Char('\n')) || (shown.left() <= room.left() && shown.right() >= room.right()))
+        return QString();
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(text);
+    int left = room.left();
+    if (alignment & Qt::AlignRight)
+        left = room.right() + 1 - advance;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.left() + (room.width() - advance) / 2;
+    const QRect ink = metrics.tightBoundingRect(text).translated(left, 0);
+    const int slack = 1;  // the glyphs' boxes are rounded outwards
+    if (ink.left() >= shown.left() - slack && ink.right() <= shown.right() + slack)
+        return QString();
+    return QStringLiteral("its letters reach from %1 to %2 px across, but only %3 to %4 px of its label show")
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(shown.left())
+        .arg(shown.right());
+}
+
 // Every visible text of `screen` that does not fit the widget showing it.
 inline QStringList texts_cut(QWidget* screen)
 {
@@ -114,10 +166,20 @@ inline QStringList texts_cut(QWidget* screen)
         w->ensurePolished();
         QString fault;
         QString text;
+        const QRect shown = shown_part(w, screen);
+        if (shown.isEmpty())
+            continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             text = label->text();
             if (text.isEmpty())
                 continue;
+            // The text is placed in the label's room; what the parts around
+            // the label do not show of the label cuts it as well.
+            fault = text_beyond(text, label->font(), text_room(label), label->alignment(), shown);
+            if (!fault.isEmpty()) {
+                faults << QStringLiteral("text of %1 \"%2\" is cut: %3").arg(who(w), text, fault);
+                continue;
+            }
             const bool rich = label->textFormat() == Qt::RichText ||
                               (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
             if (rich) {
@@ -227,6 +289,120 @@ inline QStringList screen_faults(QWidget* screen)
     return texts_cut(screen) + pictures_missing(screen) + values_unreported(screen);
 }
 
+// Each of `texts` (painted by a widget `where`, not held by a label) that
+// shows a value the camera never reported.
+inline QStringList values_unreported(const QStringList& texts, const QString& where)
+{
+    QStringList faults;
+    for (const QString& text : texts) {
+        if (text.contains(QLatin1String("undefined")))
+            faults << QStringLiteral("%1 paints an unreported value: \"%2\"").arg(where, text);
+    }
+    return faults;
+}
+
+// ---- fonts ------------------------------------------------------------------
+
+// The families of the fonts that draw `text` in `font`, as Qt lays it out
+// (a family named but not installed, or lacking a letter, gives way to
+// another), each by its own name (a font file may give its family in the
+// platform's language).
+inline QStringList drawing_families(const QString& text, const QFont& font)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = QFontInfo(QFont(run.rawFont().familyName())).family();
+        if (!families.contains(family))
+            families << family;
+    }
+    return families;
+}
+
+// Whether `font` draws the backslash as one: a stroke from the top left
+// down to the bottom right.  The programs' font draws U+005C as a won sign,
+// as Korean fonts do, whose arms reach the top right as well.
+inline bool draws_backslash(const QFont& font)
+{
+    QFont large = font;
+    large.setPixelSize(60);
+    QTextLayout layout(QStringLiteral("\\"), large);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1)
+        return false;
+    const QPainterPath path = runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes()[0]);
+    const QRect box = path.boundingRect().toAlignedRect();
+    if (box.width() < 4 || box.height() < 4)
+        return false;
+    QImage ink(box.size(), QImage::Format_Grayscale8);
+    ink.fill(0);
+    {
+        QPainter painter(&ink);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(-box.topLeft());
+        painter.fillPath(path, Qt::white);
+    }
+    // Its top fifth lies in the left two thirds, its bottom fifth in the
+    // right two thirds.
+    const int band = qMax(1, box.height() / 5);
+    for (int y = 0; y < box.height(); ++y) {
+        const bool top = y < band;
+        const bool bottom = y >= box.height() - band;
+        if (!top && !bottom)
+            continue;
+        for (int x = 0; x < box.width(); ++x) {
+            if (qGray(ink.pixel(x, y)) < 128)
+                continue;
+            if ((top && x >= box.width() * 2 / 3) || (bottom && x < box.width() / 3))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Every visible text of `screen` drawn in another family than `family`, the
+// program's own: a form naming a family that is not there, a style or a
+// test that leaves a text to the platform's default.  Backslashes and the
+// ellipsis of a shortened text, which texts from outside draw in a font of
+// their own, are left out (see draws_backslash()).
+inline QStringList texts_in_other_font(QWidget* screen, const QString& family)
+{
+    QStringList faults;
+    for (QWidget* w : shown_widgets(screen)) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            const bool rich = label->textFormat() == Qt::RichText ||
+                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            if (rich) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        }
+        text.remove(QLatin1Char('\\'));
+        text.remove(QChar(0x2026));
+        if (text.trimmed().isEmpty())
+            continue;
+        w->ensurePolished();
+        const QStringList families = drawing_families(text, w->font());
+        if (families != QStringList{family})
+            faults << QStringLiteral("text of %1 \"%2\" is drawn in %3, not in %4")
+                          .arg(who(w), text, families.join(QStringLiteral(" and ")), family);
+    }
+    return faults;
+}
+
 // ---- stacking and colours ----------------------------------------------------
 
 // `w` and its children as they paint themselves, over nothing: no window
@@ -253,18 +429,26 @@ inline int level_over_black(QRgb pixel)
 // darkens all of it (a 45 % black band takes a white text to 140 of 255),
 // which no single sampled pixel tells from a dark part of the picture.
 // Each row is measured over the points it paints itself, so that a bright
-// neighbour cannot stand in for it.  `rows` are object names; a row hidden,
-// absent or painting nothing is passed over.
+// neighbour cannot stand in for it.  `rows` are object names; a row hidden
+// or painting nothing is passed over (the display shows a full-screen
+// message instead), a row that is not on the display at all is a fault: the
+// table names a row the display lacks, and nothing of it is checked.
 inline QStringList rows_dimmed(QWidget* display, const QStringList& rows)
 {
     // The display's rows differ by no more than rounding from their own
     // pictures and colours.
     const int tolerance = 8;
     QStringList faults;
+    if (rows.isEmpty())
+        return {QStringLiteral("display %1 has no rows to check").arg(who(display))};
     const QImage shown = display->grab().toImage();
     for (const QString& name : rows) {
         QWidget* row = display->findChild<QWidget*>(name);
-        if (!row || !row->isVisibleTo(display))
+        if (!row) {
+            faults << QStringLiteral("row %1 is not on display %2").arg(name, who(display));
+            continue;
+        }
+        if (!row->isVisibleTo(display))
             continue;
         const QImage own = painted_alone(row);
         const QPoint at = row->mapTo(display, QPoint(0, 0));
@@ -370,21 +554,29 @@ inline QStringList popup_recoloured(QWidget* popup)
 // its pop-ups, each by its class or, where a pop-up is a picture label a
 // screen shows over itself, by the label's object name.
 struct program_looks {
+    QString program;  // empty for a name the table lacks
+    QString family;   // the font family of every text
     QString display;
     QStringList display_rows;
     QStringList popups;
 };
 
-// The table per program, by the name its gallery folder has; a program not
-// in it gets the checks every screen passes (kv_tester and kv_updater show
-// whole-screen pages only: no display with rows, no pop-up).
+// The table per program, by the name its gallery folder has.  kv_tester and
+// kv_updater show whole-screen pages only: no display with rows, no pop-up.
+// A name the table lacks gives looks without a program, which
+// screen_faults() reports: its screens would pass checks never made.
 inline program_looks looks_of(const QString& program)
 {
+    const QString family = QStringLiteral("NanumGothic");
+    if (program == QLatin1String("kv_tester") || program == QLatin1String("kv_updater"))
+        return {program, family, {}, {}, {}};
     if (program == QLatin1String("remote_ui_a")) {
         // The widget display's top row (mode, top text, Wi-Fi level, camera
         // battery), its bottom row (settings line, self-timer, remote
         // battery) and the marks of the effects above it; the message pop-up.
-        return {QStringLiteral("preview_widget"),
+        return {program,
+                family,
+                QStringLiteral("preview_widget"),
                 {QStringLiteral("gopro_mode"), QStringLiteral("recording_info"), QStringLiteral("wifi_level"),
                  QStringLiteral("gopro_battery"), QStringLiteral("recording_setting"),
                  QStringLiteral("recording_timer"), QStringLiteral("ombra_battery"),
@@ -402,24 +594,30 @@ inline program_looks looks_of(const QString& program)
         // marks are checked where its records are painted.  The pop-ups:
         // the menu frame's wrong-password, network-changed and no-network
         // pictures, the media screens' delete question, the power menu.
-        return {QStringLiteral("osdWidget"),
-                {QStringLiteral("icon_camera_mode"), QStringLiteral("modeSetting"), QStringLiteral("wifi_lv"),
-                 QStringLiteral("icon_cam_battery"), QStringLiteral("modeFileNum"), QStringLiteral("modeRemain"),
-                 QStringLiteral("rec_icon"), QStringLiteral("rec_time"), QStringLiteral("rec_timer"),
-                 QStringLiteral("icon_kv_battery"), QStringLiteral("tagHighLight"),
-                 QStringLiteral("fw_ver_current"), QStringLiteral("fw_ver_new")},
-                {QStringLiteral("ng_popup"), QStringLiteral("change_ssid_pw"), QStringLiteral("no_wifi"),
-                 QStringLiteral("delete_popup"), QStringLiteral("power_off_menu")}};
+        return {
+            program,
+            family,
+            QStringLiteral("osdWidget"),
+            {QStringLiteral("icon_camera_mode"), QStringLiteral("modeSetting"), QStringLiteral("wifi_lv"),
+             QStringLiteral("icon_cam_battery"), QStringLiteral("modeFileNum"), QStringLiteral("modeRemain"),
+             QStringLiteral("rec_icon"), QStringLiteral("rec_time"), QStringLiteral("rec_timer"),
+             QStringLiteral("icon_kv_battery"), QStringLiteral("tagHighLight"),
+             QStringLiteral("fw_ver_current"), QStringLiteral("fw_ver_new")},
+            {QStringLiteral("ng_popup"), QStringLiteral("change_ssid_pw"), QStringLiteral("no_wifi"),
+             QStringLiteral("delete_popup"), QStringLiteral("power_off_menu")}};
     }
     return {};
 }
 
-// Every fault of `screen` the checks above find, with the display rows and
-// pop-ups of the program `looks` describes: each shown display's rows at
-// full brightness, each shown pop-up in its own colours.
+// Every fault of `screen` the checks above find, with the font, display
+// rows and pop-ups of the program `looks` describes: every text in the
+// program's family, each shown display's rows at full brightness, each
+// shown pop-up in its own colours.
 inline QStringList screen_faults(QWidget* screen, const program_looks& looks)
 {
-    QStringList faults = screen_faults(screen);
+    if (looks.program.isEmpty())
+        return {QStringLiteral("no checks are known for the program of %1").arg(who(screen))};
+    QStringList faults = screen_faults(screen) + texts_in_other_font(screen, looks.family);
     for (QWidget* w : shown_widgets(screen)) {
         if (!looks.display.isEmpty() && w->inherits(qPrintable(looks.display)))
             faults += rows_dimmed(w, looks.display_rows);

@@ -8,10 +8,12 @@
 
 #include "app_core_support.h"
 #include "board_keys.h"
+#include "program_font.h"
 #include "wifi.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
@@ -52,6 +54,16 @@ public:
     }
 
     camera& cam() { return *share->cam; }
+    // The remote's Wi-Fi address as the board's script prints it, read by
+    // the Wi-Fi manager as the program reads it at start-up.
+    bool readMacAddress(const QByteArray& mac)
+    {
+        root.addTool(QStringLiteral("get_mac.sh"));
+        root.setToolOutput(QStringLiteral("get_mac.sh"), mac + '\n');
+        QSignalSpy read(share->wifi_manager, &wifi::get_WifiMac);
+        share->wifi_manager->getMacAddrress();
+        return read.wait(3 * kWaitMs) && share->wifi_manager->m_wifiMac == QLatin1String(mac);
+    }
     bool setCamera(const QString& model, const QString& mode = QString(), const QString& subMode = QString())
     {
         return setCameraState(cam(), model, mode, subMode);
@@ -131,6 +143,7 @@ inline void settle(int ms)
         QApplication app(argc, argv);                                     \
         QCoreApplication::setOrganizationName(QStringLiteral("ombra-k")); \
         QCoreApplication::setApplicationName(QStringLiteral("player"));   \
+        QApplication::setFont(program_font::remote_ui_a());               \
         menu_test_register_resources();                                   \
         TestClass test;                                                   \
         return QTest::qExec(&test, argc, argv);                           \

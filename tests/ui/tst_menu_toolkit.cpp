@@ -13,6 +13,9 @@
 #include "menu_dialog.h"
 #include "menu_list_widget.h"
 #include "menu_test_support.h"
+#include "program_font.h"
+#include "screen_checks.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -101,6 +104,7 @@ private slots:
     void textRowMarks();
     void longRowTextFits_data();
     void longRowTextFits();
+    void rowShowsBackslash();
     void wifiRowMarks();
     void radioAndToggle();
     void indicatorsIgnoreTouch();
@@ -435,35 +439,70 @@ void tst_menu_toolkit::textRowMarks()
 }
 
 // A text wider than its label is drawn smaller until it fits, never cut
-// off; the text itself stays whole.
+// off; one too wide even at the smallest readable size is shortened in the
+// middle, so that both its ends show.
 void tst_menu_toolkit::longRowTextFits_data()
 {
-    QTest::addColumn<bool>("icon");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("beside an icon") << true << QStringLiteral("System Information");
-    QTest::newRow("text row") << false << QStringLiteral("Camera Network Name : GP12345678 W");
-    QTest::newRow("32-byte network name") << false << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("beside an icon") << "icon" << QStringLiteral("Camera Network Information") << true;
+    QTest::newRow("text row") << "text" << QStringLiteral("Camera Network Name : GP12345678 W") << true;
+    QTest::newRow("30 wide letters") << "text" << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW") << false;
+    QTest::newRow("network of 32 wide letters")
+        << "wifi" << QStringLiteral("GP-HERO4 WWWWWWWWWWWWWWWWWWWWWWW") << false;
 }
 
 void tst_menu_toolkit::longRowTextFits()
 {
-    QFETCH(bool, icon);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
+    QFETCH(bool, whole);
     Bench bench;
     std::unique_ptr<QWidget> row;
-    if (icon)
+    if (kind == "icon")
         row.reset(new list_label_item2(QPixmap(":/lib/resources/listwidget_radio_check.png"), text, true,
                                        &bench.host));
+    else if (kind == "wifi")
+        row.reset(
+            new list_wifi_item(QPixmap(":/lib/resources/listwidget_item_sub.png"), text, false, &bench.host));
     else
         row.reset(new list_label_item1(text, true, &bench.host));
+    // Shown, as a list shows its rows: a row's text is fitted to what shows.
+    row->show();
     auto* label = row->findChild<QLabel*>("label");
-    QCOMPARE(label->text(), text);
+    const QString shown = label->text();
     QVERIFY(label->styleSheet() != QString::fromLatin1(list_label_item1::kLabelStyle));
     QVERIFY(label->styleSheet().contains("bold"));
     QVERIFY(label->font().pointSize() < 25);
-    QVERIFY(label->font().pointSize() >= list_label_item1::kSmallestPointSize);
-    if (label->font().pointSize() > list_label_item1::kSmallestPointSize)
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= label->contentsRect().width());
+    QVERIFY(label->font().pointSize() >= text_fit::smallest_point_size(25));
+    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(shown) <= label->contentsRect().width(),
+             qPrintable(shown));
+    if (whole) {
+        QCOMPARE(shown, text);
+    } else {
+        QCOMPARE(label->font().pointSize(), text_fit::smallest_point_size(25));
+        const int ellipsis = shown.indexOf(QChar(0x2026));
+        QVERIFY2(ellipsis > 0 && ellipsis < shown.size() - 1, qPrintable(shown));
+        QVERIFY(text.startsWith(shown.left(ellipsis)));
+        QVERIFY(text.endsWith(shown.mid(ellipsis + 1)));
+    }
+}
+
+// A row shows a network's name with each character it holds: a backslash
+// as a backslash, not the won sign the program's font draws for it.
+void tst_menu_toolkit::rowShowsBackslash()
+{
+    Bench bench;
+    list_wifi_item row(QPixmap(":/lib/resources/listwidget_item_sub.png"), QStringLiteral("GP\\cam"), false,
+                       &bench.host);
+    row.show();
+    auto* label = row.findChild<QLabel*>("label");
+    QCOMPARE(label->text(), QStringLiteral("GP\\cam"));
+    QVERIFY(gallery::draws_backslash(label->font()));
+    // Every other letter in the program's own font.
+    QCOMPARE(gallery::drawing_families(QStringLiteral("GPcam"), label->font()),
+             QStringList{QString::fromLatin1(program_font::kFamily)});
 }
 
 void tst_menu_toolkit::wifiRowMarks()
@@ -550,10 +589,11 @@ void tst_menu_toolkit::thumbnailReset()
     // Whatever its size, the picture fills the cell's picture area.
     const QImage painted = cell.findChild<QLabel*>("thumbnail")->grab().toImage();
     QCOMPARE(painted.size(), QSize(220, 152));
-    QCOMPARE(painted.pixelColor(219, 151), QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png")
-                                               .toImage()
-                                               .scaled(220, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                               .pixelColor(219, 151));
+    QCOMPARE(painted.pixelColor(219, 151),
+             QPixmap(":/playback/resource/playback/thumbnail_not_loaded.png")
+                 .toImage()
+                 .scaled(220, 152, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .pixelColor(219, 151));
 }
 
 void tst_menu_toolkit::thumbnailBadges_data()

@@ -29,6 +29,7 @@
 #include <QMutex>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class sharing;
 class camera;
@@ -110,6 +111,11 @@ public:
 
     int m_next_scene = kSceneNone;
 
+    // The texts the last paint drew over the picture, in the order drawn:
+    // what a user reads there, for the screen checks (a display showing a
+    // value the camera never reported).
+    QStringList painted_texts() const;
+
 signals:
     void sig_hide_renderer_widget();
     // A picture of the stream has been painted with the display over it;
@@ -148,6 +154,8 @@ protected:
 private:
     // Painting (gl_renderer_paint.cpp).
     const QPixmap& picture(const QString& path) const;
+    // Draws a text of the overlay and notes it in m_painted_texts.
+    void paint_text(QPainter& painter, const QRect& place, const QString& text);
     void paint_display(QPainter& painter);
     void paint_clock(QPainter& painter);
     void paint_arrows(QPainter& painter);
@@ -182,7 +190,8 @@ private:
     camera* m_camera;
     QtAV::AVPlayer* m_player;
     QHash<QString, QPixmap> m_pictures;
-    QMutex m_paint_mutex;
+    mutable QMutex m_paint_mutex;
     QString m_countdown_text;
+    QStringList m_painted_texts;
     qint64 m_last_painted = -1;
 };

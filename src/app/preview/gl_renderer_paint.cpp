@@ -38,6 +38,18 @@ const QPixmap& gl_renderer::picture(const QString& path) const
     return it == m_pictures.constEnd() ? kNone : *it;
 }
 
+QStringList gl_renderer::painted_texts() const
+{
+    QMutexLocker lock(&m_paint_mutex);
+    return m_painted_texts;
+}
+
+void gl_renderer::paint_text(QPainter& painter, const QRect& place, const QString& text)
+{
+    painter.drawText(place, kTextFlags, text);
+    m_painted_texts << text;
+}
+
 void gl_renderer::drawFrame()
 {
     // The widget's updates stay as they are: turning them on again at the
@@ -48,6 +60,7 @@ void gl_renderer::drawFrame()
         QMutexLocker lock(&m_paint_mutex);
         QPainter painter(this);
         painter.setTransform(overlayTransform());
+        m_painted_texts.clear();
         const gl_renderer_info& state = m_sharing->gl_renderer_s;
         if (state.osd_visible)
             paint_display(painter);
@@ -69,7 +82,7 @@ void gl_renderer::drawFrame()
         if (m_sharing->record_timer_visible) {
             painter.setFont(osd_font(28, QFont::Normal));
             painter.setPen(Qt::yellow);
-            painter.drawText(QRect(475, 413, 132, 58), kTextFlags, m_countdown_text);
+            paint_text(painter, QRect(475, 413, 132, 58), m_countdown_text);
         }
         painter.end();
     }
@@ -97,11 +110,11 @@ void gl_renderer::paint_display(QPainter& painter)
     painter.drawPixmap(modePicture ? 13 : 23, 3, picture(c.mode_icon));
     painter.setFont(osd_font(28, QFont::Normal));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(113, 3, 395, 58), kTextFlags, c.top_text);
+    paint_text(painter, QRect(113, 3, 395, 58), c.top_text);
     painter.drawPixmap(527, 3, picture(c.wifi_picture));
     painter.drawPixmap(607, 3, picture(c.camera_battery_picture));
     painter.drawPixmap(13, 413, band);
-    painter.drawText(QRect(28, 413, 570, 58), kTextFlags, c.bottom_text);
+    paint_text(painter, QRect(28, 413, 570, 58), c.bottom_text);
     painter.drawPixmap(607, 413, picture(c.remote_battery_picture));
     if (c.low_light == osd::effect::shown)
         painter.drawPixmap(517, 359, picture(in(gl_overlay::kPreview, "preview_gopro_effect_low_light")));
@@ -121,18 +134,18 @@ void gl_renderer::paint_clock(QPainter& painter)
     painter.drawPixmap(537, 130, picture(in(gl_overlay::kClock, "clock_exit")));
     painter.setPen(QColor(221, 221, 221, 255));
     painter.setFont(osd_font(36, QFont::Bold));
-    painter.drawText(QRect(119, 144, 100, 70), kTextFlags, clock.month);
-    painter.drawText(QRect(229, 144, 70, 70), kTextFlags, clock.day);
-    painter.drawText(QRect(294, 144, 30, 70), kTextFlags, QStringLiteral(","));
-    painter.drawText(QRect(334, 144, 130, 70), kTextFlags, clock.year);
+    paint_text(painter, QRect(119, 144, 100, 70), clock.month);
+    paint_text(painter, QRect(229, 144, 70, 70), clock.day);
+    paint_text(painter, QRect(294, 144, 30, 70), QStringLiteral(","));
+    paint_text(painter, QRect(334, 144, 130, 70), clock.year);
     painter.setFont(osd_font(90, QFont::Bold));
-    painter.drawText(QRect(109, 197, 85, 150), kTextFlags, clock.hour_ten);
-    painter.drawText(QRect(189, 197, 85, 150), kTextFlags, clock.hour_one);
-    painter.drawText(QRect(269, 197, 55, 150), kTextFlags, QStringLiteral(":"));
-    painter.drawText(QRect(314, 197, 85, 150), kTextFlags, clock.min_ten);
-    painter.drawText(QRect(394, 197, 85, 150), kTextFlags, clock.min_one);
+    paint_text(painter, QRect(109, 197, 85, 150), clock.hour_ten);
+    paint_text(painter, QRect(189, 197, 85, 150), clock.hour_one);
+    paint_text(painter, QRect(269, 197, 55, 150), QStringLiteral(":"));
+    paint_text(painter, QRect(314, 197, 85, 150), clock.min_ten);
+    paint_text(painter, QRect(394, 197, 85, 150), clock.min_one);
     painter.setFont(osd_font(48, QFont::Bold));
-    painter.drawText(QRect(492, 254, 120, 80), kTextFlags, clock.ampm);
+    paint_text(painter, QRect(492, 254, 120, 80), clock.ampm);
 }
 
 void gl_renderer::paint_arrows(QPainter& painter)

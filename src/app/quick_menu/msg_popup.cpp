@@ -216,7 +216,7 @@ void msg_popup::setStyleSheet_msg_popup()
         // plain text only): a name is never markup.  A long one is drawn
         // smaller or shortened in the middle rather than cut at the edge.
         if (popup_type == TYPE_RECONNECT_WIFI)
-            text_fit::fit(ui->ssid, m_sharing->current_ssid, kNamePoints);
+            text_fit::fit_outside_text(ui->ssid, m_sharing->current_ssid, kNamePoints);
         ui->ctrl_cancel->setFocus(Qt::OtherFocusReason);
         return;
     }

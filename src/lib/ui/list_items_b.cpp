@@ -13,6 +13,17 @@ namespace {
 
 const QSize kRowSize(145, 36);
 
+// The row's text is fitted to its label's height as well as its width: the
+// style's margins above and below would leave a line of the rows' size too
+// little room, and every text would be drawn smaller.  The sides keep them.
+void giveTextTheRowsHeight(QHBoxLayout* layout)
+{
+    int left = 0;
+    int right = 0;
+    layout->getContentsMargins(&left, nullptr, &right, nullptr);
+    layout->setContentsMargins(left, 0, right, 0);
+}
+
 }  // namespace
 
 ListLabelItem::ListLabelItem(const QString& text, const QPixmap& icon, bool arrow, QWidget* parent)
@@ -40,6 +51,7 @@ QSize ListLabelItem::sizeHint() const
 ListRadioItem::ListRadioItem(const QString& text, QWidget* parent) : list_row(parent)
 {
     auto* layout = new QHBoxLayout(this);
+    giveTextTheRowsHeight(layout);
     m_text = new QLabel(this);
     set_label(m_text, text, kRowLabelStyleB);
     m_button = new QRadioButton(this);
@@ -67,6 +79,7 @@ void ListRadioItem::keyReleaseEvent(QKeyEvent* event)
 ListCheckBoxItem::ListCheckBoxItem(const QString& text, QWidget* parent) : list_row(parent)
 {
     auto* layout = new QHBoxLayout(this);
+    giveTextTheRowsHeight(layout);
     m_text = new QLabel(this);
     set_label(m_text, text, kRowLabelStyleB);
     m_button = new QCheckBox(this);

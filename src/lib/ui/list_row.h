@@ -14,22 +14,26 @@ class list_row : public QWidget {
 public:
     // The text style of every row label.
     static const char* const kLabelStyle;
-    // The smallest size a text too wide for its row is drawn at, in rows of
-    // remote_ui_a's size (kFullPointSize); rows of another size go down in
-    // the same proportion.
-    static constexpr int kSmallestPointSize = 14;
-    static constexpr int kFullPointSize = 25;
+
+    // Shows `text` in the row's text label, fitted as set_label() does: the
+    // way to change a row's text.
+    void set_text(const QString& text);
 
 protected:
     explicit list_row(QWidget* parent);
 
     // Gives the row's text label its style and text; the style is
-    // remote_ui_a's unless another is given.  The text is fitted to the
-    // label now and whenever the label's size changes.
+    // remote_ui_a's unless another is given.  Row texts include network
+    // names: the label draws in the outside text font (text_fit.h).  The
+    // text is fitted to the label once it shows and whenever its size
+    // changes; a label placed by a layout takes the room the layout gives
+    // it, whatever its text.
     void set_label(QLabel* label, const QString& text, const char* style = kLabelStyle);
-    // Gives the label `style`, with its text drawn smaller (down to the
-    // smallest size) when it is wider than the label.
-    static void fit_label(QLabel* label, const QString& style);
+    // Gives the label `style` and shows `text` in it by the rule of
+    // text_fit::fit_text() at the style's size: drawn smaller (the style's
+    // size changed) when wider than the label, down to the smallest size,
+    // and shortened in the middle below that.
+    static void fit_label(QLabel* label, const QString& text, const QString& style);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +49,9 @@ protected:
 
 private:
     QLabel* m_fitted = nullptr;
+    // The row's whole text, and what of it the label shows.
+    QString m_fitted_text;
+    QString m_shown_text;
     QString m_fitted_style;
     bool m_fitting = false;
 };

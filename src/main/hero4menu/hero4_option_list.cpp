@@ -111,7 +111,7 @@ void hero4_option_list::addListWidgetItem()
 void hero4_option_list::modifyListWidgetItem_string(int row, const QString& text)
 {
     if (auto* item = qobject_cast<ListRadioItem*>(rowWidget(row)))
-        item->m_text->setText(text);
+        item->set_text(text);
 }
 
 void hero4_option_list::modifyListWidgetItem_check(int row, bool on)

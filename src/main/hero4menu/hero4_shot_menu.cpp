@@ -95,11 +95,11 @@ void hero4_shot_menu::rebuild()
         const setting s = m_layout.rows[row];
         if (hero4_shot::isSwitch(s)) {
             auto* item = qobject_cast<ListCheckBoxItem*>(rowWidget(row));
-            item->m_text->setText(hero4_shot::label(s));
+            item->set_text(hero4_shot::label(s));
             item->m_button->setChecked(liveSwitch(s) == QLatin1String("ON"));
         } else {
             auto* item = qobject_cast<ListLabelItem*>(rowWidget(row));
-            item->m_text->setText(hero4_shot::label(s) + recordValue(s));
+            item->set_text(hero4_shot::label(s) + recordValue(s));
         }
     }
 }

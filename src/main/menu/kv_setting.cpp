@@ -127,10 +127,10 @@ void kvSetting::setBrightnessText()
     auto* row = static_cast<ListLabelItem*>(listWidget()->itemWidget(m_brightnessItem));
     switch (device_settings::read(device_settings::kLcdBrightness)) {
         case 0:
-            row->m_text->setText(tr("LCD brightness : STANDARD"));
+            row->set_text(tr("LCD brightness : STANDARD"));
             break;
         case 1:
-            row->m_text->setText(tr("LCD brightness : ECO"));
+            row->set_text(tr("LCD brightness : ECO"));
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "password_label.h"
 
+#include "text_fit.h"
+
 PasswordLabel::PasswordLabel(QWidget* parent) : QLabel(parent)
 {
     // The line shows what was typed and network names from the air: always
@@ -12,11 +14,18 @@ PasswordLabel::~PasswordLabel() = default;
 void PasswordLabel::setText(const QString& text)
 {
     m_text = text;
-    QLabel::setText(m_passwordMode ? QString(text.length(), QLatin1Char('*')) : text);
+    text_fit::fit_outside_text(this, m_passwordMode ? QString(text.length(), QLatin1Char('*')) : text,
+                               kPoints, m_elide);
 }
 
 void PasswordLabel::setPasswordMode(bool on)
 {
     m_passwordMode = on;
+    setText(m_text);
+}
+
+void PasswordLabel::setElideMode(Qt::TextElideMode mode)
+{
+    m_elide = mode;
     setText(m_text);
 }

@@ -82,7 +82,7 @@ void settingSub_video::getCameraInfo_video(cameraInfo info)
                                  tr("Field of view : ") + m_cameraInfo.m_videoFov};
         for (int i = 0; i < 3; ++i) {
             if (auto* row = qobject_cast<ListLabelItem*>(rowWidget(i)))
-                row->m_text->setText(texts[i]);
+                row->set_text(texts[i]);
         }
     } else if (model == kWhite) {
         const int checked = whiteModeChecked(m_cameraInfo);

@@ -218,6 +218,9 @@ void VirtualKeyboard::startInput()
         return;
     m_inputStarted = 1;
     ui->label->clear();
+    // A long entry is shortened at its start: the end being typed stays in
+    // view.
+    ui->label->setElideMode(Qt::ElideLeft);
     ui->label->setText(QString());
     ui->label->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); color: rgb(0, 0, 0);"));
 }
@@ -368,6 +371,9 @@ void VirtualKeyboard::showEvent(QShowEvent* event)
     m_inputStarted = 0;
     ui->label->clear();
     ui->label->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255); color: rgb(128, 128, 128);"));
+    // The prompt, often a network's name, is shortened in the middle when
+    // long.
+    ui->label->setElideMode(Qt::ElideMiddle);
     ui->label->setText(m_mode != vk_layout::ModePin ? m_prompt : QStringLiteral("Enter the PinCode"));
     qDebug() << "VirtualKeyboard::showEvent" << ui->label->getText();
     setupKeyMap();

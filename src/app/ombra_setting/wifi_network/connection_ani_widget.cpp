@@ -93,7 +93,7 @@ void connection_ani_widget::showEvent(QShowEvent* event)
     APP_LOG << "ssid" << logged_name(m_sharing->target_ssid);
     // A long name is drawn smaller, then shortened in the middle, within
     // the label's width.
-    text_fit::fit(ui->wifi_ssid, shown_network_name(m_sharing->target_ssid), kNamePoints);
+    text_fit::fit_outside_text(ui->wifi_ssid, shown_network_name(m_sharing->target_ssid), kNamePoints);
     m_modelRecheck = 0;
     start_timers();
 }

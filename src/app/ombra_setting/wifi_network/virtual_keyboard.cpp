@@ -57,7 +57,7 @@ password_label::password_label(QWidget* parent) : QLabel(parent, Qt::FramelessWi
 void password_label::setText(const QString& text)
 {
     m_text = text;
-    text_fit::fit(this, text, kPoints, m_elide);
+    text_fit::fit_outside_text(this, text, kPoints, m_elide);
 }
 
 void password_label::set_elide_mode(Qt::TextElideMode mode)

@@ -300,9 +300,9 @@ void settingSub_hero4_video::writeRows()
                 default:
                     break;
             }
-            label->m_text->setText(QLatin1String(row.label) + value);
+            label->set_text(QLatin1String(row.label) + value);
         } else if (auto* box = qobject_cast<ListCheckBoxItem*>(widget)) {
-            box->m_text->setText(QLatin1String(row.label));
+            box->set_text(QLatin1String(row.label));
             switch (row.action) {
                 case A::switch_lowlight:
                     if (!m_camera->is_available_hero4_low_light()) {
