@@ -136,7 +136,7 @@ main_widget::main_widget(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
         connect(m_desktop_input, &desktop_input::touch_event, this, &main_widget::slot_touch_event);
         qApp->installEventFilter(m_desktop_input);
         // Nor does X without a window manager activate the window in front,
-        // as the board's display does.
+        // as the board's display does: board_keys stands in for it.
         board_keys::activate_front_windows();
     }
 }
