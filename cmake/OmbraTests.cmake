@@ -36,10 +36,10 @@ endif()
 # yet.  Seconds of a sanitizer run on a loaded machine; any test not named
 # here costs 0.
 set(OMBRA_TEST_COSTS tst_remote_ui_b_shell=550 tst_remote_ui_a_tour=475
-  tst_remote_ui_b_camera_events=200 tst_menu_contract=200 tst_preview_widget=185 tst_wifi_pages=150
-  tst_hero3_menus=125 tst_main_widget=120 tst_remote_ui_b_network=120 tst_playback_video=100
-  tst_playback_video_input=100 tst_update_run=95 tst_preview_live_faults=85
-  tst_playback_thumbnail=80 tst_video_zones_mutants=75 tst_preview_live=70 tst_gl_renderer_paint=70
+  tst_remote_ui_b_camera_events=200 tst_menu_contract=200 tst_preview_widget=185
+  tst_playback_video_input=175 tst_wifi_pages=150 tst_hero3_menus=125 tst_main_widget=120
+  tst_remote_ui_b_network=120 tst_playback_video=100 tst_update_run=95 tst_preview_live_faults=85
+  tst_playback_thumbnail=80 tst_preview_live=70 tst_gl_renderer_paint=70
   tst_remote_ui_b_services=70 tst_hero4_menus=70 run_remote_ui_b=65 tst_kv_thumbnail=65
   tst_hero4_video_setting=60 tst_gl_renderer_input=60 tst_wifi_connect_b=60 tst_hero4_shot_menus=60
   tst_playback_gallery=60 tst_update_rollback=55 tst_playback_photo=55 tst_remote_ui_b_live=50

@@ -35,10 +35,6 @@ mainWidget::mainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::mainWidget
     qDebug().noquote()
         << "\n==========================\nSVN code revision : 717\n==========================\n";
     ui->setupUi(this);
-    // Keys go to the window in front, known from the order in which the
-    // windows are shown: noted from before the first one shows.
-    board_keys::track_windows();
-
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
     QCoreApplication::setApplicationName(QStringLiteral("tester"));
     platform::applySettingsPath();
@@ -135,7 +131,7 @@ void mainWidget::keyReleaseEvent(QKeyEvent* event)
 void mainWidget::gpio_key_event(int key, char state)
 {
     qDebug().noquote() << "mainWidget::gpio_key_event key:" << key << " state:" << QChar(state);
-    m_keys.send(key, state, "mainWidget::gpio_key_event");
+    m_keys.send(key, state);
 }
 
 void mainWidget::gpio_longkey_event(int key)

@@ -87,5 +87,5 @@ private:
     test_WIFI* m_wifi_page = nullptr;
     // The key driver's reports to the page in front, each release where its
     // press went.
-    board_keys::key_routing m_keys;
+    board_keys::key_routing m_keys{"mainWidget::gpio_key_event"};
 };

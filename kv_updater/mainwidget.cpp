@@ -35,10 +35,6 @@ mainWidget::mainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::mainWidget
 
     ui->setupUi(this);
     ui->label->hide();
-    // Keys go to the window in front, known from the order in which the
-    // windows are shown: noted from before the first one shows.
-    board_keys::track_windows();
-
     // Every default settings object of the program, the update thread's
     // too, reads and writes /root/.config/ombra-k/updater.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("ombra-k"));
@@ -100,7 +96,7 @@ mainWidget::~mainWidget()
 void mainWidget::gpio_key_event(int key, char state)
 {
     qDebug().nospace() << "mainWidget::gpio_key_event key:" << key << " state:" << state;
-    m_keys.send(key, state, "mainWidget::gpio_key_event");
+    m_keys.send(key, state);
 }
 
 void mainWidget::gpio_longkey_event(int key)

@@ -68,7 +68,7 @@ private:
     QTimer* m_progress_timer = nullptr;
     // The key driver's reports to the window in front, each release where
     // its press went.
-    board_keys::key_routing m_keys;
+    board_keys::key_routing m_keys{"mainWidget::gpio_key_event"};
     desktop_input* m_desktop_input = nullptr;
     int m_progress_toggle = 0;
     int m_outcome = -1;

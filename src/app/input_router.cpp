@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-input_router::input_router(const state& flags, host& screens) : m_state(flags), m_host(screens) {}
+input_router::input_router(const state& flags, host& screens)
+    : m_state(flags), m_host(screens), m_keys("input_router::key_event")
+{
+}
 
 void input_router::charge_mode_wake()
 {
@@ -47,10 +50,9 @@ QObject* input_router::key_event(int key, char state)
         return nullptr;
     }
 
-    QEvent::Type type = QEvent::None;
-    press& pressed = m_pressed[key];
     if (state == '1') {
-        pressed.down = false;
+        // A press dropped here leaves its release to go where a press would.
+        m_keys.forget(key);
         // A press never wakes the display and never restarts the sleep
         // timer; the release does.
         if (m_state.lcd_off)
@@ -59,7 +61,6 @@ QObject* input_router::key_event(int key, char state)
             charge_mode_wake();
             return nullptr;
         }
-        type = QEvent::KeyPress;
     } else if (state == '0') {
         if (m_state.charge_mode) {
             charge_mode_wake();
@@ -67,44 +68,25 @@ QObject* input_router::key_event(int key, char state)
         }
         if (!pass_sleep(true))
             return nullptr;
-        type = QEvent::KeyRelease;
     } else {
         APP_LOG << "type not valid !";
         return nullptr;
     }
 
-    // A release goes where its press went, whatever came in front since: a
-    // long press that opened a screen must not have its release taken by
-    // the new screen, nor one that closed a screen by the screen beneath.
-    if (type == QEvent::KeyRelease && pressed.down) {
-        pressed.down = false;
-        QObject* target = pressed.target;
-        if (!board_keys::still_shown(target)) {
-            APP_LOG << "release of a closed screen dropped";
-            return nullptr;
-        }
-        QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), false, 1);
-        QCoreApplication::sendEvent(target, &event);
-        return target;
-    }
-
-    QObject* target = m_host.focus_window();
-    if (!target) {
+    const board_keys::key_routing::delivery sent =
+        m_keys.route(key, state == '1', qtKey, [this]() -> QObject* {
+            QObject* target = m_host.focus_window();
+            if (!target)
+                return nullptr;
+            if (QObject* live = m_host.live_renderer())
+                target = live;
+            if (QObject* video = m_host.video_renderer())
+                target = video;
+            return target;
+        });
+    if (!sent.target && !sent.press_window_gone)
         APP_LOG << "focusWindow() is null !";
-        return nullptr;
-    }
-    if (QObject* live = m_host.live_renderer())
-        target = live;
-    if (QObject* video = m_host.video_renderer())
-        target = video;
-    if (type == QEvent::KeyPress) {
-        pressed.down = true;
-        pressed.target = target;
-    }
-
-    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), false, 1);
-    QCoreApplication::sendEvent(target, &event);
-    return target;
+    return sent.target;
 }
 
 QObject* input_router::longkey_event(int key)

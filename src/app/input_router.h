@@ -11,8 +11,9 @@
 // without the screens.
 #pragma once
 
+#include "board_keys.h"
+
 #include <QObject>
-#include <QPointer>
 
 class input_router {
 public:
@@ -32,8 +33,8 @@ public:
     public:
         virtual ~host() = default;
         // The window keys and touches go to: the program's window in
-        // front, or null.  Not the platform's focus window: nothing
-        // activates windows on the board.
+        // front (board_keys), or null.  On the board the display activates
+        // that window, but later: the input does not wait for it.
         virtual QObject* focus_window() = 0;
         // Each of these is null unless the window exists and is on screen.
         virtual QObject* live_renderer() = 0;
@@ -58,9 +59,9 @@ public:
 
     // Each returns the object the event went to, or null when the report
     // was dropped.
-    // A short key report: key 0, 1 or 2, state '1' pressed or '0' released.
-    // A release goes where its press went, and is dropped once that window
-    // closed.
+    // A short key report: key 0, 1 or 2, state '1' pressed or '0' released,
+    // routed by board_keys' rule: a release goes where its press went, and
+    // is dropped once that window closed.
     QObject* key_event(int key, char state);
     // A long-press report of a key that is still held.
     QObject* longkey_event(int key);
@@ -77,10 +78,5 @@ private:
 
     state m_state;
     host& m_host;
-    // Where each key's press went while the key is down.
-    struct press {
-        bool down = false;
-        QPointer<QObject> target;  // null once the target is gone
-    };
-    press m_pressed[3];
+    board_keys::key_routing m_keys;
 };

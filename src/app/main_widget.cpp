@@ -3,7 +3,6 @@
 #include "app_log.h"
 #include "board_keys.h"
 #include "camera.h"
-#include "desktop_focus.h"
 #include "desktop_input.h"
 #include "gopro_mode_widget.h"
 #include "ombra_mode_widget.h"
@@ -72,9 +71,6 @@ main_widget::main_widget(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
     m_camera = m_sharing->cam;
 
     m_event_types = input_events::register_types();
-    // Keys go to the window in front, known from the order in which the
-    // screens are shown and raised: noted from before the first one shows.
-    board_keys::track_windows();
 
     // Red until the Wi-Fi link is known.
     m_gpio->set_gpio_2color_led(display_control::kLedNoLink);
@@ -139,8 +135,9 @@ main_widget::main_widget(QWidget* parent) : QWidget(parent, Qt::FramelessWindowH
         connect(m_desktop_input, &desktop_input::longkey_event, this, &main_widget::slot_gpio_longkey_event);
         connect(m_desktop_input, &desktop_input::touch_event, this, &main_widget::slot_touch_event);
         qApp->installEventFilter(m_desktop_input);
-        m_desktop_focus = new desktop_focus(this);
-        qApp->installEventFilter(m_desktop_focus);
+        // Nor does X without a window manager activate the window in front,
+        // as the board's display does: board_keys stands in for it.
+        board_keys::activate_front_windows();
     }
 }
 
@@ -149,8 +146,6 @@ main_widget::~main_widget()
     APP_LOG << "~main_widget";
     if (m_desktop_input)
         qApp->removeEventFilter(m_desktop_input);
-    if (m_desktop_focus)
-        qApp->removeEventFilter(m_desktop_focus);
     delete m_preview;
     m_preview = nullptr;
     delete m_sharing;
@@ -181,11 +176,6 @@ void main_widget::showEvent(QShowEvent* event)
 {
     APP_LOG << "showEvent";
     QWidget::showEvent(event);
-    // The board has no window manager to hand the input focus to a window,
-    // and neither has an X display without one: without the focus every
-    // key and touch the drivers report is dropped.  The main window takes
-    // it itself (the window system does it once the window is mapped).
-    activateWindow();
     QTimer::singleShot(kAppStartMs, this, &main_widget::slot_app_start);
 }
 
@@ -230,10 +220,12 @@ void main_widget::slot_touch_event(int code, int x, int y)
 
 QObject* main_widget::focus_window()
 {
-    // Not the platform's focus window: without a window manager (the board,
-    // a bare X server) closing a screen leaves no window with the focus, and
-    // an activation asked for may land only after the next key.
-    return board_keys::key_window();
+    // Not the platform's focus window: the display's activation of the
+    // window in front lands only after the events of the moment (and a build
+    // host's bare X server does none).
+    QWindow* window = board_keys::front_window();
+    board_keys::give_focus_for_keys(window);
+    return window;
 }
 
 QObject* main_widget::live_renderer()

@@ -3,16 +3,17 @@
 //
 // It shows the start picture with the version for the first moments,
 // creates and owns the shared-state object and the live preview, starts the
-// camera thread with the current network's key and the Wi-Fi checks, takes
-// the input focus when it is shown (there is no window manager to give it),
-// and shows the live preview 1500 ms after it is shown itself; every other
+// camera thread with the current network's key and the Wi-Fi checks, and
+// shows the live preview 1500 ms after it is shown itself; every other
 // screen is created by the live preview.  It also
 //   - turns the key, long-key and touch reports of the drivers into Qt and
 //     custom events for the screen that should act on them (input_router);
 //   - runs LCD sleep, the status LED and the display in charge mode
 //     (display_control);
 //   - on a build host (a sysroot is set) lets the desktop's keyboard and
-//     mouse stand in for the keys and the touch panel (desktop_input).
+//     mouse stand in for the keys and the touch panel (desktop_input), and
+//     activates the window in front as the board's display does
+//     (board_keys).
 #pragma once
 
 #include "display_control.h"
@@ -30,7 +31,6 @@ class sunxi_ts;
 class wifi;
 class camera;
 class preview_widget;
-class desktop_focus;
 class desktop_input;
 class Ui_main_widget;
 
@@ -61,9 +61,6 @@ public:
     Ui_main_widget* ui = nullptr;
     // The desktop's stand-in for keys and touch panel; only with a sysroot.
     desktop_input* m_desktop_input = nullptr;
-    // The desktop's stand-in for the board's window stack, which gives the
-    // focus to the top window when the focused one goes; only with a sysroot.
-    desktop_focus* m_desktop_focus = nullptr;
 
 signals:
     void sig_mode_long_pressed();

@@ -20,14 +20,15 @@
 #pragma once
 
 #include "base_widget.h"
+#include "board_keys.h"
 #include "main_records.h"
 #include "remote_rules.h"
 #include "status_feed.h"
 
 #include <QAbstractSocket>
 #include <QPointer>
-#include <QWindow>
 #include <QString>
+#include <QWindow>
 
 class QKeyEvent;
 class QTimer;
@@ -361,8 +362,8 @@ private:
     bool videoViewShown() const;
 
     QObject* m_lastKeyTarget = nullptr;
-    // Per key, the window its press went to: the release goes there too.
-    QPointer<QWindow> m_pressTarget[3];
+    // The keys to the screen in front, each release where its press went.
+    board_keys::key_routing m_keys{"MainWidget::gpio_key_event"};
 };
 
 // The one MainWidget; the key routing sends the keys meant for the video

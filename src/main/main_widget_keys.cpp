@@ -77,39 +77,25 @@ void MainWidget::gpio_key_event(int key, char state)
     }
 
     // The key goes to the screen in front, found from what shows rather than
-    // from the platform's focus window: without a window manager (the board,
-    // a bare X server) closing a dialog leaves no window with the focus, and
-    // an activation asked for now may land only after this key.
-    QWidget* front = screenInFront()->window();
-    QWindow* target = front->isVisible() ? front->windowHandle() : nullptr;
-    // A release goes where its press went, and nowhere once that screen
-    // closed: a long press that opened a screen must not have its release
-    // taken by the new screen (the long D that opens the settings would
-    // close them again), nor one that closed a screen by the screen
+    // from the platform's focus window: the display's activation lands only
+    // after the events of the moment, and a build host's bare X server does
+    // none.  A release goes where its press went, and nowhere once that
+    // screen closed: a long press that opened a screen must not have its
+    // release taken by the new screen (the long D that opens the settings
+    // would close them again), nor one that closed a screen by the screen
     // beneath (the long S that leaves the keyboard would open it again).
-    if (state == '0' && m_pressTarget[key]) {
-        QWindow* pressed = m_pressTarget[key];
-        m_pressTarget[key] = nullptr;
-        if (!pressed->isVisible()) {
-            qDebug() << "MainWidget::gpio_key_event release of a closed screen dropped";
-            m_lastKeyTarget = nullptr;
-            return;
-        }
-        target = pressed;
-    } else if (state == '1') {
-        m_pressTarget[key] = target;
-    }
-    if (!target) {
+    QWidget* front = screenInFront()->window();
+    const board_keys::key_routing::delivery sent =
+        m_keys.route(key, state == '1', kKeys[key], [front]() -> QObject* {
+            if (!front->isVisible())
+                return nullptr;
+            // Platforms that honour activation keep their focus window in step.
+            front->activateWindow();
+            return front->windowHandle();
+        });
+    m_lastKeyTarget = sent.target;
+    if (!sent.target && !sent.press_window_gone)
         qDebug() << "MainWidget::gpio_key_event focusWidget() is null!";
-        m_lastKeyTarget = nullptr;
-        return;
-    }
-    // Platforms that honour activation keep their focus window in step.
-    front->activateWindow();
-    QKeyEvent event(state == '1' ? QEvent::KeyPress : QEvent::KeyRelease, kKeys[key], Qt::NoModifier,
-                    QString(), false, 1);
-    m_lastKeyTarget = target;
-    QCoreApplication::sendEvent(target, &event);
 }
 
 QWidget* MainWidget::screenInFront() const

@@ -564,9 +564,10 @@ void tst_main_widget::chargeMode()
     QCOMPARE(recorder.types(), QList<int>{QEvent::KeyPress});
 }
 
-// Nothing hands the focus to a window on the board, nor on an X display
-// without a window manager (Xvfb): the main window takes it itself when it
-// is shown, so the keys the drivers report reach a screen.
+// The board's display activates the window it shows; an X display without a
+// window manager (Xvfb) does not, and on a build host the program's stand-in
+// for the display activates the main window when it is shown, so the keys
+// the drivers report reach a screen.
 void tst_main_widget::takesFocusWhenShown()
 {
     Board board;
@@ -590,7 +591,7 @@ void tst_main_widget::takesFocusWhenShown()
 }
 
 // Keys reach the screen in front, whichever window has the platform's focus
-// (no window manager activates one): a screen that opens over another takes
+// (they do not wait for any activation): a screen that opens over another takes
 // them, and when it closes the one left in front takes the next key at
 // once.  A release goes where its press went: to a screen that another
 // covered since, and to nothing once its screen closed.

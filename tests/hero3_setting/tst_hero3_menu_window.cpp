@@ -1,12 +1,12 @@
 // The HERO3 menus and lists while another window of the program is in
 // front.  On an X server of its own without a window manager, as on a build
-// host: the program's window stack (desktop_focus) gives the focus back to
-// the window on top when the one in front goes, as the board's window
-// system does; the offscreen platform never reports that loss.
+// host: the program's stand-in for the board's display (board_keys)
+// activates the window in front whenever it changes, as the board's display
+// does; the offscreen platform never reports a lost focus.
 #include "hero3_menu_support.h"
 
+#include "board_keys.h"
 #include "camera_setting/hero3_video_setting.h"
-#include "desktop_focus.h"
 #include "hero3_option_lists.h"
 #include "hero3_setting.h"
 
@@ -14,27 +14,15 @@
 
 using namespace hero3_test;
 
-namespace {
-
-// The window stack for as long as it lives, set up before any window
-// shows, as the program does.
-class WindowStack {
-public:
-    WindowStack() { qApp->installEventFilter(&m_focus); }
-    ~WindowStack() { qApp->removeEventFilter(&m_focus); }
-
-private:
-    desktop_focus m_focus;
-};
-
-}  // namespace
-
 class tst_hero3_menu_window : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's stand-in for the board's display, as on a build host.
+    void initTestCase() { board_keys::activate_front_windows(); }
     void reportsWaitForTheWindow_data();
     void reportsWaitForTheWindow();
+    void listFollowsReportsOnlyInFront();
 };
 
 // While another window of the program is in front, a camera report changes
@@ -52,10 +40,6 @@ void tst_hero3_menu_window::reportsWaitForTheWindow_data()
 void tst_hero3_menu_window::reportsWaitForTheWindow()
 {
     QFETCH(QString, which);
-    // The window system's stack of windows, which gives the focus back to
-    // the window on top when the one in front goes, set up before any
-    // window shows, as the program does.
-    WindowStack stack;
     Bench bench;
     QVERIFY(bench.active);
     camera_state state{"",
@@ -74,11 +58,6 @@ void tst_hero3_menu_window::reportsWaitForTheWindow()
     else
         menu = std::make_unique<hero3_photo_setting>(&bench.host, bench.share.get());
     QVERIFY(Bench::open(menu.get()));
-    // The board's display activates each window it puts on top; X without
-    // a window manager does not, so this test does it where the display
-    // would.  Giving the focus back when the window in front goes is the
-    // program's own part (desktop_focus), left to it.
-    menu->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kWaitMs);
     const QStringList before = describeRows(menu.get());
     const int currentBefore = menu->list_widget()->currentRow();
@@ -91,7 +70,6 @@ void tst_hero3_menu_window::reportsWaitForTheWindow()
     QWidget overlay;
     overlay.resize(320, 240);
     QVERIFY(Bench::open(&overlay));
-    overlay.activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!menu->isActiveWindow(), kWaitMs);
     emit c.readycamstatus();
     QCOMPARE(describeRows(menu.get()), before);
@@ -114,6 +92,50 @@ void tst_hero3_menu_window::reportsWaitForTheWindow()
         QVERIFY(describeRows(menu.get()) != before);
         QVERIFY(describeRows(menu.get()).join('\n').contains(QLatin1String("960")));
     }
+}
+
+// A camera's option list under another window of the program: the camera's
+// reports do not rebuild it while that window is in front (the user is
+// working there), and do rebuild it while it is in front itself.
+void tst_hero3_menu_window::listFollowsReportsOnlyInFront()
+{
+    Bench bench;
+    QVERIFY(bench.active);
+    camera_state state{"",
+                       "GOPRO3+BLACK",
+                       "PHOTO",
+                       QString(),
+                       {res("1080"), fps("30"), timelapse("0.5Sec"), photo("12MP / W"), fov("W"),
+                        continuous("3P / 1Sec"), burst("30P / 3Sec")}};
+    QVERIFY(state.apply(bench.cam()));
+    setCard(bench.cam(), true);
+    auto list = std::make_unique<hero3_photo_setting>(&bench.host, bench.share.get());
+    QVERIFY(Bench::open(list.get()));
+    camera& c = bench.cam();
+    const auto markedText = [&list] {
+        const int row = list->list_widget()->currentRow();
+        return row < 0 ? QString() : rowText(rowWidget(list.get(), row));
+    };
+    QCOMPARE(markedText(), QStringLiteral("12MP / W"));
+
+    // In front: a report moves the mark to the camera's new value.
+    QTRY_VERIFY_WITH_TIMEOUT(list->isActiveWindow(), kWaitMs);
+    QVERIFY(setByText(c, camera::TAP_PHOTO_RESOLUTION, QStringLiteral("7MP / M"),
+                      [&c] { return c.getCurrentPhotoSettings(); }));
+    emit c.readycamstatus();
+    QCOMPARE(markedText(), QStringLiteral("7MP / M"));
+
+    // Behind another window: the rows and the mark stay as they are.
+    const QStringList before = describeRows(list.get());
+    QWidget other;
+    other.resize(320, 240);
+    QVERIFY(Bench::open(&other));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isActiveWindow(), kWaitMs);
+    QVERIFY(setByText(c, camera::TAP_PHOTO_RESOLUTION, QStringLiteral("12MP / W"),
+                      [&c] { return c.getCurrentPhotoSettings(); }));
+    emit c.readycamstatus();
+    QCOMPARE(describeRows(list.get()), before);
+    QCOMPARE(markedText(), QStringLiteral("7MP / M"));
 }
 
 MENU_TEST_MAIN(tst_hero3_menu_window)

@@ -80,9 +80,8 @@ public:
             return false;
         if (!stepUntil([&c] { return c.getCurrentVideoSubMode() != QLatin1String("X"); }))
             return false;
-        // Keys go to the window in front as the program routes them; nothing
-        // activates a window.
-        board_keys::track_windows();
+        // Keys go to the window in front as the program routes them; the
+        // test activates no window.
         host.show();
         return QTest::qWaitForWindowExposed(&host);
     }

@@ -88,10 +88,9 @@ inline bool wait_focus(QWidget* window)
 }
 
 // Shows a window and waits until it is on screen in front, where the keys
-// go.  Nothing activates it: the board has no window manager.
+// go, without activating it.
 inline bool show_active(QWidget* window)
 {
-    board_keys::track_windows();
     window->show();
     return QTest::qWaitForWindowExposed(window) && board_keys::front_window() == window->windowHandle();
 }

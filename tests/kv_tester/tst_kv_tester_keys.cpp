@@ -1,9 +1,9 @@
-// Where kv_tester's keys go when nothing activates a window, as on the
-// board and on an X server without a window manager: the key driver's
-// reports reach the page in front from the start, the result choice page
-// once it opens over its page, and the next page at once when the choice
-// closes both; a release goes where its press went.  Run on an X server,
-// where showing a window does not activate it.
+// Where kv_tester's keys go when no window is activated, as on an X server
+// without a window manager and on the board before its display's activation
+// lands: the key driver's reports reach the page in front from the start,
+// the result choice page once it opens over its page, and the next page at
+// once when the choice closes both; a release goes where its press went.
+// Run on an X server, where showing a window does not activate it.
 #include "kv_tester_support.h"
 #include "mainwidget.h"
 #include "sunxi_gpio.h"

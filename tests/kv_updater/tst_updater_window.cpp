@@ -317,9 +317,9 @@ private slots:
     }
 
     // A window of the program shows over the updater's and closes, as a
-    // dialog does, and nothing activates a window (no window manager): the
-    // keys reach the window left in front at once, a release that of its
-    // press, and nothing once the window of its press closed.
+    // dialog does, and the test activates no window: the keys reach the
+    // window left in front at once, a release that of its press, and
+    // nothing once the window of its press closed.
     void keysAfterAWindowOverItCloses()
     {
         startWindow();

@@ -182,6 +182,8 @@ private slots:
     void layoutSwitches_data();
     void layoutSwitches();
     void multiTap();
+    void multiTapCycleComesRound_data();
+    void multiTapCycleComesRound();
     void enterNeedsEightCharacters();
     void inputCappedAtKeyLimit();
     void keyZeroAndBack();
@@ -599,6 +601,36 @@ void tst_wifi_pages::multiTap()
     touch(&keyboard, QStringLiteral("vk_common_bs"));
     touchKey(&keyboard, 2);
     QCOMPARE(labelText(&keyboard), QStringLiteral("adaa"));
+}
+
+// Taps of one key within the multi-tap time cycle through its letters and
+// come round to the first again.
+void tst_wifi_pages::multiTapCycleComesRound_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("2: a b c a") << 2 << 4 << "a";
+    QTest::newRow("2: a b c a b") << 2 << 5 << "b";
+    QTest::newRow("7: p q r s p") << 7 << 5 << "p";
+    QTest::newRow("1: - _ @ -") << 1 << 4 << "-";
+}
+
+void tst_wifi_pages::multiTapCycleComesRound()
+{
+    QFETCH(int, digit);
+    QFETCH(int, taps);
+    QFETCH(QString, typed);
+    Board board;
+    QVERIFY(board.active);
+    board.share->target_ssid = QStringLiteral("GP");
+    virtual_keyboard keyboard(&board.host, board.share.get());
+    QVERIFY(Bench::open(&keyboard));
+    // The first backspace only removes the prompt.
+    touch(&keyboard, QStringLiteral("vk_common_bs"));
+    for (int i = 0; i < taps; ++i)
+        touchKey(&keyboard, digit);
+    QCOMPARE(labelText(&keyboard), typed);
 }
 
 void tst_wifi_pages::enterNeedsEightCharacters()

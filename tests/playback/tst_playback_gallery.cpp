@@ -2,7 +2,6 @@
 // <build>/gallery/remote_ui_a/, from the simulated camera's real pictures
 // and video, each checked for what it must show.
 #include "board_keys.h"
-#include "desktop_focus.h"
 #include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
@@ -113,17 +112,11 @@ QImage seen(playback_play_video* renderer)
 class tst_playback_gallery : public QObject {
     Q_OBJECT
 
-    // The program's window stack, set up before any window shows, as the
-    // program does on a build host: the board's display gives the focus
-    // back to the window on top when the one in front closes, and the
-    // viewers act only while their window is active.
-    struct WindowStack {
-        WindowStack() { qApp->installEventFilter(&focus); }
-        ~WindowStack() { qApp->removeEventFilter(&focus); }
-        desktop_focus focus;
-    } m_windows;
-
 private slots:
+    // The program's stand-in for the board's display, as on a build host:
+    // the window in front is activated whenever it changes, and the viewers
+    // act only while their window is active.
+    void initTestCase() { board_keys::activate_front_windows(); }
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
     void cleanupTestCase() { keepGraphicsDriversLoaded(); }
@@ -174,8 +167,9 @@ void tst_playback_gallery::gallery()
     QCOMPARE(faults(rig.grid), QString());
     rig.button("ctrl_exit_cancel")->click();
 
-    // A page loading: the animation over the grid.
+    // A page loading: the animation over the grid, from its first picture.
     rig.grid->start_loading_ani_timer();
+    QTRY_VERIFY(!rig.grid->findChild<QLabel*>(QStringLiteral("loading_ani"))->isHidden());
     QVERIFY(save(rig.grid->grab().toImage(), QStringLiteral("playback_thumbnail-loading")));
     QCOMPARE(faults(rig.grid), QString());
     rig.grid->stop_loading_ani_timer();

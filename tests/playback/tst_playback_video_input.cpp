@@ -1,7 +1,7 @@
 // The video renderer's own input while a video plays from the simulated
 // camera: the on-screen display's hiding and its return on any input, the
-// control keys, seeks from the progress bar, the volume pop-up and the
-// three-circle unlock.  The display's 3000 ms timers are fired as they would
+// control keys, seeks from the progress bar, the play zone and the volume
+// pop-up with their edges, and the three-circle unlock.  The display's 3000 ms timers are fired as they would
 // fire; the unlock's two 250 ms steps are waited for as events.  Runs under
 // a display: the renderer is an OpenGL window.
 #include "graphics_drivers.h"
@@ -95,7 +95,12 @@ private slots:
     void controlKeys();
     void seekByTouch();
     void volumePopup();
+    void volumeButtonEdges_data();
+    void volumeButtonEdges();
+    void playZoneEdges_data();
+    void playZoneEdges();
     void unlockOverlay();
+    void unlockAcceptFollowsItsStep();
     void unlockCancelled();
 
 private:
@@ -499,6 +504,116 @@ void tst_playback_video_input::unlockCancelled()
     QVERIFY(share->touch_lock);
     key(renderer, Qt::Key_A);
     QVERIFY(!v.standby->m_player->isPaused());
+}
+
+// The play zone by touch, at its edges (x 153 to 290, y 347 to 470 of the
+// display): a press inside presses the play button and its release plays or
+// pauses; a press just outside does neither.
+void tst_playback_video_input::playZoneEdges_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("top left") << QPoint(153, 347) << true;
+    QTest::newRow("top right") << QPoint(290, 347) << true;
+    QTest::newRow("bottom left") << QPoint(153, 470) << true;
+    QTest::newRow("bottom right") << QPoint(290, 470) << true;
+    QTest::newRow("left of it") << QPoint(152, 400) << false;
+    QTest::newRow("right of it") << QPoint(291, 400) << false;
+    QTest::newRow("above it") << QPoint(220, 346) << false;
+}
+
+void tst_playback_video_input::playZoneEdges()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, inside);
+    auto& [rig, v] = *m_sample;
+    playback_play_video* renderer = v.renderer();
+    const auto& info = rig.share()->playback_play_video_Info_s;
+    QVERIFY(!v.standby->m_player->isPaused());
+    press(renderer, at);
+    QCOMPARE(info.control_states[0], inside ? 2 : 1);
+    release(renderer, at);
+    QCOMPARE(info.control_states[0], 1);
+    QCOMPARE(v.standby->m_player->isPaused(), inside);
+}
+
+// The volume pop-up's two buttons by touch, at their edges: minus x 91 to
+// 340, plus x 429 to 628, both y 291 to 380 of the display.  A press inside
+// presses that button; a press just outside presses neither.
+void tst_playback_video_input::volumeButtonEdges_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("button");  // -1: none
+    QTest::newRow("minus top left") << QPoint(91, 291) << 0;
+    QTest::newRow("minus bottom right") << QPoint(340, 380) << 0;
+    QTest::newRow("minus top right") << QPoint(340, 291) << 0;
+    QTest::newRow("minus bottom left") << QPoint(91, 380) << 0;
+    QTest::newRow("plus top left") << QPoint(429, 291) << 1;
+    QTest::newRow("plus bottom right") << QPoint(628, 380) << 1;
+    QTest::newRow("plus top right") << QPoint(628, 291) << 1;
+    QTest::newRow("plus bottom left") << QPoint(429, 380) << 1;
+    QTest::newRow("left of minus") << QPoint(90, 330) << -1;
+    QTest::newRow("between them") << QPoint(384, 330) << -1;
+    QTest::newRow("right of plus") << QPoint(629, 330) << -1;
+    QTest::newRow("above plus") << QPoint(500, 290) << -1;
+    QTest::newRow("below plus") << QPoint(500, 381) << -1;
+    QTest::newRow("below minus") << QPoint(200, 381) << -1;
+}
+
+void tst_playback_video_input::volumeButtonEdges()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, button);
+    auto& [rig, v] = *m_sample;
+    playback_play_video* renderer = v.renderer();
+    const auto& info = rig.share()->playback_play_video_Info_s;
+    key(renderer, Qt::Key_A);
+    // A touch on the bottom bar's volume place shows the display.
+    tap(renderer, kVolumePlace);
+    renderer->ctrl_volume_clicked();
+    QVERIFY(info.volume_popup_shown);
+    press(renderer, at);
+    QCOMPARE(info.volume_button_states[0] == 2, button == 0);
+    QCOMPARE(info.volume_button_states[1] == 2, button == 1);
+}
+
+// The unlock overlay, its three circles pressed: 250 ms later the circles
+// light together, and 250 ms after that the touches unlock.  Each step is
+// compared with a timer of the test's own started in the same turn of the
+// event loop, so a loaded machine delays both alike: a reference of the same
+// 250 ms started just after the program's first step fires after it, and a
+// reference of 400 ms started then must find the second step done (a step
+// of 500 ms would still be pending).
+void tst_playback_video_input::unlockAcceptFollowsItsStep()
+{
+    auto& [rig, v] = *m_sample;
+    playback_play_video* renderer = v.renderer();
+    sharing* share = rig.share();
+    key(renderer, Qt::Key_A);
+    QVERIFY(share->touch_lock);
+    v.standby->slot_screen_unlock();
+    QVERIFY(share->gl_unlock_shown);
+    for (const QPoint& circle : {QPoint(147, 350), QPoint(573, 350)})
+        tap(renderer, circle);
+    bool firstStepSeen = false;
+    bool lockedAtFirstStep = false;
+    bool secondStepChecked = false;
+    bool unlockedInTime = false;
+    tap(renderer, QPoint(360, 350));
+    QVERIFY(!share->gl_unlock_highlight[3]);
+    QTimer::singleShot(250, renderer, [&] {
+        firstStepSeen = share->gl_unlock_highlight[3];
+        lockedAtFirstStep = share->touch_lock;
+        QTimer::singleShot(400, renderer, [&] {
+            unlockedInTime = !share->touch_lock;
+            secondStepChecked = true;
+        });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(secondStepChecked, 60000);
+    QVERIFY2(firstStepSeen, "the circles did not light together within their first step");
+    QVERIFY2(lockedAtFirstStep, "the touches unlocked with the first step");
+    QVERIFY2(unlockedInTime, "the touches were still locked 400 ms after the first step");
+    QVERIFY(!share->gl_unlock_shown);
 }
 
 MENU_TEST_MAIN(tst_playback_video_input)

@@ -280,9 +280,8 @@ void tst_gallery::powerScreens()
     bench.share->wifi_manager->m_wifiStatus = 1;
     QVERIFY(Bench::open(&menu));
     menu.findChild<QPushButton*>("power_camera")->click();
-    menu.slot_loading_timer();
+    QTRY_VERIFY_WITH_TIMEOUT(menu.findChild<QLabel*>("loading_ani")->isVisible(), kWaitMs);
     shot = save(&menu, "power_off_widget-waiting");
-    QVERIFY(menu.findChild<QLabel*>("loading_ani")->isVisible());
     menu.hide();
 
     charge_mode_widget charge(&bench.host, bench.share.get());

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
 using namespace menu_test;
@@ -170,13 +171,28 @@ void tst_power_screens::cameraOffAndOn()
     connectCamera(bench, "GOPRO3+BLACK", "ON");
     power_off_widget menu(&bench.host, bench.share.get());
     QVERIFY(Bench::open(&menu));
+    // The picture the loading animation's first tick shows, noted right
+    // after it.
+    QLabel* loading = menu.findChild<QLabel*>("loading_ani");
+    QImage firstPicture;
+    for (QTimer* timer : menu.findChildren<QTimer*>()) {
+        if (timer->interval() == 200 && !timer->isSingleShot()) {
+            connect(timer, &QTimer::timeout, &menu, [&] {
+                if (firstPicture.isNull())
+                    firstPicture = loading->pixmap(Qt::ReturnByValue).toImage();
+            });
+        }
+    }
     Bench::click(Qt::Key_S);
     Bench::click(Qt::Key_A);
     QCOMPARE(bench.queue(), QStringList{"POWER,OFF"});
     QVERIFY(menu.is_waiting());
     QCOMPARE(menu.m_isPowerOn, 2);
-    // The loading picture shields the buttons, the keys do nothing.
-    QTRY_VERIFY_WITH_TIMEOUT(menu.findChild<QLabel*>("loading_ani")->isVisible(), kWaitMs);
+    // The loading picture shields the buttons, the keys do nothing; it
+    // begins with the first of its pictures.
+    QTRY_VERIFY_WITH_TIMEOUT(loading->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!firstPicture.isNull(), kWaitMs);
+    QCOMPARE(firstPicture, QPixmap(":/connection_ani/resource/connection_ani/loading_ani_1.png").toImage());
     QVERIFY(menu.findChild<QLabel*>("loading_ani_bg")->isVisible());
     Bench::click(Qt::Key_D);
     QVERIFY(menu.isVisible());

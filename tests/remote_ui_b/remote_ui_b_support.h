@@ -224,8 +224,8 @@ public:
     camera& cam() const { return *window->m_camera; }
 
     // Shows the window as the program's entry does.  Nothing here activates
-    // it: the board has no window manager, and the keys must find the screen
-    // in front without one.
+    // it: the keys must find the screen in front without waiting for the
+    // display's activation.
     bool showWindow() const
     {
         window->show();

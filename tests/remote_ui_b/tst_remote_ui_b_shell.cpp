@@ -22,8 +22,10 @@
 #include "view_widget.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -35,6 +37,29 @@ using namespace remote_ui_b_test;
 namespace {
 
 const char* const kUpdaterConf = "/root/.config/ombra-k/updater.conf";
+
+// The key events that reach the watched windows, as "<name> press" or
+// "<name> release", each window named when it is watched.
+class KeyLog : public QObject {
+public:
+    void watch(QWindow* window, const QString& name)
+    {
+        m_names[window] = name;
+        window->installEventFilter(this);
+    }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            events << m_names.value(watched) + (event->type() == QEvent::KeyPress ? " press" : " release");
+        return false;
+    }
+
+private:
+    QHash<QObject*, QString> m_names;
+};
 
 // Puts the camera into a state: model, mode, sub-mode, power on, a card in.
 bool cameraState(Shell& shell, const QString& model, const QString& mode, const QString& subMode = QString(),
@@ -70,6 +95,10 @@ private slots:
     void keysStayOnTheOpenSettingsMenu();
     void keysReachTheScreenLeftByAClosedMenu_data();
     void keysReachTheScreenLeftByAClosedMenu();
+    void releaseOfAClosedDialogReachesNothing_data();
+    void releaseOfAClosedDialogReachesNothing();
+    void longDisplayReleaseStaysWithThePicture();
+    void powerMenuOverTheGridTakesTheKeys();
     void releaseWakesFromPowerSave();
     void shutterByDisplayMode_data();
     void shutterByDisplayMode();
@@ -300,9 +329,9 @@ void tst_remote_ui_b_shell::keysStayOnTheOpenSettingsMenu()
     }
 }
 
-// The keys after a menu closes: they reach the screen left in front, though
-// no window manager gives it the focus (the board has none), on every
-// settings tree; then the tree's root closes with the display key.
+// The keys after a menu closes: they reach the screen left in front without
+// waiting for anything to activate it, on every settings tree; then the
+// tree's root closes with the display key.
 void tst_remote_ui_b_shell::keysReachTheScreenLeftByAClosedMenu_data()
 {
     QTest::addColumn<QString>("model");
@@ -347,6 +376,110 @@ void tst_remote_ui_b_shell::keysReachTheScreenLeftByAClosedMenu()
     const int mode = shell->m_displayMode;
     shell.press(2);
     QVERIFY(shell->m_displayMode != mode);
+}
+
+// A key pressed on a dialog that closes before the key is released: the
+// release reaches neither the closed dialog nor the menu left in front.
+void tst_remote_ui_b_shell::releaseOfAClosedDialogReachesNothing_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("the dialog hides") << false;
+    QTest::newRow("the dialog is deleted") << true;
+}
+
+void tst_remote_ui_b_shell::releaseOfAClosedDialogReachesNothing()
+{
+    QFETCH(bool, deleted);
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(cameraState(shell, "GOPRO3 BLACK", "VIDEO"));
+    QWidget* root = shell->m_settingTop;
+    root->show();
+    QPointer<QDialog> dialog;
+    if (deleted) {
+        dialog = new QDialog(root);
+        dialog->resize(320, 240);
+    } else {
+        dialog = shell->m_settingTop->m_settingSub_video;
+    }
+    dialog->show();
+    KeyLog log;
+    log.watch(root->windowHandle(), QStringLiteral("menu"));
+    log.watch(dialog->windowHandle(), QStringLiteral("dialog"));
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), dialog->windowHandle());
+    if (deleted)
+        delete dialog;
+    else
+        dialog->hide();
+    shell.key(1, '0');
+    QCOMPARE(log.events, QStringList{"dialog press"});
+    QCOMPARE(shell->lastKeyTarget(), nullptr);
+    // The next key is the menu's.
+    shell.key(1, '1');
+    QCOMPARE(log.events, (QStringList{"dialog press", "menu press"}));
+}
+
+// A long D over the live picture opens the HERO4 settings; the release that
+// ends that same press must not reach them (D there goes back, and would
+// close them at once).  The next short D is theirs and closes them.
+void tst_remote_ui_b_shell::longDisplayReleaseStaysWithThePicture()
+{
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    QVERIFY(shell.report("GOPRO4 BLACK", "VIDEO", "Video"));
+    QCOMPARE(shell->m_previewWidget->getCameraStatus(), 1);  // the live picture shows
+    QWidget* root = shell->m_settingTop_hero4;
+    QVERIFY(!root->isVisible());
+
+    shell.key(2, '1');
+    shell.longPress(2);
+    QVERIFY(root->isVisible());
+    shell.key(2, '0');
+    QVERIFY2(root->isVisible(), "the release of the long press closed the screen it opened");
+    QCOMPARE(shell->m_longKey, -1);  // swallowed by the window that took the press
+
+    shell.press(2);
+    QVERIFY(!root->isVisible());
+}
+
+// The power menu opened by a long M over the playback grid lies in front of
+// it: the keys go to the menu, D closes the menu alone and leaves the grid.
+void tst_remote_ui_b_shell::powerMenuOverTheGridTakesTheKeys()
+{
+    Shell shell;
+    QVERIFY(shell.showWindow());
+    // An idle camera with a card in, so that the display offers the playback.
+    QVERIFY(setCameraWithCard(shell.cam(), true, 100, false, "GOPRO4 BLACK", "VIDEO", "Video"));
+    QVERIFY(shell.report("GOPRO4 BLACK", "VIDEO", "Video"));
+    QCOMPARE(shell->m_previewWidget->getCameraStatus(), 1);
+    // D steps the display to the playback entry; S there opens the grid.
+    // Leaving the live picture stops its stream: the keys wait for that.
+    for (int i = 0; i < 8 && shell->m_displayMode != remote_rules::displayMode_Playback; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->m_isbusy, 30000);
+        shell.press(2);
+    }
+    QCOMPARE(int(shell->m_displayMode), int(remote_rules::displayMode_Playback));
+    QWidget* grid = shell->m_kvThumbnail;
+    shell.press(0);
+    QVERIFY(grid->isVisible());
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), grid->windowHandle());
+
+    QWidget* menu = shell->m_powerOffMenu;
+    shell.longPress(1);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 30000);
+    shell.key(1, '0');
+    QVERIFY(menu->isVisible());
+    QVERIFY(grid->isVisible());
+    shell.key(1, '1');
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    shell.key(1, '0');
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    shell.press(2);
+    QCOMPARE(shell->lastKeyTarget(), menu->windowHandle());
+    QVERIFY(menu->isHidden());
+    QVERIFY(grid->isVisible());
 }
 
 void tst_remote_ui_b_shell::releaseWakesFromPowerSave()

@@ -99,7 +99,8 @@ inline QStringList rowTexts(const MenuDialog& menu)
     return texts;
 }
 
-// Opens a menu as the root does: shown (no window manager activates it).
+// Opens a menu as the root does: shown, not activated (the keys do not wait
+// for the display's activation).
 inline bool open(QWidget& w)
 {
     w.show();

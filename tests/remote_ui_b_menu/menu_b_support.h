@@ -43,9 +43,8 @@ inline bool setCamera(camera& c, const QString& model, const QString& mode = QSt
 
 // A hardware key as the shell delivers it: a press and a release of 'S',
 // 'M' or 'D' with no text sent to the window of `to` (the screen in front),
-// which hands them to its focus widget.  No window is activated: the board
-// has no window manager, and nothing makes the screen in front the
-// platform's active window.
+// which hands them to its focus widget.  No window is activated: the keys
+// reach the screen in front without waiting for the display's activation.
 inline void key(QWidget* to, char which)
 {
     QWindow* window = to->window()->windowHandle();

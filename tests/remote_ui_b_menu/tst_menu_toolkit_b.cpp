@@ -459,8 +459,8 @@ void tst_menu_toolkit_b::scrollBarOfALongList()
 
 void tst_menu_toolkit_b::openedMenuTakesKeysOnItsList()
 {
-    // No window manager activates a menu that opens (nor one shown again),
-    // and a platform that does may do it only after the next key: the keys
+    // The display activates a menu that opens (or is shown again) only after
+    // the next key may have come, and a bare X server not at all: the keys
     // sent to its window as soon as it shows reach its list, also while the
     // list has no rows yet (a network menu before its first scan), and once
     // rows come.

@@ -36,13 +36,12 @@ constexpr int kWaitMs = 5000;  // a bound on waiting, never a measured time
 class Bench {
 public:
     // The panel device exists, so that the backlight level lands in it.
-    // No window is activated: the board has no window manager, and keys go
-    // to the window in front as the program routes them.
+    // No window is activated by the test: keys go to the window in front as
+    // the program routes them, without waiting for the display's activation.
     Bench()
         : panel(root.writeFile(QStringLiteral("/dev/example"), QByteArray())),
           share(std::make_unique<sharing>())
     {
-        board_keys::track_windows();
         host.setObjectName(QStringLiteral("host"));
         host.resize(720, 480);
         QPalette black = host.palette();
@@ -86,6 +85,12 @@ public:
 
     // The hardware keys arrive at the window in front, as the main window
     // routes them; a release at the window of its press.
+    static QWindow* keyWindow()
+    {
+        QWindow* window = board_keys::front_window();
+        board_keys::give_focus_for_keys(window);
+        return window;
+    }
     static QPointer<QWindow>& pressedWindow()
     {
         static QPointer<QWindow> window;
@@ -93,7 +98,7 @@ public:
     }
     static void press(Qt::Key key)
     {
-        pressedWindow() = board_keys::key_window();
+        pressedWindow() = keyWindow();
         if (pressedWindow())
             QTest::keyPress(pressedWindow(), key);
         else
@@ -101,7 +106,7 @@ public:
     }
     static void release(Qt::Key key)
     {
-        QWindow* window = pressedWindow() ? pressedWindow().data() : board_keys::key_window();
+        QWindow* window = pressedWindow() ? pressedWindow().data() : keyWindow();
         pressedWindow() = nullptr;
         if (window && window->isVisible())
             QTest::keyRelease(window, key);

@@ -6,6 +6,9 @@
 #include "menu_test_support.h"
 #include "sample_menus.h"
 
+#include <array>
+#include <type_traits>
+
 using namespace menu_test;
 using namespace menu;
 
@@ -26,12 +29,12 @@ bool markAbove2(const snapshot&, const QString& value)
 }
 
 const option_row kMarkedRows[] = {option("OFF").shown_as("Off"), option("2"), option("4")};
-const option_list_spec kMarkedSpec = option_list_spec{"marked",         "Marked", kNoIcon,
-                                                       "LED",            &camera::getCurrentLed,
-                                                       kMarkedRows}
-                                          .marking_no_preview(markAbove2);
+const option_list_spec kMarkedSpec =
+    option_list_spec{"marked", "Marked", kNoIcon, "LED", &camera::getCurrentLed, kMarkedRows}
+        .marking_no_preview(markAbove2);
 const option_list_spec kByLabelSpec =
-    option_list_spec{"by_label", "By label", kNoIcon, "LED", &camera::getCurrentLed, kMarkedRows}.marked_by_label();
+    option_list_spec{"by_label", "By label", kNoIcon, "LED", &camera::getCurrentLed, kMarkedRows}
+        .marked_by_label();
 // A list that offers one value.
 const option_row kLoneRows[] = {option("2")};
 const option_list_spec kLoneSpec =
@@ -44,6 +47,15 @@ QString fixedText(const snapshot&)
 }
 const menu_row kDeviceRows[] = {open_row("Brightness : ", &fixedText, 0),
                                 toggle_row("OSD", &fixedText, nullptr)};
+
+// A table keeps where its array lies, not the rows: it is built from arrays
+// that outlive it, and a temporary array, gone before the table is read,
+// does not compile.
+static_assert(std::is_constructible_v<table<int>, const int (&)[3]>);
+static_assert(std::is_constructible_v<table<int>, const std::array<int, 3>&>);
+static_assert(!std::is_constructible_v<table<int>, std::array<int, 3>>);
+static_assert(!std::is_constructible_v<table<int>, const std::array<int, 3>&&>);
+static_assert(!std::is_constructible_v<table<int>, int (&&)[3]>);
 
 }  // namespace
 

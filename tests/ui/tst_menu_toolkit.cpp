@@ -10,6 +10,7 @@
 #include "list_thumbnail_item.h"
 #include "list_toggle_item.h"
 #include "list_wifi_item.h"
+#include "loading_animation.h"
 #include "menu_dialog.h"
 #include "menu_list_widget.h"
 #include "menu_test_support.h"
@@ -358,6 +359,22 @@ void tst_menu_toolkit::loadingAnimation()
 {
     Bench bench;
     menu_dialog* frame = makeFrame(&bench.host, 2, 0);
+    // The picture each tick of the animation shows, noted right after it.
+    QTimer* frames = nullptr;
+    for (QTimer* timer : frame->findChildren<QTimer*>()) {
+        if (timer->interval() == loading_animation::kFrameMs && !timer->isSingleShot())
+            frames = timer;
+    }
+    QVERIFY(frames);
+    QList<int> shown;
+    QObject::connect(frames, &QTimer::timeout, frame, [frame, &shown] {
+        for (int n = 1; n <= loading_animation::kFrames; ++n) {
+            if (samePicture(
+                    layer(frame, "loading_ani"),
+                    QStringLiteral(":/connection_ani/resource/connection_ani/loading_ani_%1.png").arg(n)))
+                shown << n;
+        }
+    });
     frame->start_loading_timer();
     QVERIFY(frame->is_loading());
     // Nothing shows before the first frame, 200 ms later.
@@ -365,8 +382,12 @@ void tst_menu_toolkit::loadingAnimation()
     QTRY_VERIFY_WITH_TIMEOUT(!layer(frame, "loading_ani")->isHidden(), kWaitMs);
     for (const char* name : {"loading_ani_dummy", "loading_ani_bg"})
         QVERIFY(!layer(frame, name)->isHidden());
-    // Frames run 2, 3, 4, 5, 1, 2, ...
-    for (int count : {1, 2, 3, 4, 5, 6}) {
+    // The pictures run 1, 2, 3, ... from the first tick on (well inside the
+    // animation's own limit of 5000 ms).
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
+    QCOMPARE(shown.mid(0, 3), (QList<int>{1, 2, 3}));
+    // A screen shows a step's picture itself: step modulo 5, plus 1.
+    for (int count : {0, 1, 4, 5, 6}) {
         frame->set_loading_ani(count);
         QVERIFY(samePicture(layer(frame, "loading_ani"),
                             QStringLiteral(":/connection_ani/resource/connection_ani/loading_ani_%1.png")

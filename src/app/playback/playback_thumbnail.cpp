@@ -243,7 +243,6 @@ void playback_thumbnail::close_active_window()
 void playback_thumbnail::start_loading_ani_timer()
 {
     m_loading->start();
-    m_loading->show_step(0);
     emit sig_start_loading_timer();
 }
 

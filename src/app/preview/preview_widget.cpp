@@ -35,6 +35,8 @@
 
 #include <QTimer>
 
+using namespace preview_private;
+
 namespace {
 
 QTimer* stopped_timer(QObject* parent, int ms, bool single_shot)

@@ -22,6 +22,8 @@
 
 #include <QThread>
 
+using namespace preview_private;
+
 // ==== camera and Wi-Fi state ====================================================================
 
 void preview_widget::slot_cam_status_changed()

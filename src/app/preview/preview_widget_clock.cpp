@@ -8,6 +8,8 @@
 #include "sharing.h"
 #include "ui_preview_widget.h"
 
+using namespace preview_private;
+
 // ---- the clock -------------------------------------------------------------------------------------
 
 void preview_widget::slot_cam_date_change()

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using namespace preview_private;
+
 // ---- input while the renderer is hidden --------------------------------------------------------------
 
 void preview_widget::keyPressEvent(QKeyEvent* event)

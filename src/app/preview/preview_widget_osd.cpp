@@ -11,6 +11,8 @@
 
 #include <QTimer>
 
+using namespace preview_private;
+
 // ==== the widget display ===========================================================================
 
 osd::content preview_widget::display_content()

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace preview_private;
+
 namespace {
 
 const char* const kNoUsbPowerOff = "/mnt/disk1/no_usb_pwroff";

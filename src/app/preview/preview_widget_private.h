@@ -9,17 +9,17 @@
 #include <QTimer>
 #include <QWidget>
 
-// Internal linkage: each file of the preview gets its own copy and nothing
-// leaks into the rest of the program.
-namespace {
+// Only the preview's own files include this header, each with a
+// using-directive for the namespace.
+namespace preview_private {
 
-const char* const kStopWhilePlaying =
+inline const char* const kStopWhilePlaying =
     "Why dose qtav is playing ? .....Anyway i will try to stop qtav player.";
 
-const QLatin1String kOn("ON");
-const QLatin1String kOff("OFF");
-const QLatin1String kUnknown("X");
-const QLatin1String kRecording("O");
+inline const QLatin1String kOn("ON");
+inline const QLatin1String kOff("OFF");
+inline const QLatin1String kUnknown("X");
+inline const QLatin1String kRecording("O");
 
 inline void stop_if_active(QTimer* timer)
 {
@@ -81,4 +81,4 @@ inline void show_picture(QLabel* label, const QString& path)
     label->show();
 }
 
-}  // namespace
+}  // namespace preview_private

@@ -16,6 +16,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+using namespace preview_private;
+
 namespace {
 
 const char* const kHero4Stream = "udp://10.5.5.9:8554";

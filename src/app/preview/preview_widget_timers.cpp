@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+using namespace preview_private;
+
 namespace {
 
 const char* const kTestSleep10s = "/mnt/disk1/test_sleep_10s";

@@ -268,11 +268,6 @@ void power_off_widget::slot_onChangeWifiStatus(int status)
         setStyle_power_camera();
 }
 
-void power_off_widget::slot_loading_timer()
-{
-    m_loading->tick();
-}
-
 void power_off_widget::slot_loading_check_timer()
 {
     m_loading->give_up();

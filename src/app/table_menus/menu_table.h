@@ -86,7 +86,10 @@ inline bool holds(condition c, const snapshot& s)
     return !c || c(s);
 }
 
-// A fixed array seen as a table.
+// A fixed array seen as a table.  The table keeps no rows of its own, only
+// where the array lies: it is built from arrays that outlive it (the
+// menus' rows are arrays of static storage), never from a temporary, which
+// would be gone before the table is read.
 template <class T>
 class table {
 public:
@@ -99,6 +102,10 @@ public:
     constexpr table(const std::array<T, N>& rows) : m_rows(rows.data()), m_count(N)  // NOLINT: so is this
     {
     }
+    template <std::size_t N>
+    table(const T (&&rows)[N]) = delete;
+    template <std::size_t N>
+    table(const std::array<T, N>&& rows) = delete;
     constexpr const T* begin() const { return m_rows; }
     constexpr const T* end() const { return m_rows + m_count; }
     constexpr std::size_t size() const { return m_count; }

@@ -43,8 +43,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
     // True when this row is its window's focus widget, whether or not the
-    // platform made that window the active one (without a window manager
-    // nothing does after a dialog closes, yet the keys still come here).
+    // platform made that window the active one yet (the keys come here at
+    // once; the display's activation lands later, and a build host's bare X
+    // server makes none).
     bool holdsKeys() const;
 
 private:

@@ -43,12 +43,6 @@ bool loading_animation::running() const
     return m_frames->isActive();
 }
 
-void loading_animation::show_step(int step)
-{
-    set_visible(true);
-    m_picture->setPixmap(frame(step));
-}
-
 void loading_animation::set_visible(bool visible)
 {
     for (QWidget* layer : m_layers)
@@ -57,8 +51,9 @@ void loading_animation::set_visible(bool visible)
 
 void loading_animation::tick()
 {
+    set_visible(true);
+    m_picture->setPixmap(frame(m_step));
     m_step += 1;
-    show_step(m_step);
 }
 
 bool loading_animation::give_up()

@@ -1,7 +1,8 @@
 // The loading animation of remote_ui_a's screens: five pictures in turn, the
-// next one every 200 ms, on a label, with whatever layers lie under it shown
-// while it runs.  It may give up by itself after a limit.  The screen starts
-// and stops it; the animation knows nothing of what is awaited.
+// first one 200 ms after the start and the next one every 200 ms, on a
+// label, with whatever layers lie under it shown while it runs.  It may give
+// up by itself after a limit.  The screen starts and stops it; the animation
+// knows nothing of what is awaited.
 #pragma once
 
 #include <QObject>
@@ -23,22 +24,16 @@ public:
     // and hidden with it.  `limitMs` > 0: after that long it gives up.
     loading_animation(QLabel* picture, QVector<QWidget*> layers, int limitMs, QObject* parent);
 
-    // The picture of `step`: the five pictures in turn.
+    // The picture of `step`: the five pictures in turn, from the first.
     static QPixmap frame(int step);
 
-    // From step 0, the first picture at the first tick; the limit restarts.
+    // From the first picture, at the first tick; the limit restarts.
     void start();
     // Stops it and hides its layers.
     void stop();
     bool running() const;
-    // The steps shown since start().
-    int step() const { return m_step; }
-    // Shows the layers with the picture of `step`.
-    void show_step(int step);
     void set_visible(bool visible);
 
-    // The next step.
-    void tick();
     // The limit: a running animation stops, hides and tells gave_up();
     // true when it ran.
     bool give_up();
@@ -47,9 +42,12 @@ signals:
     void gave_up();
 
 private:
+    // Shows the layers with the picture of the next step.
+    void tick();
+
     QLabel* m_picture;
     QVector<QWidget*> m_layers;
     QTimer* m_frames;
     QTimer* m_limit = nullptr;
-    int m_step = 0;
+    int m_step = 0;  // the step the next tick shows
 };

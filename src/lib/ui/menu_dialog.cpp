@@ -153,7 +153,8 @@ void menu_dialog::stop_loading_timer()
 
 void menu_dialog::set_loading_ani(int step)
 {
-    m_loading->show_step(step);
+    m_loading->set_visible(true);
+    ui->loading_ani->setPixmap(loading_animation::frame(step));
 }
 
 void menu_dialog::slot_loading_check_timer()
