@@ -167,7 +167,7 @@ void tst_playback_gallery::gallery()
     QCOMPARE(faults(rig.grid), QString());
     rig.button("ctrl_exit_cancel")->click();
 
-    // A page loading: the animation over the grid, from its first picture.
+    // A page loading: the animation over the grid, its first picture at once.
     rig.grid->start_loading_ani_timer();
     QTRY_VERIFY(!rig.grid->findChild<QLabel*>(QStringLiteral("loading_ani"))->isHidden());
     QVERIFY(save(rig.grid->grab().toImage(), QStringLiteral("playback_thumbnail-loading")));

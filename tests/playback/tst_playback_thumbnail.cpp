@@ -8,6 +8,7 @@
 #include "msg_popup.h"
 #include "playback_test_support.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -82,6 +83,15 @@ void tst_playback_thumbnail::pagingThroughTheCard()
     for (int page = 2; page <= pages + 1; ++page) {
         rig.button("ctrl_next")->click();
         QVERIFY(rig.grid->loading());
+        if (page == 2) {
+            // The grid shows the first picture of its loading animation at
+            // once, not a tick later.
+            const QLabel* picture = rig.grid->findChild<QLabel*>(QStringLiteral("loading_ani"));
+            QVERIFY(picture && !picture->isHidden());
+            QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage(),
+                     QPixmap(QStringLiteral(":/connection_ani/resource/connection_ani/loading_ani_1.png"))
+                         .toImage());
+        }
         QVERIFY(rig.wait_idle());
         const int shown = (page - 1) % pages + 1;
         const int size = shown < pages ? 6 : files - 6 * (pages - 1);

@@ -188,11 +188,11 @@ void tst_power_screens::cameraOffAndOn()
     QCOMPARE(bench.queue(), QStringList{"POWER,OFF"});
     QVERIFY(menu.is_waiting());
     QCOMPARE(menu.m_isPowerOn, 2);
-    // The loading picture shields the buttons, the keys do nothing; it
-    // begins with the first of its pictures.
+    // The loading picture shields the buttons, the keys do nothing; its
+    // first tick shows the second of its pictures, as the menu frame's does.
     QTRY_VERIFY_WITH_TIMEOUT(loading->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!firstPicture.isNull(), kWaitMs);
-    QCOMPARE(firstPicture, QPixmap(":/connection_ani/resource/connection_ani/loading_ani_1.png").toImage());
+    QCOMPARE(firstPicture, QPixmap(":/connection_ani/resource/connection_ani/loading_ani_2.png").toImage());
     QVERIFY(menu.findChild<QLabel*>("loading_ani_bg")->isVisible());
     Bench::click(Qt::Key_D);
     QVERIFY(menu.isVisible());

@@ -382,10 +382,10 @@ void tst_menu_toolkit::loadingAnimation()
     QTRY_VERIFY_WITH_TIMEOUT(!layer(frame, "loading_ani")->isHidden(), kWaitMs);
     for (const char* name : {"loading_ani_dummy", "loading_ani_bg"})
         QVERIFY(!layer(frame, name)->isHidden());
-    // The pictures run 1, 2, 3, ... from the first tick on (well inside the
-    // animation's own limit of 5000 ms).
-    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 3, kWaitMs);
-    QCOMPARE(shown.mid(0, 3), (QList<int>{1, 2, 3}));
+    // The first tick shows the second picture, and the turn goes on 3, 4, 5,
+    // 1, 2 (well inside the animation's own limit of 5000 ms).
+    QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 6, kWaitMs);
+    QCOMPARE(shown.mid(0, 6), (QList<int>{2, 3, 4, 5, 1, 2}));
     // A screen shows a step's picture itself: step modulo 5, plus 1.
     for (int count : {0, 1, 4, 5, 6}) {
         frame->set_loading_ani(count);

@@ -242,7 +242,7 @@ void playback_thumbnail::close_active_window()
 
 void playback_thumbnail::start_loading_ani_timer()
 {
-    m_loading->start();
+    m_loading->start_shown();
     emit sig_start_loading_timer();
 }
 

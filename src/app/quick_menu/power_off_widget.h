@@ -48,7 +48,7 @@ public slots:
     void slot_start_show();
     void slot_start_record();
     void slot_stop_record();
-    // The next picture of the wait, and the limit of the wait, at once.
+    // The limit of the wait, at once.
     void slot_loading_check_timer();
     // Camera and remote off together.
     void on_power_all_clicked();

@@ -30,6 +30,12 @@ void loading_animation::start()
         m_limit->start();
 }
 
+void loading_animation::start_shown()
+{
+    start();
+    show_step(0);
+}
+
 void loading_animation::stop()
 {
     m_frames->stop();
@@ -51,9 +57,14 @@ void loading_animation::set_visible(bool visible)
 
 void loading_animation::tick()
 {
-    set_visible(true);
-    m_picture->setPixmap(frame(m_step));
     m_step += 1;
+    show_step(m_step);
+}
+
+void loading_animation::show_step(int step)
+{
+    set_visible(true);
+    m_picture->setPixmap(frame(step));
 }
 
 bool loading_animation::give_up()
