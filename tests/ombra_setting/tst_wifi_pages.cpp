@@ -24,6 +24,9 @@ const char* const kConf = "/etc/wpa_supplicant/wpa_supplicant.conf";
 // connection screen's one-second ticks, which a loaded two-core machine can
 // stretch far beyond their nominal time.  A bound, never a measured time.
 const int kJoinMs = waitBound(90000);
+// A bound on the list's first scan: the page asks for it four seconds after
+// it opens, and the scan tool then runs under whatever load the machine has.
+const int kFirstScanMs = 4000 + waitBound(30000);
 
 // One scan line of a camera network: BSSID, signal, flags, name.
 QByteArray scanLine(const QString& bssid, int signal, const QString& ssid)
@@ -716,7 +719,8 @@ struct Flow {
     {
         if (!Bench::open(root))
             return false;
-        return QTest::qWaitFor([this] { return root->m_wifi_network->list_widget()->count() > 0; }, kWaitMs);
+        return QTest::qWaitFor([this] { return root->m_wifi_network->list_widget()->count() > 0; },
+                               kFirstScanMs);
     }
     connection_ani_widget* screen() const { return root->m_connection_ani_widget; }
     // Waits for the screen to be up and the active window.
