@@ -8,22 +8,29 @@
 //     camera control and the player run as in remote_ui_a; the simulated
 //     camera is driven by the remote as a real one (stream start, stop and
 //     keep-alive), and its pictures are sent with their time of sending
-//     noted.  Goal: median under 50 ms, 95th percentile under 70 ms.
+//     noted.  Goal: median under 50 ms, 95th percentile under 70 ms.  The
+//     figure counts only when the preview painted at least nine in ten of
+//     the pictures sent in the measured window.
 //  2. Start-up: from the main window being made to the first live picture
 //     painted, with the main window's own wait before it shows the
 //     preview (1500 ms) reported apart from the rest.
 //  3. Memory: the resident memory of the remote_ui_a program itself, run
-//     against the simulator, after 60 s of live preview, and its growth
-//     over the following minutes.  Goal: flat (under 2 MiB over 10 min).
+//     against the simulator, read after each minute of live preview.  Each
+//     minute must show the picture moving: the benchmark looks at the
+//     middle of the picture on the screen once a second, and at least half
+//     of the looks must find a new picture.  Goal: under 1 MiB of growth
+//     over the minutes after the first two (memory_watch.h).
 //
 // Run under a display (Xvfb will do):
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bench_preview [options]
+#include "allocator_limits.h"
 #include "bench_timing.h"
 #include "camera.h"
 #include "camera_simulator.h"
 #include "gl_renderer.h"
 #include "live_streams.h"
 #include "main_widget.h"
+#include "memory_watch.h"
 #include "preview_widget.h"
 #include "sharing.h"
 #include "stream_assets.h"
@@ -37,7 +44,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -63,6 +72,14 @@ namespace {
 
 const char* const kModel = "GOPRO4 BLACK";
 const char* const kPassword = "bench-pass";
+// The share of the pictures sent that must have been painted for the
+// latency figure to count: the latency of a few pictures of a stream that
+// mostly stood still is not the picture's.
+constexpr double kPaintedShare = 0.9;
+// The share of the looks at the screen that must find a new picture for a
+// minute of the memory run to count: enough to show that the picture ran
+// through the minute, even on a busy machine that skips some pictures.
+constexpr double kMovingShare = 0.5;
 
 const char* verdict(bool met)
 {
@@ -192,6 +209,7 @@ struct LiveFigures {
     qint64 mainShownMs = 0;     // main window made -> main window shown
     qint64 streamStartMs = 0;   // main window made -> renderer made, stream asked for
     QVector<double> latencies;  // ms
+    int sentInWindow = 0;       // pictures the camera sent in the measured window
 };
 
 LiveFigures measureLive(int seconds)
@@ -217,10 +235,16 @@ LiveFigures measureLive(int seconds)
     }
     QHash<qint64, qint64> sentAt;  // stream milliseconds -> steady ns of the latest sending
     std::mutex sentMutex;
+    int sentCount = 0;  // over every start of the stream
     sender.setFrameSentCallback([&](qint64 pts90k, qint64 ns) {
         std::lock_guard<std::mutex> lock(sentMutex);
         sentAt.insert((pts90k + 45) / 90, ns);
+        ++sentCount;
     });
+    const auto sentSoFar = [&] {
+        std::lock_guard<std::mutex> lock(sentMutex);
+        return sentCount;
+    };
 
     Camera cam;
     Board board;
@@ -282,7 +306,9 @@ LiveFigures measureLive(int seconds)
     // Steady state: the first second after the first picture is left out.
     runEventLoopUntil([] { return false; }, 1000);
     painted.clear();
+    const int sentBefore = sentSoFar();
     runEventLoopUntil([] { return false; }, seconds * 1000);
+    figures.sentInWindow = sentSoFar() - sentBefore;
     {
         std::lock_guard<std::mutex> lock(sentMutex);
         for (const auto& paint : painted) {
@@ -303,19 +329,31 @@ LiveFigures measureLive(int seconds)
 
 // ---- 3: memory of the program ----------------------------------------------------------
 
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+// Looks at the middle of the live picture on the screen (the renderer
+// covers the screen from its top left corner; the display's bands, arrows
+// and notices lie outside this part) and says whether it changed since the
+// last look.
+class PictureLook {
+public:
+    bool changed()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return false;
+        const QImage image = screen->grabWindow(0, 200, 130, 320, 200).toImage();
+        const uint hash = qHashBits(image.constBits(), size_t(image.sizeInBytes()));
+        const bool different = !image.isNull() && (!m_looked || hash != m_last);
+        m_looked = true;
+        m_last = hash;
+        return different;
     }
-    return -1;
-}
 
-int measureMemory(int minutes)
+private:
+    bool m_looked = false;
+    uint m_last = 0;
+};
+
+int measureMemory(int minutes, const QString& profiler)
 {
     Camera cam;
     Board board;
@@ -327,51 +365,86 @@ int measureMemory(int minutes)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         environment.insert(QString::fromLatin1(it.key()), QString::fromLocal8Bit(it.value()));
     remote.setProcessEnvironment(environment);
+    // The program's messages are not read: they go where this program's go.
     remote.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     remote.setStandardOutputFile(QProcess::nullDevice());
-    remote.start(QStringLiteral(OMBRA_REMOTE_UI_A), QStringList());
+    const QString program = QStringLiteral(OMBRA_REMOTE_UI_A);
+    if (profiler.isEmpty()) {
+        remote.start(program, QStringList());
+    } else {
+        // The profiler runs the program as its child.
+        QStringList command = QProcess::splitCommand(profiler);
+        if (command.isEmpty()) {
+            std::fprintf(stderr, "bench_preview: --profiler names no command\n");
+            return 2;
+        }
+        const QString tool = command.takeFirst();
+        remote.start(tool, command << program);
+    }
     if (!remote.waitForStarted(10000)) {
         std::fprintf(stderr, "remote_ui_a did not start\n");
         return 1;
     }
-    const qint64 pid = remote.processId();
-    std::printf("remote_ui_a (pid %lld) runs against the simulated %s ...\n", pid, kModel);
-    std::fflush(stdout);
-    // The stderr of the program is not read: keep it quiet.
-    runEventLoopUntil([&] { return remote.state() == QProcess::NotRunning; }, 60000);
-    const qint64 at60 = residentKiB(pid);
-    if (remote.state() == QProcess::NotRunning || at60 < 0) {
-        std::fprintf(stderr, "remote_ui_a ended early\n");
+    auto stopRemote = [&] {
+        remote.terminate();
+        if (!remote.waitForFinished(10000))
+            remote.kill();
+        remote.waitForFinished(5000);
+    };
+    // The live picture starts once the remote has joined the camera's
+    // network and asked for the stream: a few seconds.
+    PictureLook look;
+    int moving = 0;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        if (look.changed())
+            ++moving;
+    });
+    looking.start(1000);
+    // A profiler slows the start down several times over.
+    const int startLimitMs = profiler.isEmpty() ? 90000 : 600000;
+    runEventLoopUntil([&] { return moving >= 3 || remote.state() == QProcess::NotRunning; }, startLimitMs);
+    qint64 pid = -1;
+    runEventLoopUntil([&] { return (pid = bench::processRunning(remote.processId(), program)) > 0; }, 10000);
+    if (moving < 3 || pid < 0) {
+        std::fprintf(stderr, "remote_ui_a showed no moving live picture within %d s\n", startLimitMs / 1000);
+        stopRemote();
         return 1;
     }
-    const bool sending = cam.thread->simulator()->liveStreams()->isSending();
-    std::printf("resident memory after 60 s of live preview: %.1f MiB (camera %s its stream)\n",
-                at60 / 1024.0, sending ? "sends" : "does NOT send");
+    std::printf(
+        "remote_ui_a (pid %lld) shows the simulated %s's live picture; its resident set after each "
+        "minute:\n",
+        pid, kModel);
     std::fflush(stdout);
-    qint64 last = at60;
-    for (int minute = 1; minute <= minutes; ++minute) {
-        runEventLoopUntil([&] { return remote.state() == QProcess::NotRunning; }, 60000);
-        last = residentKiB(pid);
-        if (last < 0) {
-            std::fprintf(stderr, "remote_ui_a ended early\n");
-            return 1;
-        }
-        std::printf("  +%d min: %.1f MiB\n", minute, last / 1024.0);
-        std::fflush(stdout);
-    }
-    const double growth = (last - at60) / 1024.0;
-    std::printf("growth over %d min of live preview: %+.2f MiB (goal: flat, under 2 MiB over 10 min): %s\n",
-                minutes, growth, verdict(minutes >= 10 ? growth < 2.0 : growth < 2.0 * minutes / 10.0));
-    remote.terminate();
-    if (!remote.waitForFinished(5000))
-        remote.kill();
-    return 0;
+    int looks = 0;
+    QObject::connect(&looking, &QTimer::timeout, [&] { ++looks; });
+    const int result = bench::watchResident(
+        "remote_ui_a", [&] { return pid; }, minutes,
+        [&](int) {
+            moving = 0;
+            looks = 0;
+            runEventLoopUntil([&] { return remote.state() == QProcess::NotRunning; }, 60000);
+            bench::MinuteWork work;
+            // Under a profiler the picture is slower; its minutes are only reported.
+            work.happened = remote.state() == QProcess::Running &&
+                            (!profiler.isEmpty() || (looks > 0 && moving >= kMovingShare * looks));
+            work.seen =
+                QStringLiteral("new picture at %1 of %2 looks, camera %3")
+                    .arg(moving)
+                    .arg(looks)
+                    .arg(cam.thread->simulator()->liveStreams()->isSending() ? "sending" : "NOT sending");
+            return work;
+        });
+    stopRemote();
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // As remote_ui_a's main() does, for the main window measured here.
+    ombra::player::applyAllocatorLimits();
     // Nothing of the program may reach the real board of this host.
     QTemporaryDir fallback;
     qputenv("OMBRA_SYSROOT", fallback.path().toLocal8Bit());
@@ -387,31 +460,48 @@ int main(int argc, char** argv)
     const QCommandLineOption secondsOption(
         "seconds", "Seconds of pictures for the latency figure (5 to 600, default 20).", "N", "20");
     const QCommandLineOption minutesOption(
-        "minutes", "Minutes of growth watched after the first 60 s (0 to 600, default 10).", "N", "10");
+        "minutes", "Minutes of growth watched after the first two of live picture (1 to 600, default 30).",
+        "N", "30");
+    const QCommandLineOption profilerOption(
+        "profiler",
+        "Run remote_ui_a for figure 3 under this profiler command, for example \"heaptrack -o FILE\" (its "
+        "resident set then includes the profiler's).",
+        "COMMAND");
     const QCommandLineOption noLatency("no-latency", "Leave out figures 1 and 2.");
     const QCommandLineOption noMemory("no-memory", "Leave out figure 3.");
-    parser.addOptions({secondsOption, minutesOption, noLatency, noMemory});
+    parser.addOptions({secondsOption, minutesOption, noLatency, noMemory, profilerOption});
     parser.process(app);
     bool okSeconds = false, okMinutes = false;
     const int seconds = parser.value(secondsOption).toInt(&okSeconds);
     const int minutes = parser.value(minutesOption).toInt(&okMinutes);
-    if (!okSeconds || seconds < 5 || seconds > 600 || !okMinutes || minutes < 0 || minutes > 600) {
-        std::fprintf(stderr, "bench_preview: --seconds takes 5 to 600, --minutes 0 to 600\n");
+    if (!okSeconds || seconds < 5 || seconds > 600 || !okMinutes || minutes < 1 || minutes > 600) {
+        std::fprintf(stderr, "bench_preview: --seconds takes 5 to 600, --minutes 1 to 600\n");
         return 2;
     }
 
+    // Exit status 1 when a goal was not met, as every benchmark here.
+    int status = 0;
     if (!parser.isSet(noLatency)) {
         std::printf("glass to glass through remote_ui_a, %s at 848x480, 30/s, %d s ...\n", kModel, seconds);
         std::fflush(stdout);
         const LiveFigures live = measureLive(seconds);
         if (!live.ok)
             return 1;
+        std::printf("pictures painted and matched to their sending: %d of the %d sent in the window\n",
+                    int(live.latencies.size()), live.sentInWindow);
+        if (live.sentInWindow == 0 || live.latencies.size() < kPaintedShare * live.sentInWindow) {
+            std::printf("the preview painted fewer than %.0f%% of the pictures sent: no latency figure: %s\n",
+                        kPaintedShare * 100, verdict(false));
+            return 1;
+        }
         const double median = percentile(live.latencies, 0.5);
         const double p95 = percentile(live.latencies, 0.95);
         std::printf(
             "latency, camera sending a picture to the preview painting it: median %.1f ms, 95th percentile "
             "%.1f ms over %d pictures (goal: median < 50 ms, 95th < 70 ms): %s\n",
             median, p95, int(live.latencies.size()), verdict(median < 50 && p95 < 70));
+        if (!(median < 50 && p95 < 70))
+            status = 1;
         const qint64 wait = main_widget::kAppStartMs;
         std::printf(
             "start-up, main window made to the first live picture painted: %lld ms; of it the main "
@@ -422,6 +512,6 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     if (!parser.isSet(noMemory))
-        return measureMemory(minutes);
-    return 0;
+        status = std::max(status, measureMemory(minutes, parser.value(profilerOption)));
+    return status;
 }

@@ -1,4 +1,5 @@
 // remote_ui_a: the main user-interface program of the remote.
+#include "allocator_limits.h"
 #include "main_widget.h"
 #include "program_font.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before the first thread: the live picture runs for hours.
+    ombra::player::applyAllocatorLimits();
     QApplication app(argc, argv);
     // The window lives on the stack: it goes before the application does.
     main_widget window;

@@ -1,5 +1,6 @@
 // remote_ui_b: the second user-interface program of the remote, on its
 // 320x240 screen with the three keys.
+#include "allocator_limits.h"
 #include "desktop_input.h"
 #include "main_widget.h"
 #include "platform.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before the first thread: the live picture runs for hours.
+    ombra::player::applyAllocatorLimits();
     QApplication app(argc, argv);
     // The window lives on the stack: it goes before the application does.
     MainWidget window;
