@@ -83,7 +83,10 @@ bool commserver_hero4::isExchangeOpen() const
 
 QString commserver_hero4::requestLine() const
 {
-    return redactRequest(m_request.section(QLatin1Char('\r'), 0, 0));
+    constexpr int kLoggedChars = 256;
+    const int end = m_request.indexOf(QLatin1Char('\r'));
+    return loggableReply(m_request.left(end < 0 ? kLoggedChars + 1 : qMin(end, kLoggedChars + 1)).toUtf8(),
+                         kLoggedChars);
 }
 
 void commserver_hero4::takeArrived()
