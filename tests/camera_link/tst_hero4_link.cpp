@@ -315,11 +315,12 @@ void tst_hero4_link::unsentCommandIsTold()
 void tst_hero4_link::closingDoesNotWait()
 {
     // A camera that does not read: a request larger than the connection
-    // holds is still being sent when a newer command cuts its exchange
-    // short.  The close must not hold up the GUI thread until the camera
-    // reads (the camera here needs the GUI thread to read at all): the
-    // older request still goes out whole and its connection closes
-    // cleanly, while the newer command runs on a connection of its own.
+    // holds is still being sent when the engine resets the link.  The close
+    // must not hold up the GUI thread until the camera reads (the camera
+    // here needs the GUI thread to read at all): the request still goes
+    // out whole and its connection closes cleanly, while the next poll runs
+    // on a connection of its own and is not disturbed by the old one's end.
+    // Polls only, which have no time-out of their own.
     TestRoot root;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
@@ -327,8 +328,7 @@ void tst_hero4_link::closingDoesNotWait()
     commserver_hero4 link;
     Spies spies(link);
 
-    const QString big =
-        QStringLiteral("http://10.5.5.9/gp/gpControl/command/") + QString(12 << 20, QLatin1Char('x'));
+    const QString big = kStatus + QStringLiteral("?pad=") + QString(8 << 20, QLatin1Char('x'));
     const qint64 bigSize = commserver_hero4::requestText(big).size();
     link.processhttpcomm(big);
     QTcpSocket* first = nullptr;
@@ -340,8 +340,10 @@ void tst_hero4_link::closingDoesNotWait()
         return first && first->bytesAvailable() > 0;
     }));
 
-    link.processhttpcomm(kShutterOff);
-    QVERIFY(link.isCommandOpen());
+    link.setServerAbort();
+    QVERIFY(!link.isExchangeOpen());
+    link.processhttpcomm(kStatus);
+    QVERIFY(link.isExchangeOpen());
 
     first->setReadBufferSize(0);
     qint64 received = 0;
@@ -351,10 +353,9 @@ void tst_hero4_link::closingDoesNotWait()
     }));
     received += first->readAll().size();
     QCOMPARE(received, bigSize);
-    QCOMPARE(spies.error.size(), 0);
 
     // The older connection's end did not touch the newer exchange.
-    QVERIFY(link.isCommandOpen());
+    QVERIFY(link.isExchangeOpen());
     QTcpSocket* second = nullptr;
     QByteArray request;
     QVERIFY(waitFor([&] {
@@ -364,9 +365,10 @@ void tst_hero4_link::closingDoesNotWait()
             request += second->readAll();
         return request.endsWith("\r\n\r\n\r\n");
     }));
-    QCOMPARE(request, commserver_hero4::requestText(kShutterOff));
-    second->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
-    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(request, commserver_hero4::requestText(kStatus));
+    second->write(chunkedReply("200 OK", kStatusBody));
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(spies.json.first().first().toByteArray(), kStatusBody);
     QCOMPARE(spies.error.size(), 0);
     QCOMPARE(spies.off.size(), 0);
 }
