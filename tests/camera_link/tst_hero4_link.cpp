@@ -2,7 +2,8 @@
 // simulator and, for replies the simulator never gives, a scripted server:
 // the bytes of each request, the status reply with its date and the
 // power-on notice, dropped polls and commands that cut in, a command's
-// exchange left to its reply and its own time-out, closing without waiting,
+// exchange left to its reply and its own time-out (a GUI thread held past
+// that time-out included), closing without waiting,
 // the run of "500" replies that means the camera sleeps, refused looping,
 // "400" to the sleep command, framing (pieces, sizes, close, endless
 // bodies), faults, and the wake-on-LAN datagram.
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QThread>
 
 using namespace camera_link_test;
 using camera_sim::Fault;
@@ -81,6 +83,8 @@ private slots:
     void pollsDroppedWhileOpen();
     void commandCutsIn();
     void pollsLeaveCommand();
+    void heldThreadKeepsCommand_data();
+    void heldThreadKeepsCommand();
     void commandTimesOut();
     void unsentCommandIsTold();
     void closingDoesNotWait();
@@ -261,6 +265,37 @@ void tst_hero4_link::pollsLeaveCommand()
     // The next poll goes out.
     link.processhttpcomm(kStatus);
     QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+}
+
+void tst_hero4_link::heldThreadKeepsCommand_data()
+{
+    QTest::addColumn<bool>("sent");  // the hold starts once the camera has the request
+    QTest::newRow("connecting") << false;
+    QTest::newRow("awaiting the reply") << true;
+}
+
+void tst_hero4_link::heldThreadKeepsCommand()
+{
+    // The GUI thread is held longer than the command's own time-out, as a
+    // slow tool run in a slot would hold it, while the command's connection
+    // comes up or its reply comes in: when the thread runs again, what
+    // happened meanwhile counts and the command is neither lost nor sent
+    // twice.
+    QFETCH(bool, sent);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kShutterOn);
+    if (sent)
+        QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    QThread::msleep(commserver_hero4::kCommandIdleMs + 600);
+    QVERIFY(waitFor([&] { return cam.state()->isCapturing(); }));
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(targets(cam.requests()), QList<QByteArray>{"/gp/gpControl/command/shutter?p=1"});
+    QCOMPARE(spies.error.size(), 0);
 }
 
 void tst_hero4_link::commandTimesOut()

@@ -209,8 +209,8 @@ void commserver_hero4::onCommandTimeout()
     takeArrived();
     if (!m_command || m_judged || !isExchangeOpen())
         return;
-    qWarning() << "HERO4 link: no reply from the camera for" << kCommandIdleMs
-               << "ms, command given up:" << requestLine();
+    qWarning() << "HERO4 link: command given up," << (m_written ? "no reply" : "no connection")
+               << "from the camera within" << kCommandIdleMs << "ms:" << requestLine();
     closeExchange(nullptr);
     emit error(QAbstractSocket::SocketTimeoutError);
 }
