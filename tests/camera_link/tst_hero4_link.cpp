@@ -278,23 +278,30 @@ void tst_hero4_link::heldThreadKeepsCommand()
 {
     // The GUI thread is held longer than the command's own time-out, as a
     // slow tool run in a slot would hold it, while the command's connection
-    // comes up or its reply comes in: when the thread runs again, what
-    // happened meanwhile counts and the command is neither lost nor sent
-    // twice.
+    // comes up or its reply comes in; meanwhile the engine's status polls
+    // pile up in the thread's queue, more of them than would close a
+    // hanging poll's exchange.  When the thread runs again, what happened
+    // meanwhile counts: the command is neither lost nor sent twice, and
+    // nothing is reported as failed.
     QFETCH(bool, sent);
     TestRoot root;
     SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
     QVERIFY(cam.start());
     commserver_hero4 link;
     Spies spies(link);
+    const QByteArray command("/gp/gpControl/command/shutter?p=1");
+    auto commandsSent = [&] { return targets(cam.requests()).count(command); };
 
     link.processhttpcomm(kShutterOn);
     if (sent)
-        QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+        QVERIFY(waitFor([&] { return commandsSent() == 1; }));
+    for (int i = 0; i < 2 * (kDropLimit + 1); ++i)
+        QVERIFY(QMetaObject::invokeMethod(&link, "processhttpcomm", Qt::QueuedConnection,
+                                          Q_ARG(QString, kStatus)));
     QThread::msleep(commserver_hero4::kCommandIdleMs + 600);
     QVERIFY(waitFor([&] { return cam.state()->isCapturing(); }));
     QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
-    QCOMPARE(targets(cam.requests()), QList<QByteArray>{"/gp/gpControl/command/shutter?p=1"});
+    QCOMPARE(commandsSent(), 1);
     QCOMPARE(spies.error.size(), 0);
 }
 
