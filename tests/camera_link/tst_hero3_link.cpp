@@ -2,14 +2,15 @@
 // simulator: replies as hexadecimal text, the identification and the date
 // apart, the waiting list and its draining by polls, power requests that
 // cut in, the poll and identification skip counts that abort a hanging
-// reply, the busy count, failures and bounded replies, requests on the wire
-// byte for byte as the builders wrote them, and the live-stream keep-alive
-// datagram.
+// poll (never a command, never a reply that has arrived), the busy count,
+// failures and bounded replies, requests on the wire byte for byte as the
+// builders wrote them, and the live-stream keep-alive datagram.
 #include "camera_link_support.h"
 #include "commserver.h"
 #include "sim_clock.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QUdpSocket>
 
 using namespace camera_link_test;
@@ -74,6 +75,10 @@ private slots:
     void powerCutsIn();
     void ninthSkippedPollAborts();
     void fifthSkippedIdentificationAborts();
+    void skipsLeaveCommand_data();
+    void skipsLeaveCommand();
+    void arrivedReplyBeatsSkips_data();
+    void arrivedReplyBeatsSkips();
     void busyCountTellsScreens();
     void failures_data();
     void failures();
@@ -258,16 +263,23 @@ void tst_hero3_link::ninthSkippedPollAborts()
     QCOMPARE(spies.fail.size(), 0);
     QCOMPARE(link.waiting().size(), 1);
 
+    // The ninth gives the hanging poll up; the command still waits.
     link.processhttpcomm(kSe);
     QCOMPARE(link.pollSkips(), 0);
     QCOMPARE(spies.fail.size(), 1);
-    QVERIFY(link.waiting().isEmpty());
+    QCOMPARE(spies.fail.first().first().toString(), kSx);
+    QCOMPARE(link.waiting(), QList<QString>{kVideoMode});
     QVERIFY(waitFor([&] { return !link.isBusy(); }));
 
-    // With the reply gone the next poll is sent and answered.
+    // With the reply gone the next poll's slot carries the command, and the
+    // one after is sent and answered.
     QVERIFY(exchange(link, kSe));
-    QCOMPARE(spies.data.size(), 1);
-    QCOMPARE(cam.requests().size(), 2);
+    QCOMPARE(received(cam).last(), QStringLiteral("/camera/CM&p=%00"));
+    QVERIFY(link.waiting().isEmpty());
+    QVERIFY(exchange(link, kSe));
+    QCOMPARE(received(cam).last(), QStringLiteral("/bacpac/se"));
+    QCOMPARE(spies.data.size(), 2);
+    QCOMPARE(cam.requests().size(), 3);
 }
 
 void tst_hero3_link::fifthSkippedIdentificationAborts()
@@ -292,6 +304,119 @@ void tst_hero3_link::fifthSkippedIdentificationAborts()
     QVERIFY(waitFor([&] { return !link.isBusy(); }));
     QVERIFY(exchange(link, kCv));
     QCOMPARE(spies.init.size(), 1);
+}
+
+void tst_hero3_link::skipsLeaveCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<int>("skips");
+    QTest::newRow("command, polls") << kVideoMode << kSe << 2 * 9;
+    QTest::newRow("command, identification") << kVideoMode << kCv << 2 * 5;
+    QTest::newRow("power, polls") << kPowerOff << kSx << 2 * 9;
+}
+
+void tst_hero3_link::skipsLeaveCommand()
+{
+    // A command's reply is left to the camera and the network layer's
+    // time-out: after the GUI thread was held, the polls queued behind the
+    // command are handled before its connection is even up.
+    QFETCH(QString, command);
+    QFETCH(QString, skipped);
+    QFETCH(int, skips);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1));
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(command);
+    for (int i = 0; i < skips; ++i)
+        link.processhttpcomm(skipped);
+    QVERIFY(link.isBusy());
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    for (int i = 0; i < skips; ++i)
+        link.processhttpcomm(skipped);
+    QVERIFY(link.isBusy());
+    QCOMPARE(spies.fail.size(), 0);
+    QCOMPARE(received(cam), QStringList{command.mid(15).replace(kTail, QString())});
+
+    link.setServerAbort();
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(spies.fail.first().first().toString(), command);
+}
+
+void tst_hero3_link::arrivedReplyBeatsSkips_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<int>("skips");
+    QTest::newRow("poll") << kSx << kSe << 9;
+    QTest::newRow("identification") << kCv << kCv << 5;
+}
+
+void tst_hero3_link::arrivedReplyBeatsSkips()
+{
+    // The camera's reply arrives while the GUI thread is held; meanwhile the
+    // engine's next requests pile up, enough of them to reach the skip
+    // count's abort.  Once the thread runs again they are handled before
+    // the event loop tells the link of the reply: the reply that was there
+    // first counts, and the command among them is not lost.
+    QFETCH(QString, request);
+    QFETCH(QString, skipped);
+    QFETCH(int, skips);
+    TestRoot root;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
+    TestRoot::pointCamera({{80, server.serverPort()}});
+    Link link;
+    Spies spies(link);
+
+    link.processhttpcomm(request);
+    QTcpSocket* peer = nullptr;
+    QByteArray got;
+    QVERIFY(waitFor([&] {
+        if (!peer && server.hasPendingConnections())
+            peer = server.nextPendingConnection();
+        if (peer)
+            got += peer->readAll();
+        return got.contains("\r\n\r\n");
+    }));
+    QVERIFY(got.startsWith("GET " + request.mid(15).toLatin1() + " HTTP/1.1"));
+
+    // Held from here: the reply goes out, the requests queue up.
+    const QByteArray body("\x00\x01\xab", 3);
+    QCOMPARE(peer->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n" + body), qint64(41));
+    QVERIFY(peer->flush());
+    QVERIFY(QMetaObject::invokeMethod(&link, "processhttpcomm", Qt::QueuedConnection,
+                                      Q_ARG(QString, kVideoMode)));
+    for (int i = 0; i < skips; ++i)
+        QVERIFY(QMetaObject::invokeMethod(&link, "processhttpcomm", Qt::QueuedConnection,
+                                          Q_ARG(QString, skipped)));
+
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QCOMPARE(spies.fail.size(), 0);
+    QCOMPARE(spies.data.size() + spies.init.size(), 1);
+    if (request == kCv)
+        QCOMPARE(spies.init.first().first().toByteArray(), QByteArray("0001ab"));
+    else
+        QCOMPARE(spies.data.first().at(1).toByteArray(), QByteArray("0001ab"));
+    QCOMPARE(link.waiting(), QList<QString>{kVideoMode});
+
+    // The next slot carries the command.
+    link.processhttpcomm(skipped);
+    QTcpSocket* next = nullptr;
+    QByteArray nextRequest;
+    QVERIFY(waitFor([&] {
+        if (!next && server.hasPendingConnections())
+            next = server.nextPendingConnection();
+        if (next)
+            nextRequest += next->readAll();
+        return nextRequest.contains("\r\n\r\n");
+    }));
+    QVERIFY2(nextRequest.startsWith("GET " + kVideoMode.mid(15).toLatin1() + " HTTP/1.1"),
+             nextRequest.constData());
 }
 
 void tst_hero3_link::busyCountTellsScreens()

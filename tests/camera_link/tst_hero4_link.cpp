@@ -1,10 +1,12 @@
 // The HERO4 link over real sockets on 127.0.0.1, against the camera
 // simulator and, for replies the simulator never gives, a scripted server:
 // the bytes of each request, the status reply with its date and the
-// power-on notice, dropped polls and commands that cut in, the run of "500"
-// replies that means the camera sleeps, refused looping, "400" to the sleep
-// command, framing (pieces, sizes, close, endless bodies), faults, and the
-// wake-on-LAN datagram.
+// power-on notice, dropped polls and commands that cut in, a command's
+// exchange left to its reply and its own time-out (a GUI thread held past
+// that time-out included), closing without waiting,
+// the run of "500" replies that means the camera sleeps, refused looping,
+// "400" to the sleep command, framing (pieces, sizes, close, endless
+// bodies), faults, and the wake-on-LAN datagram.
 #include "camera_link_support.h"
 #include "commserver_hero4.h"
 #include "sim_clock.h"
@@ -12,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QThread>
 
 using namespace camera_link_test;
 using camera_sim::Fault;
@@ -28,6 +32,7 @@ constexpr int kPowerOffErrors = 4;
 
 const QString kStatus = QStringLiteral("http://10.5.5.9/gp/gpControl/status");
 const QString kShutterOn = QStringLiteral("http://10.5.5.9/gp/gpControl/command/shutter?p=1");
+const QString kShutterOff = QStringLiteral("http://10.5.5.9/gp/gpControl/command/shutter?p=0");
 const QString kSleep = QStringLiteral("http://10.5.5.9/gp/gpControl/command/system/sleep");
 
 const QByteArray kTail(
@@ -77,6 +82,12 @@ private slots:
 #endif
     void pollsDroppedWhileOpen();
     void commandCutsIn();
+    void pollsLeaveCommand();
+    void heldThreadKeepsCommand_data();
+    void heldThreadKeepsCommand();
+    void commandTimesOut();
+    void unsentCommandIsTold();
+    void closingDoesNotWait();
     void serverErrorsMeanAsleep();
     void loopingRefused();
     void badRequest_data();
@@ -225,6 +236,182 @@ void tst_hero4_link::commandCutsIn()
     QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
     QCOMPARE(spies.json.size(), 0);
     QCOMPARE(spies.on.size(), 0);
+    QCOMPARE(spies.off.size(), 0);
+}
+
+void tst_hero4_link::pollsLeaveCommand()
+{
+    // After the GUI thread was held, the command and the polls queued
+    // behind it are handled in one go, before the command's connection is
+    // even up: the pile of polls must not cut the command short.
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kShutterOn);
+    QVERIFY(link.isCommandOpen());
+    for (int i = 0; i < 3 * (kDropLimit + 1); ++i) {
+        link.processhttpcomm(kStatus);
+        QCOMPARE(link.skippedPolls(), 0);
+        QVERIFY(link.isCommandOpen());
+    }
+    QVERIFY(waitFor([&] { return cam.state()->isCapturing(); }));
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(targets(cam.requests()), QList<QByteArray>{"/gp/gpControl/command/shutter?p=1"});
+    QCOMPARE(spies.error.size(), 0);
+
+    // The next poll goes out.
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+}
+
+void tst_hero4_link::heldThreadKeepsCommand_data()
+{
+    QTest::addColumn<bool>("sent");  // the hold starts once the camera has the request
+    QTest::newRow("connecting") << false;
+    QTest::newRow("awaiting the reply") << true;
+}
+
+void tst_hero4_link::heldThreadKeepsCommand()
+{
+    // The GUI thread is held longer than the command's own time-out, as a
+    // slow tool run in a slot would hold it, while the command's connection
+    // comes up or its reply comes in; meanwhile the engine's status polls
+    // pile up in the thread's queue, more of them than would close a
+    // hanging poll's exchange.  When the thread runs again, what happened
+    // meanwhile counts: the command is neither lost nor sent twice, and
+    // nothing is reported as failed.
+    QFETCH(bool, sent);
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    Spies spies(link);
+    const QByteArray command("/gp/gpControl/command/shutter?p=1");
+    auto commandsSent = [&] { return targets(cam.requests()).count(command); };
+
+    link.processhttpcomm(kShutterOn);
+    if (sent)
+        QVERIFY(waitFor([&] { return commandsSent() == 1; }));
+    for (int i = 0; i < 2 * (kDropLimit + 1); ++i)
+        QVERIFY(QMetaObject::invokeMethod(&link, "processhttpcomm", Qt::QueuedConnection,
+                                          Q_ARG(QString, kStatus)));
+    QThread::msleep(commserver_hero4::kCommandIdleMs + 600);
+    QVERIFY(waitFor([&] { return cam.state()->isCapturing(); }));
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(commandsSent(), 1);
+    QCOMPARE(spies.error.size(), 0);
+}
+
+void tst_hero4_link::commandTimesOut()
+{
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    cam.sim()->injectFault(80, Fault::make(Fault::Stall, 1, "/gp/gpControl/command/"));
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kShutterOn);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1; }));
+    // A camera that takes a command and says nothing: polls are dropped
+    // without closing its exchange ...
+    for (int i = 0; i < 2 * (kDropLimit + 1); ++i)
+        link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), 0);
+    QVERIFY(link.isCommandOpen());
+    QCOMPARE(spies.error.size(), 0);
+    // ... until its own time-out gives it up and says so.
+    QVERIFY(waitFor([&] { return spies.error.size() == 1; }, 5 * commserver_hero4::kCommandIdleMs));
+    QCOMPARE(spies.error.first().first().value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::SocketTimeoutError);
+    QVERIFY(!link.isExchangeOpen());
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(cam.requests().size(), 2);
+}
+
+void tst_hero4_link::unsentCommandIsTold()
+{
+    // A newer command cuts an older one short; one whose connection was
+    // not even up is lost, and that is told.
+    TestRoot root;
+    SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(cam.start());
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kShutterOn);
+    link.processhttpcomm(kShutterOff);
+    QCOMPARE(spies.error.size(), 1);
+    QCOMPARE(spies.error.first().first().value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::OperationError);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 1 && !link.isExchangeOpen(); }));
+    QCOMPARE(cam.requests().first().target, QByteArray("/gp/gpControl/command/shutter?p=0"));
+    QCOMPARE(spies.error.size(), 1);
+}
+
+void tst_hero4_link::closingDoesNotWait()
+{
+    // A camera that does not read: a request larger than the connection
+    // holds is still being sent when the engine resets the link.  The close
+    // must not hold up the GUI thread until the camera reads (the camera
+    // here needs the GUI thread to read at all): the request still goes
+    // out whole and its connection closes cleanly, while the next poll runs
+    // on a connection of its own and is not disturbed by the old one's end.
+    // Polls only, which have no time-out of their own.
+    TestRoot root;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
+    TestRoot::pointCamera({{80, server.serverPort()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    const QString big = kStatus + QStringLiteral("?pad=") + QString(8 << 20, QLatin1Char('x'));
+    const qint64 bigSize = commserver_hero4::requestText(big).size();
+    link.processhttpcomm(big);
+    QTcpSocket* first = nullptr;
+    QVERIFY(waitFor([&] {
+        if (!first && server.hasPendingConnections()) {
+            first = server.nextPendingConnection();
+            first->setReadBufferSize(1);
+        }
+        return first && first->bytesAvailable() > 0;
+    }));
+
+    link.setServerAbort();
+    QVERIFY(!link.isExchangeOpen());
+    link.processhttpcomm(kStatus);
+    QVERIFY(link.isExchangeOpen());
+
+    first->setReadBufferSize(0);
+    qint64 received = 0;
+    QVERIFY(waitFor([&] {
+        received += first->readAll().size();
+        return first->state() == QAbstractSocket::UnconnectedState;
+    }));
+    received += first->readAll().size();
+    QCOMPARE(received, bigSize);
+
+    // The older connection's end did not touch the newer exchange.
+    QVERIFY(link.isExchangeOpen());
+    QTcpSocket* second = nullptr;
+    QByteArray request;
+    QVERIFY(waitFor([&] {
+        if (!second && server.hasPendingConnections())
+            second = server.nextPendingConnection();
+        if (second)
+            request += second->readAll();
+        return request.endsWith("\r\n\r\n\r\n");
+    }));
+    QCOMPARE(request, commserver_hero4::requestText(kStatus));
+    second->write(chunkedReply("200 OK", kStatusBody));
+    QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
+    QCOMPARE(spies.json.first().first().toByteArray(), kStatusBody);
+    QCOMPARE(spies.error.size(), 0);
     QCOMPARE(spies.off.size(), 0);
 }
 

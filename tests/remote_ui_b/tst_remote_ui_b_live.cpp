@@ -125,9 +125,12 @@ void tst_remote_ui_b_live::liveFromStart()
     options.password = password;
     options.liveStreams = true;
     options.streamPort = streamPort;
-    CameraSimulator sim(options);
+    // The camera is a device of its own: it answers while the program's GUI
+    // thread waits (the live-stream control waits for its reply there).
+    camera_sim::SimulatorThread simThread(options);
     QString error;
-    QVERIFY2(sim.start(&error), qPrintable(error));
+    QVERIFY2(simThread.start(&error), qPrintable(error));
+    CameraSimulator& sim = *simThread.simulator();
     QHash<quint16, quint16> ports;
     for (int cameraPort : sim.cameraPorts())
         ports.insert(quint16(cameraPort), sim.port(cameraPort));

@@ -17,7 +17,8 @@ constexpr int kShortPauseMs = 300;
 constexpr int kShortPauseMs = 200;
 #endif
 constexpr int kIdentifyPauseMs = 500;
-constexpr int kHero4PauseMs = 300;
+// The HERO4 link measures a command's time-out in this pace.
+constexpr int kHero4PauseMs = commserver_hero4::kPollIntervalMs;
 constexpr int kFullStatusPauseMs = 500;
 constexpr int kPollGateMs = 300;
 constexpr int kIdleTimerMs = 1000;

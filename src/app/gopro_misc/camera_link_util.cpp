@@ -3,7 +3,10 @@
 #include "platform.h"
 #include "request_redact.h"
 
+#include <QAbstractSocket>
 #include <QDebug>
+
+#include <poll.h>
 
 bool cameraDatagramTarget(quint16 cameraPort, QHostAddress* address, quint16* port)
 {
@@ -21,6 +24,27 @@ bool cameraDatagramTarget(quint16 cameraPort, QHostAddress* address, quint16* po
     }
     *address = host;
     *port = endpoint.port;
+    return true;
+}
+
+bool socketHasUnreadInput(const QAbstractSocket* socket)
+{
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor < 0)
+        return false;
+    pollfd entry{};
+    entry.fd = int(descriptor);
+    entry.events = POLLIN;
+    return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+bool takeArrivedInput(QAbstractSocket* socket)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState || !socketHasUnreadInput(socket))
+        return false;
+    // With input waiting this returns at once; it reads what is there and
+    // emits readyRead (or handles the close) as the event loop would.
+    socket->waitForReadyRead(0);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "camera_reply.h"
 
+#include "camera_link_util.h"
+
 #include <QList>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -282,6 +284,16 @@ void CameraReply::complete()
     if (error() != NoError)
         emit errorOccurred(error());
     emit finished();
+}
+
+void CameraReply::takeArrived()
+{
+    // Each pass takes at most the socket's read buffer; what a few passes
+    // do not finish is a reply still coming, not one that has arrived.
+    constexpr int kMaxPasses = 16;
+    pump();
+    for (int pass = 0; pass < kMaxPasses && !m_done && takeArrivedInput(m_socket); ++pass)
+        pump();
 }
 
 void CameraReply::abort()

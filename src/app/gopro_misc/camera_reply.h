@@ -86,6 +86,9 @@ public:
     static bool isSendableTarget(const QByteArray& target);
 
     void abort() override;
+    // Takes what the connection already holds, as the event loop would,
+    // without waiting: a reply that has arrived finishes now.
+    void takeArrived();
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return true; }
 

@@ -94,7 +94,7 @@ void OMBRA_HERO3_LINK::processhttpcomm(QString d)
 
     if (kind == Kind::PowerOrPreview) {
         // Power and preview always go out at once; waiting commands are lost.
-        m_waiting.clear();
+        dropWaiting("a power or preview request cut in");
         abortPending();
         m_poll_skips = 0;
         send(d);
@@ -110,15 +110,14 @@ void OMBRA_HERO3_LINK::processhttpcomm(QString d)
     switch (kind) {
         case Kind::Poll:
             if (++m_poll_skips % kPollAbortPeriod == kPollAbortAt) {
-                m_waiting.clear();
-                abortPending();
                 m_poll_skips = 0;
+                abortHanging();
             }
             return;
         case Kind::Identification:
             if (++m_poll_skips % kIdentifyAbortPeriod == kIdentifyAbortAt) {
-                setServerAbort();
                 m_poll_skips = 0;
+                abortHanging();
             }
             return;
         case Kind::PowerOrPreview:
@@ -178,11 +177,43 @@ void OMBRA_HERO3_LINK::abortPending()
     reply->deleteLater();
 }
 
+void OMBRA_HERO3_LINK::abortHanging()
+{
+    QNetworkReply* reply = m_pending_reply;
+    if (!reply || reply->isFinished())
+        return;
+    // The count says how many polls came, not how long the reply has been
+    // waited for: after the GUI thread was held, a pile of them is handled
+    // before the reply that arrived meanwhile.  What has arrived is taken
+    // first.
+    if (auto* cameraReply = qobject_cast<CameraReply*>(reply))
+        cameraReply->takeArrived();
+    if (reply != m_pending_reply || reply->isFinished())
+        return;
+    // A command's reply is not the link's to give up on: it ends with the
+    // camera's answer or the network layer's time-out, and fails visibly.
+    const Kind kind = kindOf(requestOf(reply));
+    if (kind == Kind::Command || kind == Kind::PowerOrPreview)
+        return;
+    abortPending();
+}
+
+void OMBRA_HERO3_LINK::dropWaiting(const char* why)
+{
+    if (m_waiting.isEmpty())
+        return;
+    QStringList dropped;
+    for (const QString& request : qAsConst(m_waiting))
+        dropped << redactRequest(request);
+    qDebug() << "HERO3 link:" << why << "; waiting commands dropped:" << dropped;
+    m_waiting.clear();
+}
+
 void OMBRA_HERO3_LINK::setServerAbort()
 {
     if (!m_pending_reply)
         return;
-    m_waiting.clear();
+    dropWaiting("the link was reset");
     abortPending();
 }
 

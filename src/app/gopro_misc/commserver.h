@@ -6,11 +6,16 @@
 // The engine hands it one request text at a time through processhttpcomm()
 // (a queued call from the camera thread).  At most one reply is outstanding;
 // while it is, commands wait in a list and go out one per status poll,
-// polls and identification requests are dropped (every ninth dropped poll,
-// every fifth dropped identification request aborts the outstanding reply),
-// and power and preview requests cut in at once.  Replies come back as the
-// signals below: status and command replies as lowercase hexadecimal text,
-// the identification apart, the date apart, failures as the request text.
+// polls and identification requests are dropped, and power and preview
+// requests cut in at once.  Every ninth dropped poll (every fifth dropped
+// identification request) aborts a hanging poll or identification request;
+// a command's reply is left to the camera and the network layer's time-out,
+// and the commands waiting stay, since polls that piled up while the GUI
+// thread was held say nothing about how long anything has waited.  A reply
+// that has arrived counts even when the GUI thread has not yet been told of
+// it.  Replies come back as the signals below: status and command replies
+// as lowercase hexadecimal text, the identification apart, the date apart,
+// failures as the request text.
 //
 // Request texts keep the camera's address ("http://10.5.5.9/camera/sx?t=");
 // the platform layer decides where the connection really goes.  Texts that
@@ -85,6 +90,11 @@ private:
     void send(const QString& request);
     // Aborts the outstanding reply and schedules it for deletion.
     void abortPending();
+    // The skip counts' abort: the outstanding reply, unless it has arrived
+    // or it answers a command.
+    void abortHanging();
+    // Forgets the waiting commands, saying so in the log.
+    void dropWaiting(const char* why);
     // Drops a reply that grows beyond the bound.
     void checkSize(QNetworkReply* reply);
 

@@ -6,24 +6,21 @@
 
 #include <QDebug>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace {
 
 constexpr quint16 kHttpPort = 80;
 constexpr quint16 kWakePort = 9;
-constexpr int kCloseWaitMs = 3000;
 
 // "http://10.5.5.9": what the path of a request URL follows.
 constexpr int kUrlPrefixLength = 15;
 
-// Polls that may be dropped while an exchange hangs before it is closed, and
 // "500" replies in a row that mean the camera is asleep.
 #if defined(OMBRA_VARIANT_A)
-constexpr int kPollDropLimit = 7;
 constexpr int kPowerOffErrors = 2;
 #else
-constexpr int kPollDropLimit = 5;
 constexpr int kPowerOffErrors = 4;
 #endif
 
@@ -40,13 +37,12 @@ const char* const kLoopingRefusals[] = {"/setting/6/1", "/setting/6/2", "/settin
 }  // namespace
 
 commserver_hero4::commserver_hero4(QObject* parent)
-    : QObject(parent), m_socket(new QTcpSocket(this)), m_udp_socket(new QUdpSocket(this))
+    : QObject(parent), m_udp_socket(new QUdpSocket(this)), m_command_timer(new QTimer(this))
 {
-    connect(m_socket, &QTcpSocket::connected, this, &commserver_hero4::connected);
-    connect(m_socket, &QTcpSocket::bytesWritten, this, &commserver_hero4::bytesWritten);
-    connect(m_socket, &QTcpSocket::readyRead, this, &commserver_hero4::readyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, &commserver_hero4::disconnected);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, &commserver_hero4::error);
+    m_socket = makeSocket();
+    m_command_timer->setSingleShot(true);
+    m_command_timer->setInterval(kCommandIdleMs);
+    connect(m_command_timer, &QTimer::timeout, this, &commserver_hero4::onCommandTimeout);
 }
 
 commserver_hero4::~commserver_hero4()
@@ -57,9 +53,25 @@ commserver_hero4::~commserver_hero4()
     delete m_udp_socket;
 }
 
+QTcpSocket* commserver_hero4::makeSocket()
+{
+    auto* socket = new QTcpSocket(this);
+    connect(socket, &QTcpSocket::connected, this, &commserver_hero4::connected);
+    connect(socket, &QTcpSocket::bytesWritten, this, &commserver_hero4::bytesWritten);
+    connect(socket, &QTcpSocket::readyRead, this, &commserver_hero4::readyRead);
+    connect(socket, &QTcpSocket::disconnected, this, &commserver_hero4::disconnected);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &commserver_hero4::error);
+    return socket;
+}
+
 QByteArray commserver_hero4::requestText(const QString& url)
 {
     return "GET " + url.mid(kUrlPrefixLength).toUtf8() + kRequestTail;
+}
+
+bool commserver_hero4::isStatusPoll(const QString& url)
+{
+    return url.contains(QLatin1String("gp/gpControl/status"));
 }
 
 bool commserver_hero4::isExchangeOpen() const
@@ -69,42 +81,95 @@ bool commserver_hero4::isExchangeOpen() const
            state == QAbstractSocket::ConnectedState;
 }
 
+QString commserver_hero4::requestLine() const
+{
+    constexpr int kLoggedChars = 256;
+    const int end = m_request.indexOf(QLatin1Char('\r'));
+    return loggableReply(m_request.left(end < 0 ? kLoggedChars + 1 : qMin(end, kLoggedChars + 1)).toUtf8(),
+                         kLoggedChars);
+}
+
+void commserver_hero4::takeArrived()
+{
+    if (!m_judged)
+        takeArrivedInput(m_socket);
+}
+
 void commserver_hero4::processhttpcomm(QString d)
 {
+    // A reply that came in while the GUI thread was busy elsewhere ends its
+    // exchange before this request is weighed against it.
+    takeArrived();
     if (isExchangeOpen()) {
-        if (d.contains(QLatin1String("gp/gpControl/status"))) {
-            // A status poll never queues behind a hanging exchange; a run of
-            // them closes it so that the next poll gets a new connection.
-            if (++m_skipped_polls > kPollDropLimit) {
+        if (isStatusPoll(d)) {
+            // A status poll never queues behind an open exchange.  A run of
+            // them closes a hanging poll's exchange so that the next poll
+            // gets a new connection; a command's exchange is left to its
+            // reply and its own time-out.
+            if (!m_command && ++m_skipped_polls > kPollDropLimit) {
                 m_skipped_polls = 0;
-                closeExchange();
+                closeExchange(nullptr);
             }
             return;
         }
         // Commands are never dropped: they cut the open exchange short.
-        closeExchange();
+        closeExchange("a newer command came");
     }
     send(d);
 }
 
-void commserver_hero4::closeExchange()
+void commserver_hero4::closeExchange(const char* why)
 {
+    m_command_timer->stop();
+    if (m_command && !m_judged && why) {
+        // A command whose request never went out is lost: say so.  One that
+        // went out has reached the camera; only its reply goes unread.
+        if (!m_written) {
+            qWarning() << "HERO4 link: command not sent," << why << ":" << requestLine();
+            emit error(QAbstractSocket::OperationError);
+        } else {
+            qDebug() << "HERO4 link: reply not awaited," << why << ":" << requestLine();
+        }
+    }
     m_judged = true;  // whatever still arrives belongs to no request
+    m_command = false;
 #if defined(OMBRA_VARIANT_A)
     qDebug() << "abort command!!";
 #endif
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->disconnectFromHost();
+    switch (m_socket->state()) {
+        case QAbstractSocket::UnconnectedState:
+            return;
+        case QAbstractSocket::ConnectedState:
+            m_socket->disconnectFromHost();
 #if defined(OMBRA_VARIANT_A)
-        qDebug() << "waitForDisconnected";
+            qDebug() << "waitForDisconnected";
 #endif
-        if (m_socket->state() != QAbstractSocket::UnconnectedState)
-            m_socket->waitForDisconnected(kCloseWaitMs);
+            // Request bytes still unsent keep it closing: it finishes on its
+            // own while the next exchange opens a connection of its own.
+            if (m_socket->state() == QAbstractSocket::ClosingState)
+                retireSocket();
+            return;
+        case QAbstractSocket::ClosingState:
+            retireSocket();
+            return;
+        default:
+            // A connection still being set up is dropped at once, so that the
+            // next request can open a new one.
+            m_socket->abort();
+            return;
     }
-    // A connection still being set up (or one that would not close) is
-    // dropped at once, so that the next request can open a new one.
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
-        m_socket->abort();
+}
+
+void commserver_hero4::retireSocket()
+{
+    QTcpSocket* old = m_socket;
+    disconnect(old, nullptr, this, nullptr);
+    connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
+    QTimer::singleShot(kCloseWaitMs, old, [old] {
+        old->abort();
+        old->deleteLater();
+    });
+    m_socket = makeSocket();
 }
 
 void commserver_hero4::setServerAbort()
@@ -113,7 +178,7 @@ void commserver_hero4::setServerAbort()
     qDebug() << "setServerAbort";
 #endif
     if (isExchangeOpen())
-        closeExchange();
+        closeExchange("the link was reset");
 }
 
 void commserver_hero4::send(const QString& url)
@@ -125,10 +190,29 @@ void commserver_hero4::send(const QString& url)
         qWarning() << "HERO4 link:" << endpoint.why;
         return;
     }
+    // A connection still sending its last request closes on its own.
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        retireSocket();
+    m_command = !isStatusPoll(url);
+    m_written = false;
     m_judged = false;
     m_reply.clear();
     m_parsed.reset();
     m_socket->connectToHost(endpoint.host, endpoint.port);
+    if (m_command)
+        m_command_timer->start();
+}
+
+void commserver_hero4::onCommandTimeout()
+{
+    // A reply that arrived while the GUI thread was held counts.
+    takeArrived();
+    if (!m_command || m_judged || !isExchangeOpen())
+        return;
+    qWarning() << "HERO4 link: command given up," << (m_written ? "no reply" : "no connection")
+               << "from the camera within" << kCommandIdleMs << "ms:" << requestLine();
+    closeExchange(nullptr);
+    emit error(QAbstractSocket::SocketTimeoutError);
 }
 
 void commserver_hero4::connected()
@@ -137,6 +221,12 @@ void commserver_hero4::connected()
     m_parsed.reset();
     m_judged = false;
     m_socket->write(m_request.toUtf8());
+    // Sent now rather than at the event loop's next pass, which a busy GUI
+    // thread may reach late.
+    m_socket->flush();
+    m_written = true;
+    if (m_command)
+        m_command_timer->start();
 }
 
 void commserver_hero4::bytesWritten(qint64) {}
@@ -146,9 +236,11 @@ void commserver_hero4::readyRead()
     const QByteArray bytes = m_socket->readAll();
     if (m_judged || bytes.isEmpty())
         return;
+    if (m_command)
+        m_command_timer->start();
     if (m_reply.size() + bytes.size() > kMaxReplyBytes) {
         qWarning() << "HERO4 link: reply too large, dropped";
-        closeExchange();
+        closeExchange(nullptr);
         return;
     }
     m_reply += bytes;
@@ -158,7 +250,7 @@ void commserver_hero4::readyRead()
             break;
         case Hero4Reply::Failed:
             qWarning() << "HERO4 link: reply dropped:" << m_parsed.failure();
-            closeExchange();
+            closeExchange(nullptr);
             break;
         case Hero4Reply::Incomplete:
             break;
@@ -169,6 +261,7 @@ void commserver_hero4::disconnected()
 {
     if (m_socket->bytesAvailable() > 0)
         readyRead();
+    m_command_timer->stop();
     if (m_judged)
         return;
     // The camera closed the connection: that ends a body sent without a
@@ -185,6 +278,7 @@ void commserver_hero4::disconnected()
 void commserver_hero4::judge()
 {
     m_judged = true;
+    m_command_timer->stop();
     const int status = m_parsed.statusCode();
 
     if (status == 200) {
@@ -238,8 +332,7 @@ void commserver_hero4::judge()
     }
 
     // Any other reply ends the exchange and says nothing about the camera.
-    qDebug() << "HERO4 link: reply" << status << "to"
-             << redactRequest(m_request.section(QLatin1Char('\r'), 0, 0));
+    qDebug() << "HERO4 link: reply" << status << "to" << requestLine();
     m_socket->disconnectFromHost();
 }
 

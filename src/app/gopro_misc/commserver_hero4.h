@@ -4,11 +4,23 @@
 //
 // The engine hands it one request URL at a time through processhttpcomm()
 // (a queued call from the camera thread).  While an exchange is open a
-// status poll is dropped (a run of dropped polls closes the hanging
-// connection) and a command cuts the exchange short.  A complete reply is
-// judged by its status line: 200 with a status body goes to the status
-// decoder (jsonParser) with its date, a run of 500 replies means the camera
-// sleeps, 400 to the sleep command means it went to sleep.
+// status poll is dropped and a command cuts the exchange short.  A run of
+// dropped polls closes a hanging poll's exchange; a command's exchange ends
+// only with its reply, its own time-out (no byte from the camera for as long
+// as that run of polls lasts at the engine's pace) or a newer command, since
+// polls that piled up while the GUI thread was held say nothing about how
+// long the command has waited.  A command that fails is logged and reported
+// through error().  A complete reply is judged by its status line: 200 with
+// a status body goes to the status decoder (jsonParser) with its date, a run
+// of 500 replies means the camera sleeps, 400 to the sleep command means it
+// went to sleep.  A reply that has arrived counts even when the GUI thread
+// has not yet been told of it: it is taken before a request or a time-out is
+// weighed against its exchange.
+//
+// Closing never waits: a connection that still has request bytes to send
+// finishes sending them and closes on its own (at most kCloseWaitMs, then it
+// is dropped), detached from the link, while the next exchange runs on a
+// connection of its own; nothing that arrives on it reaches the link.
 //
 // Request texts keep "Host: 10.5.5.9"; the platform layer decides where the
 // connection really goes.  Replies are read as HTTP (chunked, sized or
@@ -23,6 +35,7 @@
 #include <QString>
 
 class QTcpSocket;
+class QTimer;
 class QUdpSocket;
 
 class commserver_hero4 : public QObject {
@@ -31,6 +44,22 @@ class commserver_hero4 : public QObject {
 public:
     // The connection gathers at most this much (head, body and framing).
     static constexpr int kMaxReplyBytes = Hero4Reply::kMaxHeadBytes + Hero4Reply::kMaxBodyBytes + 64 * 1024;
+    // Polls that may be dropped while a poll's exchange hangs before it is
+    // closed.
+#if defined(OMBRA_VARIANT_A)
+    static constexpr int kPollDropLimit = 7;
+#else
+    static constexpr int kPollDropLimit = 5;
+#endif
+    // The engine's pace while a HERO4 is connected: one request per 300 ms.
+    static constexpr int kPollIntervalMs = 300;
+    // A command's own time-out: no byte from the camera (connecting
+    // included) for as long as the run of dropped polls that closes a
+    // hanging poll's exchange lasts at the engine's pace.
+    static constexpr int kCommandIdleMs = (kPollDropLimit + 1) * kPollIntervalMs;
+    // How long a closed connection may take to send what its request left
+    // unsent before it is dropped.
+    static constexpr int kCloseWaitMs = 3000;
 
     explicit commserver_hero4(QObject* parent = nullptr);
     ~commserver_hero4() override;
@@ -44,9 +73,20 @@ public:
     static QByteArray requestText(const QString& url);
 
     // For tests and the probe: the link's counters.
-    int serverErrorCount() const { return m_server_error_count; }
-    int skippedPolls() const { return m_skipped_polls; }
+    int serverErrorCount() const
+    {
+        return m_server_error_count;
+    }
+    int skippedPolls() const
+    {
+        return m_skipped_polls;
+    }
     bool isExchangeOpen() const;
+    // The open exchange carries a command (not a status poll).
+    bool isCommandOpen() const
+    {
+        return isExchangeOpen() && m_command;
+    }
 
     // A status reply has been taken since the last power-off report.
     bool m_power_on_seen = false;
@@ -75,16 +115,31 @@ public slots:
     void downloadProgress(qint64 recv, qint64 total);
 
 private:
+    static bool isStatusPoll(const QString& url);
+    QTcpSocket* makeSocket();
+    // Takes what the open exchange's connection already holds, as the
+    // event loop would, without waiting.
+    void takeArrived();
     // Closes an open exchange before a command, after a run of dropped
-    // polls and on setServerAbort().
-    void closeExchange();
+    // polls, at a command's time-out and on setServerAbort().  `why` tells
+    // a command cut short before its reply.
+    void closeExchange(const char* why);
+    // Leaves a connection that is still sending to close on its own and
+    // gives the link a new one.
+    void retireSocket();
+    void onCommandTimeout();
+    // The request line of the current request, secrets masked, for the log.
+    QString requestLine() const;
     void send(const QString& url);
     // A whole reply arrived: what it means.
     void judge();
     void reportPowerOff();
 
-    QTcpSocket* m_socket;
+    QTcpSocket* m_socket;  // the current exchange's connection
     QUdpSocket* m_udp_socket;
+    QTimer* m_command_timer;
+    bool m_command = false;  // the current exchange carries a command
+    bool m_written = false;  // and its request has been written
     QString m_request;
     QByteArray m_reply;
     Hero4Reply m_parsed;
