@@ -288,11 +288,15 @@ public:
     StopLater(thumbnaildata* catalogue, int ms)
         : m_thread([this, catalogue, ms] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_dismissed; }))
+              if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_dismissed; })) {
+                  m_fired = true;
                   catalogue->requestStop();
+              }
           })
     {
     }
+    // The read did not end by itself: the stop ended it.
+    bool fired() const { return m_fired; }
     ~StopLater()
     {
         {
@@ -307,6 +311,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_dismissed = false;
+    std::atomic<bool> m_fired{false};
     std::thread m_thread;
 };
 
@@ -351,6 +356,8 @@ private slots:
     void cameraUnreachable();
     void sampleCard();
     void listSizeBound();
+    void listReadEndsAtItsBound_data();
+    void listReadEndsAtItsBound();
     void listHostilePeers_data();
     void listHostilePeers();
     void listReadStops();
@@ -593,6 +600,50 @@ void TestMediaCatalogue::listSizeBound()
     QVERIFY(level->total_file > 0);
 }
 
+// The size bound holds to the byte, and ends the read: a list padded to
+// the bound is read whole, one padded a byte past it is refused, and a
+// camera that keeps sending after its list is cut off at the bound, long
+// before the silence or the deadline (a minute and more) would end the
+// read.
+void TestMediaCatalogue::listReadEndsAtItsBound_data()
+{
+    QTest::addColumn<qint64>("padTo");  // the reply's size in all; -1: blanks without end
+    QTest::addColumn<bool>("pages");
+    const qint64 bound = 64 * 1024;
+    QTest::newRow("padded to the bound") << bound << true;
+    QTest::newRow("padded a byte past the bound") << bound + 1 << false;
+    QTest::newRow("padded without end") << qint64(-1) << false;
+}
+
+void TestMediaCatalogue::listReadEndsAtItsBound()
+{
+    QFETCH(qint64, padTo);
+    QFETCH(bool, pages);
+    QVERIFY(startSim(kHero4));
+    const Card c = fillCard(card());
+    Fault pad = Fault::make(Fault::Pad, -1, "//gp/gpMediaList");
+    pad.padToBytes = padTo;
+    sim()->injectFault(8080, pad);
+    thumbnaildata catalogue;
+    catalogue.setMaxListBytes(64 * 1024);
+    // The silence and the deadline are the program's own: a minute and more.
+    pageDoc* level = nullptr;
+    bool stopped = false;
+    {
+        StopLater watchdog(&catalogue, 12000);
+        level = load(catalogue);
+        stopped = watchdog.fired();
+    }
+    QVERIFY(!stopped);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, pages ? c.first.size() + c.second.size() : 0);
+    QVERIFY(!catalogue.isReadingList());
+    QCOMPARE(sim()->requests(8080).size(), 1);
+    // The camera sees the read's connection closed by the remote.
+    if (padTo < 0)
+        QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(sim()->requests(8080).at(0).connection); }));
+}
+
 // Whatever answers at the camera's address cannot hold the catalogue: the
 // list read ends at the bound, after the silence, or at its deadline, and
 // the level comes without pages.
@@ -687,6 +738,7 @@ void TestMediaCatalogue::listReadLeavesTheEventLoop()
 
     catalogue.dropRequests();
     QVERIFY(!catalogue.isReadingList());
+    QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(sim()->requests(8080).at(0).connection); }));
     settle(300);
     QCOMPARE(levels.count(), 0);
     QCOMPARE(sim()->requests(8080).size(), 1);
@@ -704,8 +756,12 @@ void TestMediaCatalogue::newerRequestReplacesTheRead()
     catalogue.slot_to_get_data(1);
     QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 1; }));
     QVERIFY(catalogue.isReadingList());
+    const int first = sim()->requests(8080).at(0).connection;
+    QVERIFY(!sim()->log()->closedByPeer(first));
     catalogue.setselIndex(0);
     catalogue.slot_to_get_data(6);
+    // The first request's connection is closed: the camera sees it go.
+    QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(first); }));
     QVERIFY(waitFor([&] { return levels.count() > 0; }));
     settle(200);
     QCOMPARE(levels.count(), 1);

@@ -59,6 +59,7 @@ private slots:
     void gallery();
     void slowListLeavesThePageFree_data();
     void slowListLeavesThePageFree();
+    void backBeforeTheReloadIsSent();
     void listWithoutPagesAskedOnce_data();
     void listWithoutPagesAskedOnce();
     void hero3SplitChapterDelete_data();
@@ -784,6 +785,40 @@ void tst_kv_thumbnail::slowListLeavesThePageFree()
     QCOMPARE(page.pages, arrived);
     QVERIFY(!page->catalogue()->isReadingList());
     QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists + 1);
+}
+
+// The back key right after a page reload was asked for, before the
+// catalogue's thread has sent the request on: the page closes, no list
+// request reaches the camera and no page arrives.  The thread is held
+// (stopped, and started again once the key is in) so that it comes to the
+// request only after the key, as it does when the key comes within its
+// second.
+void tst_kv_thumbnail::backBeforeTheReloadIsSent()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    thumbnaildata* catalogue = page->catalogue();
+    catalogue->requestStop();
+    QVERIFY(catalogue->wait(kWaitMs));
+    const int lists = camera.targets(8080, "gpMediaList").size();
+    const int arrived = page.pages;
+
+    // The camera stopped recording: the page asks for itself again.
+    page->slot_thumbnail_stop_record();
+    QCOMPARE(catalogue->getcurrState(), 6);
+    QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(page->isHidden());
+
+    catalogue->setCommandThread();
+    QVERIFY(catalogueQuiet(catalogue));
+    QCOMPARE(page.pages, arrived);
+    QVERIFY(!catalogue->isReadingList());
+    QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists);
 }
 
 // A list without pages (an empty card, or a list whose read ended at its
