@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 1:
             fuzz::answerNext(8080, answer);
-            request = thumbnaildata::deletion::split(0, QStringLiteral("100GOPRO"), QStringLiteral("GOPR0002.MP4"));
+            request =
+                thumbnaildata::deletion::split(0, QStringLiteral("100GOPRO"), QStringLiteral("GOPR0002.MP4"));
             break;
         default:
             fuzz::answerNext(80, answer);

@@ -1802,7 +1802,8 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
     int reports = 0;
     const thumbnaildata::deletion request =
         split ? thumbnaildata::deletion::split(0, kFolder, "GP010003.MP4")
-              : thumbnaildata::deletion::file(model == kHero4 ? 1 : 0, kPassword.toUtf8(), kFolder, "GOPR0001.JPG");
+              : thumbnaildata::deletion::file(model == kHero4 ? 1 : 0, kPassword.toUtf8(), kFolder,
+                                              "GOPR0001.JPG");
     catalogue.deleteFiles({request}, &context, [&](const QVector<int>& r) {
         results = r;
         ++reports;

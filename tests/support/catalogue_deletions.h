@@ -34,7 +34,8 @@ inline QVector<int> runDeletions(thumbnaildata& catalogue, const QVector<thumbna
 inline int delFile(thumbnaildata& catalogue, int model, const QByteArray& password, const QString& folder,
                    const QString& file)
 {
-    return runDeletions(catalogue, {thumbnaildata::deletion::file(model, password, folder, file)}).value(0, -2);
+    return runDeletions(catalogue, {thumbnaildata::deletion::file(model, password, folder, file)})
+        .value(0, -2);
 }
 
 // delSplit's result (0 or -1), or -2 when no report came.

@@ -148,7 +148,8 @@ void tst_wifi_connect::nameBeforeANulByteIsNew()
     QVERIFY(m_root->writeFile(kConfPath, confWith({"GP1"}) +
                                              "\nnetwork={\n\tssid=61620063\n\tpsk=\"saved-key-2\"\n}\n"
                                              "\nnetwork={\n\tssid=616200\n\tpsk=\"saved-key-3\"\n}\n"));
-    writeToolFile("reply.list", QByteArray(kListHead) + "0\tGP1\tany\t\n4\tab\\x00c\tany\t\n5\tab\\x00\tany\t");
+    writeToolFile("reply.list",
+                  QByteArray(kListHead) + "0\tGP1\tany\t\n4\tab\\x00c\tany\t\n5\tab\\x00\tany\t");
     m_wifi->m_ssid = QStringLiteral("ab");
     m_wifi->m_password = QStringLiteral("secret12");
     QCOMPARE(m_wifi->connectWifi(10), -1);

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-
 const char* const msg_popup::kVersion = "1.3.0";
 const char* const msg_popup::kBuild = "574";
 
@@ -423,10 +422,10 @@ struct msg_popup::delete_plan {
 void msg_popup::file_delete_single(int i, delete_plan& plan)
 {
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
-    plan.add(thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0,
-                                           selection.camera_password.toUtf8(), entry(selection.folders, i),
-                                           entry(selection.names, i)),
-             true);
+    plan.add(
+        thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
+                                      entry(selection.folders, i), entry(selection.names, i)),
+        true);
 }
 
 void msg_popup::file_delete_split(int i, delete_plan& plan)
@@ -447,9 +446,10 @@ void msg_popup::file_delete_group(int i, int j, delete_plan& plan)
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
     // The group's member files, in group order (the entry's group list).
     const QString file = i >= 0 && i < kMediaPageEntries ? selection.missing[i].value(j) : QString();
-    plan.add(thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0,
-                                           selection.camera_password.toUtf8(), entry(selection.folders, i), file),
-             true);
+    plan.add(
+        thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
+                                      entry(selection.folders, i), file),
+        true);
 }
 
 void msg_popup::slot_file_delete()

@@ -331,12 +331,12 @@ void kv_playback::playback_file_delete()
     }
     // The keys do nothing until the camera has answered.
     m_deleting = true;
-    m_thumbnaildata->deleteFiles(
-        {thumbnaildata::deletion::file(m_info.m_isHero4, m_info.m_camPassword.toUtf8(), m_info.m_folder, name)},
-        this, [this](const QVector<int>& results) {
-            m_deleting = false;
-            memberDeleted(results.value(0, -1));
-        });
+    m_thumbnaildata->deleteFiles({thumbnaildata::deletion::file(
+                                     m_info.m_isHero4, m_info.m_camPassword.toUtf8(), m_info.m_folder, name)},
+                                 this, [this](const QVector<int>& results) {
+                                     m_deleting = false;
+                                     memberDeleted(results.value(0, -1));
+                                 });
 }
 
 void kv_playback::memberDeleted(int result)

@@ -670,13 +670,13 @@ void kv_thumbnail::slot_thumbnail_file_delete()
         return;
     }
     const mediaEntry& entry = m_media.entry[row];
-    m_thumbnaildata->deleteFiles(
-        {thumbnaildata::deletion::file(m_isHero4, m_camPassword.toUtf8(), entry.media_folder, entry.media_name)},
-        this, [this](const QVector<int>& results) {
-            if (results.value(0, -1) < 0)
-                qDebug() << "kv_thumbnail::slot_thumbnail_file_delete:error";
-            deleteEnded(results.value(0, -1) >= 0);
-        });
+    m_thumbnaildata->deleteFiles({thumbnaildata::deletion::file(m_isHero4, m_camPassword.toUtf8(),
+                                                                entry.media_folder, entry.media_name)},
+                                 this, [this](const QVector<int>& results) {
+                                     if (results.value(0, -1) < 0)
+                                         qDebug() << "kv_thumbnail::slot_thumbnail_file_delete:error";
+                                     deleteEnded(results.value(0, -1) >= 0);
+                                 });
 }
 
 void kv_thumbnail::slot_thumbnail_split_delete()

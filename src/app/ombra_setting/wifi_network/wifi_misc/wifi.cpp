@@ -272,11 +272,11 @@ void wifi::onCheckAP()
     const quint64 epoch = m_linkEpoch;
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this, process] { releaseCheck(process); });
-    const QMetaObject::Connection report =
-        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process, epoch] {
+    const QMetaObject::Connection report = connect(
+        process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process, epoch] {
             const QByteArray output = process->readAllStandardOutput();
             if (epoch != m_linkEpoch) {
-                // Begun before the manager moved on: it tells nothing of now.
+            // Begun before the manager moved on: it tells nothing of now.
 #if defined(OMBRA_VARIANT_A)
                 WIFI_LOG << "status of an earlier link dropped";
 #endif

@@ -152,7 +152,10 @@ public:
     }
     // How long the association check's wpa_cli may take before it is
     // killed; tests lengthen it to act while a check runs.
-    void setCheckWaitMs(int ms) { m_checkWaitMs = ms; }
+    void setCheckWaitMs(int ms)
+    {
+        m_checkWaitMs = ms;
+    }
 
     wifi_info_s m_apInfo[kApCount];
     QTimer* m_scanTimer;
@@ -244,7 +247,10 @@ private:
     void releaseCheck(QProcess* process);
     // The manager moves on (a join, a disconnection, the watch stopped): a
     // check begun before reports nothing.
-    void moveOn() { ++m_linkEpoch; }
+    void moveOn()
+    {
+        ++m_linkEpoch;
+    }
     QProcess* m_checkProcess = nullptr;  // the association check running
     quint64 m_linkEpoch = 0;
     int m_checkWaitMs = kCheckWaitMs;
