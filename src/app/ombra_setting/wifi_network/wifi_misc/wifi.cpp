@@ -275,8 +275,8 @@ void wifi::onCheckAP()
     const QMetaObject::Connection report = connect(
         process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process, epoch] {
             const QByteArray output = process->readAllStandardOutput();
+            // Begun before the manager moved on, it tells nothing of now.
             if (epoch != m_linkEpoch) {
-            // Begun before the manager moved on: it tells nothing of now.
 #if defined(OMBRA_VARIANT_A)
                 WIFI_LOG << "status of an earlier link dropped";
 #endif
