@@ -85,7 +85,7 @@ public:
     bool made() const { return m_made; }
     // Lets one waiting report go; false when none came to wait within `ms`
     // (a tool that was killed never reads).
-    bool open(int ms = 10000) const
+    bool open(int ms = waitBound(10000)) const
     {
         int fd = -1;
         auto reader = [&] {
@@ -606,7 +606,8 @@ void tst_wifi_watch::watchLeavesTheEventLoop()
 
     m_wifi->onCheckAP();
     QCOMPARE(info.count(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 10 && m_root->toolCalls("wpa_cli").size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 10 && m_root->toolCalls("wpa_cli").size() == 1; },
+                            waitBound(10000)));
     // wpa_cli has not answered: nothing is judged yet.
     QCOMPARE(info.count(), 0);
     QCOMPARE(m_wifi->m_wifiStatus, -1);
@@ -632,7 +633,7 @@ void tst_wifi_watch::watchOneCheckAtATime()
     QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
     for (int tick = 0; tick < 3; ++tick)
         m_wifi->onCheckAP();
-    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }, waitBound(10000)));
     m_wifi->onCheckAP();
     QVERIFY(gate.open());
     QVERIFY(waitIdle(*m_wifi));
@@ -670,7 +671,7 @@ void tst_wifi_watch::watchDropsWhatCameBeforeAMove()
     QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
 
     m_wifi->onCheckAP();
-    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }, waitBound(10000)));
 #if defined(OMBRA_VARIANT_B)
     wifi_network_choice choice{QStringLiteral("GP12345678"), QStringLiteral("pass-1234")};
 #endif

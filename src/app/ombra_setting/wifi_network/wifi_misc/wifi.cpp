@@ -291,7 +291,12 @@ void wifi::onCheckAP()
         releaseCheck(process);
         checkGaveNothing();
     });
-    QTimer::singleShot(m_checkWaitMs, process, [this, process, report] {
+    // The tool has the wait to start, and the wait again once started.
+    auto* wait = new QTimer(process);
+    wait->setSingleShot(true);
+    connect(process, &QProcess::started, wait, [wait] { wait->start(); });
+    wait->start(m_checkWaitMs);
+    connect(wait, &QTimer::timeout, this, [this, process, report] {
         if (process->state() == QProcess::NotRunning)
             return;
         disconnect(report);

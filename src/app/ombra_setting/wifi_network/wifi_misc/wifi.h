@@ -85,9 +85,9 @@ class wifi : public QObject {
     Q_OBJECT
 public:
     static constexpr int kApCount = 20;
-    // How long the association check's wpa_cli may take before it is
-    // killed, and how long a killed one is then waited for before the next
-    // check may begin.
+    // How long the association check's wpa_cli may take to start, and then
+    // to answer, before it is killed; and how long a killed one is then
+    // waited for before the next check may begin.
     static constexpr int kCheckWaitMs = 1000;
     static constexpr int kKilledCheckWaitMs = 1000;
 
@@ -150,8 +150,8 @@ public:
     {
         m_waitUnitMs = ms;
     }
-    // How long the association check's wpa_cli may take before it is
-    // killed; tests lengthen it to act while a check runs.
+    // The association check's wait (kCheckWaitMs); tests lengthen it to act
+    // while a check runs.
     void setCheckWaitMs(int ms)
     {
         m_checkWaitMs = ms;
