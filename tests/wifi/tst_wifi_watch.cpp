@@ -142,6 +142,7 @@ private slots:
     void watchTimeoutWritesNoHeartbeat();
     void watchLeavesTheEventLoop();
     void watchOneCheckAtATime();
+    void watchToolGetsNoInput();
     void watchDropsWhatCameBeforeAMove_data();
     void watchDropsWhatCameBeforeAMove();
     void camPowerDownAtFirstChange_data();
@@ -646,6 +647,19 @@ void tst_wifi_watch::watchOneCheckAtATime()
     QVERIFY(waitIdle(*m_wifi));
     QCOMPARE(m_root->toolCalls("wpa_cli").size(), 2);
     QCOMPARE(info.count(), 2);
+}
+
+// wpa_cli gets no input: one that reads its input to the end before it
+// reports answers, long before its wait would have it killed.
+void tst_wifi_watch::watchToolGetsNoInput()
+{
+    m_root->setToolResponder("wpa_cli", "cat >/dev/null\ncat \"${0%/*}/wpa_cli.out\"\n");
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    m_wifi->setCheckWaitMs(60000);
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    QVERIFY(checkOnce(*m_wifi));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
 }
 
 // A report that comes after the manager moved on (the watch stopped, a

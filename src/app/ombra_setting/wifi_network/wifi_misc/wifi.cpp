@@ -268,6 +268,8 @@ void wifi::onCheckAP()
         checkGaveNothing();
         return;
     }
+    // It gets no input: one that reads it ends at once.
+    process->closeWriteChannel();
     m_checkProcess = process;
     const quint64 epoch = m_linkEpoch;
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
