@@ -34,9 +34,12 @@ bool waitIdle(QObject& object)
 
 #if !defined(OMBRA_VARIANT_TESTER)
 // One association check, to its end: wpa_cli answered and was read, or was
-// killed after its wait.
-bool checkOnce(wifi& manager)
+// killed after its wait.  Tests of what a report does give the fake tool a
+// wait no loaded machine runs out of; those of the wait itself pass the
+// program's own.
+bool checkOnce(wifi& manager, int waitMs = 60000)
 {
+    manager.setCheckWaitMs(waitMs);
     manager.onCheckAP();
     return waitIdle(manager);
 }
@@ -570,7 +573,7 @@ void tst_wifi_watch::watchTimeoutWritesNoHeartbeat()
 {
     m_root->setToolResponder("wpa_cli", "exec sleep 5\n");
     QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
-    QVERIFY(checkOnce(*m_wifi));
+    QVERIFY(checkOnce(*m_wifi, wifi::kCheckWaitMs));
     QCOMPARE(info.count(), 0);
     QCOMPARE(m_root->readFile("/tmp/kv_alive"), QByteArray());
     QCOMPARE(m_wifi->m_wifiStatus, -1);
@@ -579,7 +582,7 @@ void tst_wifi_watch::watchTimeoutWritesNoHeartbeat()
     // runs: one that hangs holds no later one back.
     StatusGate gate(*m_root);
     QVERIFY(gate.made());
-    QVERIFY(checkOnce(*m_wifi));
+    QVERIFY(checkOnce(*m_wifi, wifi::kCheckWaitMs));
     QCOMPARE(info.count(), 0);
     QVERIFY(!gate.open(0));
     m_root->setToolResponder("wpa_cli", "cat \"${0%/*}/wpa_cli.out\"\n");
