@@ -217,6 +217,7 @@ private slots:
     void faults_data();
     void faults();
     void refusedConnectionsUntilCleared();
+    void padAndClosedByPeer();
     void requestLogKeepsExactBytes();
     void simulatorThreadServesBlockingClient();
     void programPrintsItsPorts();
@@ -746,6 +747,48 @@ void tst_camera_sim::refusedConnectionsUntilCleared()
     QCOMPARE(statusCode(exchange(port, hero4Request("/gp/gpControl/status")).reply), 200);
 }
 
+// Pad: the reply with blanks after it, up to a size in all and then closed,
+// or without end until the client goes away.  The log tells which
+// connections the client closed before the camera did.
+void tst_camera_sim::padAndClosedByPeer()
+{
+    CameraSimulator sim(options(QStringLiteral("GOPRO4 BLACK")));
+    QVERIFY(sim.start());
+    sim.clock()->setManual(true);  // the same Date in every reply
+    const quint16 port = sim.port(80);
+    const QByteArray request = "GET /gp/gpControl/status HTTP/1.0\r\n\r\n";
+    const Exchange normal = exchange(port, request, nullptr);
+    QVERIFY(normal.closed);
+    QVERIFY(normal.reply.startsWith("HTTP/1.0 200 OK") || normal.reply.startsWith("HTTP/1.1 200 OK"));
+
+    Fault fault = Fault::make(Fault::Pad, 1, "/gp/gpControl/status");
+    fault.padToBytes = normal.reply.size() + 1000;
+    sim.injectFault(80, fault);
+    const Exchange padded = exchange(port, request, nullptr);
+    QVERIFY(padded.closed);
+    QCOMPARE(padded.reply, normal.reply + QByteArray(1000, ' '));
+
+    sim.injectFault(80, Fault::make(Fault::Pad, 1, "/gp/gpControl/status"));
+    QTcpSocket endless;
+    QByteArray received;
+    connect(&endless, &QTcpSocket::readyRead, this, [&] { received += endless.readAll(); });
+    endless.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(waitFor([&] { return endless.state() == QAbstractSocket::ConnectedState; }));
+    endless.write(request);
+    QVERIFY(waitFor([&] { return received.size() > 1024 * 1024; }));
+    QVERIFY(received.startsWith(normal.reply));
+    QCOMPARE(received.mid(normal.reply.size()), QByteArray(received.size() - normal.reply.size(), ' '));
+    QCOMPARE(endless.state(), QAbstractSocket::ConnectedState);
+    const QList<ReceivedRequest> log = sim.requests(80);
+    QCOMPARE(log.size(), 3);
+    QVERIFY(!sim.log()->closedByPeer(log.at(2).connection));
+    endless.abort();
+    QVERIFY(waitFor([&] { return sim.log()->closedByPeer(log.at(2).connection); }));
+    // The camera closed the other two itself.
+    QVERIFY(!sim.log()->closedByPeer(log.at(0).connection));
+    QVERIFY(!sim.log()->closedByPeer(log.at(1).connection));
+}
+
 void tst_camera_sim::requestLogKeepsExactBytes()
 {
     CameraSimulator sim(options(QStringLiteral("GOPRO4 BLACK")));
@@ -933,6 +976,8 @@ void tst_camera_sim::faultSwitches_data()
     QTest::newRow("power off") << "power-off:80" << true << 80 << int(Fault::PowerOff) << QByteArray();
     QTest::newRow("trickle") << "trickle:8080:/gp/gpMediaList" << true << 8080 << int(Fault::Trickle)
                              << QByteArray("/gp/gpMediaList");
+    QTest::newRow("pad") << "pad:8080:/gp/gpMediaList" << true << 8080 << int(Fault::Pad)
+                         << QByteArray("/gp/gpMediaList");
     QTest::newRow("prefix holding a colon")
         << "stall:80:/a:b" << true << 80 << int(Fault::Stall) << QByteArray("/a:b");
     QTest::newRow("unknown kind") << "drop:80" << false << 0 << 0 << QByteArray();

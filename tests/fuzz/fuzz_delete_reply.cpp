@@ -4,6 +4,8 @@
 #include "fuzz_peer.h"
 #include "thumbnaildata.h"
 
+#include <QEventLoop>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -16,23 +18,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t how = data[0] % 3;
     const QByteArray answer(reinterpret_cast<const char*>(data + 1), int(size - 1));
 
-    int result = 0;
+    thumbnaildata::deletion request;
     switch (how) {
         case 0:
             fuzz::answerNext(8080, answer);
-            result = catalogue->delFile(1, QByteArray(), QStringLiteral("100GOPRO"),
-                                        QStringLiteral("GOPR0001.JPG"));
+            request = thumbnaildata::deletion::file(1, QByteArray(), QStringLiteral("100GOPRO"),
+                                                    QStringLiteral("GOPR0001.JPG"));
             break;
         case 1:
             fuzz::answerNext(8080, answer);
-            result = catalogue->delSplit(0, QStringLiteral("100GOPRO"), QStringLiteral("GOPR0002.MP4"));
+            request =
+                thumbnaildata::deletion::split(0, QStringLiteral("100GOPRO"), QStringLiteral("GOPR0002.MP4"));
             break;
         default:
             fuzz::answerNext(80, answer);
-            result = catalogue->delFile(0, QByteArray("pass"), QStringLiteral("100GOPRO"),
-                                        QStringLiteral("GOPR0003.JPG"));
+            request = thumbnaildata::deletion::file(0, QByteArray("pass"), QStringLiteral("100GOPRO"),
+                                                    QStringLiteral("GOPR0003.JPG"));
             break;
     }
+    // The deletion goes while the event loop runs; its one result comes
+    // from there.
+    int result = 0;
+    int reports = 0;
+    QObject context;
+    QEventLoop loop;
+    catalogue->deleteFiles({request}, &context, [&](const QVector<int>& results) {
+        result = results.value(0, 1);
+        ++reports;
+        loop.quit();
+    });
+    loop.exec();
+    if (reports != 1)
+        __builtin_trap();
     if ((result != 0 && result != -1) || !fuzz::peerWasAsked())
         __builtin_trap();
     return 0;

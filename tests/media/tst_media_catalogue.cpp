@@ -5,6 +5,7 @@
 // camera's address, and each kind of deletion with its exact request and
 // its effect on the card.  Built once per program variant.
 #include "camera_simulator.h"
+#include "catalogue_deletions.h"
 #include "file_downloader.h"
 #include "http_server.h"
 #include "media_card.h"
@@ -287,11 +288,15 @@ public:
     StopLater(thumbnaildata* catalogue, int ms)
         : m_thread([this, catalogue, ms] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_dismissed; }))
+              if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_dismissed; })) {
+                  m_fired = true;
                   catalogue->requestStop();
+              }
           })
     {
     }
+    // The read did not end by itself: the stop ended it.
+    bool fired() const { return m_fired; }
     ~StopLater()
     {
         {
@@ -306,6 +311,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_dismissed = false;
+    std::atomic<bool> m_fired{false};
     std::thread m_thread;
 };
 
@@ -350,6 +356,8 @@ private slots:
     void cameraUnreachable();
     void sampleCard();
     void listSizeBound();
+    void listReadEndsAtItsBound_data();
+    void listReadEndsAtItsBound();
     void listHostilePeers_data();
     void listHostilePeers();
     void listReadStops();
@@ -363,6 +371,8 @@ private slots:
     void delAllStartsOver();
     void threadStates();
     void threadIgnoresUnknownStates();
+    void lateDispatchesServeTheNewest_data();
+    void lateDispatchesServeTheNewest();
     void marker();
     void markerFollowsNoLink();
 
@@ -387,6 +397,9 @@ private slots:
     void splitDeleteRefused_data();
     void splitDeleteRefused();
     void deletedFilesLeaveTheList();
+    void deletionsLeaveTheEventLoop_data();
+    void deletionsLeaveTheEventLoop();
+    void deletionRunsInOrder();
 
 private:
     // Starts the simulator and points the camera at it; false (with the
@@ -587,6 +600,50 @@ void TestMediaCatalogue::listSizeBound()
     QVERIFY(level->total_file > 0);
 }
 
+// The size bound holds to the byte, and ends the read: a list padded to
+// the bound is read whole, one padded a byte past it is refused, and a
+// camera that keeps sending after its list is cut off at the bound, long
+// before the silence or the deadline (a minute and more) would end the
+// read.
+void TestMediaCatalogue::listReadEndsAtItsBound_data()
+{
+    QTest::addColumn<qint64>("padTo");  // the reply's size in all; -1: blanks without end
+    QTest::addColumn<bool>("pages");
+    const qint64 bound = 64 * 1024;
+    QTest::newRow("padded to the bound") << bound << true;
+    QTest::newRow("padded a byte past the bound") << bound + 1 << false;
+    QTest::newRow("padded without end") << qint64(-1) << false;
+}
+
+void TestMediaCatalogue::listReadEndsAtItsBound()
+{
+    QFETCH(qint64, padTo);
+    QFETCH(bool, pages);
+    QVERIFY(startSim(kHero4));
+    const Card c = fillCard(card());
+    Fault pad = Fault::make(Fault::Pad, -1, "//gp/gpMediaList");
+    pad.padToBytes = padTo;
+    sim()->injectFault(8080, pad);
+    thumbnaildata catalogue;
+    catalogue.setMaxListBytes(64 * 1024);
+    // The silence and the deadline are the program's own: a minute and more.
+    pageDoc* level = nullptr;
+    bool stopped = false;
+    {
+        StopLater watchdog(&catalogue, 12000);
+        level = load(catalogue);
+        stopped = watchdog.fired();
+    }
+    QVERIFY(!stopped);
+    QVERIFY(level);
+    QCOMPARE(level->total_file, pages ? c.first.size() + c.second.size() : 0);
+    QVERIFY(!catalogue.isReadingList());
+    QCOMPARE(sim()->requests(8080).size(), 1);
+    // The camera sees the read's connection closed by the remote.
+    if (padTo < 0)
+        QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(sim()->requests(8080).at(0).connection); }));
+}
+
 // Whatever answers at the camera's address cannot hold the catalogue: the
 // list read ends at the bound, after the silence, or at its deadline, and
 // the level comes without pages.
@@ -681,6 +738,7 @@ void TestMediaCatalogue::listReadLeavesTheEventLoop()
 
     catalogue.dropRequests();
     QVERIFY(!catalogue.isReadingList());
+    QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(sim()->requests(8080).at(0).connection); }));
     settle(300);
     QCOMPARE(levels.count(), 0);
     QCOMPARE(sim()->requests(8080).size(), 1);
@@ -698,8 +756,12 @@ void TestMediaCatalogue::newerRequestReplacesTheRead()
     catalogue.slot_to_get_data(1);
     QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 1; }));
     QVERIFY(catalogue.isReadingList());
+    const int first = sim()->requests(8080).at(0).connection;
+    QVERIFY(!sim()->log()->closedByPeer(first));
     catalogue.setselIndex(0);
     catalogue.slot_to_get_data(6);
+    // The first request's connection is closed: the camera sees it go.
+    QVERIFY(waitFor([&] { return sim()->log()->closedByPeer(first); }));
     QVERIFY(waitFor([&] { return levels.count() > 0; }));
     settle(200);
     QCOMPARE(levels.count(), 1);
@@ -893,6 +955,51 @@ void TestMediaCatalogue::threadIgnoresUnknownStates()
     settle(200);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(sim()->requests(8080).size(), 0);
+}
+
+// The GUI thread is held while the thread dispatches two requests, one
+// after the other; when it comes to them, only the newer is served: the
+// older one's page is not delivered, nor its list asked for.
+void TestMediaCatalogue::lateDispatchesServeTheNewest_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("lists");  // media-list requests the second one makes
+    QTest::newRow("list, then next page") << 1 << 3 << 0;
+    QTest::newRow("next page, then reload") << 3 << 6 << 1;
+    QTest::newRow("next page, then previous page") << 3 << 2 << 0;
+}
+
+void TestMediaCatalogue::lateDispatchesServeTheNewest()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, lists);
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    thumbnaildata catalogue;
+    QVERIFY(load(catalogue));
+    const int before = sim()->requests(8080).size();
+    QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
+    catalogue.setselIndex(0);
+    catalogue.setCommandThread();
+
+    // The event loop does not run until the thread has taken both.
+    for (int state : {first, second}) {
+        catalogue.setcurrState(state, QString());
+        QDeadlineTimer limit(kWaitMs);
+        while (catalogue.getcurrState() != 0 && !limit.hasExpired())
+            QThread::usleep(500);
+        QCOMPARE(catalogue.getcurrState(), 0);
+    }
+    QVERIFY(waitFor([&] { return levels.count() > 0; }));
+    // Two passes of the thread, and whatever they dispatched handled.
+    const quint64 from = catalogue.passes();
+    QVERIFY(waitFor([&] { return catalogue.passes() >= from + 2 && !catalogue.isReadingList(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(levels.count(), 1);
+    QCOMPARE(levels.at(0).at(0).toInt(), second);
+    QCOMPARE(sim()->requests(8080).size(), before + lists);
 }
 
 // remote_ui_b keeps /tmp/kv_player_thumbnail while it reads the list;
@@ -1531,9 +1638,9 @@ void TestMediaCatalogue::deletions()
     thumbnaildata catalogue;
     int got;
     if (operation == "file")
-        got = catalogue.delFile(hero4 ? 1 : 0, kPassword.toUtf8(), kFolder, name);
+        got = catalogue_test::delFile(catalogue, hero4 ? 1 : 0, kPassword.toUtf8(), kFolder, name);
     else
-        got = catalogue.delSplit(operation.mid(5).toInt(), kFolder, name);
+        got = catalogue_test::delSplit(catalogue, operation.mid(5).toInt(), kFolder, name);
     QCOMPARE(got, result);
 
     if (request.isEmpty()) {
@@ -1565,13 +1672,13 @@ void TestMediaCatalogue::hero3Password()
     fillCard(card());
 
     thumbnaildata catalogue;
-    QCOMPARE(catalogue.delFile(0, password.toUtf8(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(catalogue_test::delFile(catalogue, 0, password.toUtf8(), kFolder, "GOPR0001.JPG"), 0);
     QCOMPARE(targets(sim(), 80),
              QList<QByteArray>{"/camera/DF?t=p%26ss%20w%25rd%231&p=%15100GOPRO/GOPR0001.JPG"});
     QVERIFY(!card()->exists(kFolder, "GOPR0001.JPG"));
 
     // A wrong password is refused by the camera and reported.
-    QCOMPARE(catalogue.delFile(0, "wrong", kFolder, "GOPR0004.JPG"), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 0, "wrong", kFolder, "GOPR0004.JPG"), -1);
     QVERIFY(card()->exists(kFolder, "GOPR0004.JPG"));
 }
 
@@ -1584,7 +1691,7 @@ void TestMediaCatalogue::hero3DeleteTimesOut()
     sim()->injectFault(80, Fault::make(Fault::Stall, -1, "/camera/DF"));
     thumbnaildata catalogue;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
-    QCOMPARE(catalogue.delFile(0, kPassword.toUtf8(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 0, kPassword.toUtf8(), kFolder, "GOPR0001.JPG"), -1);
     QCOMPARE(sim()->requests(80).size(), 1);
 }
 
@@ -1594,8 +1701,8 @@ void TestMediaCatalogue::hero4CameraOff()
     fillCard(card());
     sim()->injectFault(8080, Fault::make(Fault::Refuse));
     thumbnaildata catalogue;
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
-    QCOMPARE(catalogue.delSplit(0, kFolder, "GP010003.MP4"), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(catalogue_test::delSplit(catalogue, 0, kFolder, "GP010003.MP4"), -1);
     QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
 }
 
@@ -1621,7 +1728,7 @@ void TestMediaCatalogue::splitDeleteRefused()
     sim()->injectFault(8080, Fault::make(Fault::Kind(fault), -1, "/gp/gpMediaOp"));
     thumbnaildata catalogue;
     for (int kind = 0; kind < 3; ++kind)
-        QCOMPARE(catalogue.delSplit(kind, kFolder, "GP010003.MP4"), -1);
+        QCOMPARE(catalogue_test::delSplit(catalogue, kind, kFolder, "GP010003.MP4"), -1);
     QCOMPARE(sim()->requests(8080).size(), 3);
     for (const char* name : {"GP010003.MP4", "GP010003.LRV", "GP010003.THM"})
         QVERIFY2(card()->exists(kFolder, name), name);
@@ -1638,10 +1745,10 @@ void TestMediaCatalogue::deletedFilesLeaveTheList()
     QVERIFY(level);
     const int before = level->total_file;
 
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "G0010004.JPG"), 0);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "G0010004.JPG"), 0);
     for (int kind = 0; kind < 3; ++kind)
-        QCOMPARE(catalogue.delSplit(kind, kFolder, "GP020003.MP4"), 0);
+        QCOMPARE(catalogue_test::delSplit(catalogue, kind, kFolder, "GP020003.MP4"), 0);
 
     catalogue.setselIndex(0);
     level = load(catalogue, 6);
@@ -1656,6 +1763,108 @@ void TestMediaCatalogue::deletedFilesLeaveTheList()
     QCOMPARE(QStringList(level->m_media.entry[burst].media_group_files),
              (QStringList{"G0010001.JPG", "G0010002.JPG", "G0010005.JPG"}));
     QCOMPARE(card()->files(kFolder).filter("GP020003").size(), 0);
+}
+
+// A camera that takes a deletion and never answers holds nothing: the run
+// returns at once, the GUI thread's timers go on while the camera has the
+// request, and the request ends after its silence (HERO4: 3000 ms) or its
+// time-out (HERO3: 5000 ms) as a failure.
+void TestMediaCatalogue::deletionsLeaveTheEventLoop_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("HERO4 file") << kHero4 << false << 8080 << QByteArray("/gp/gpControl");
+    QTest::newRow("HERO4 split chapter") << kHero4 << true << 8080 << QByteArray("/gp/gpMediaOp");
+    QTest::newRow("HERO3 file") << kHero3 << false << 80 << QByteArray("/camera/DF");
+}
+
+void TestMediaCatalogue::deletionsLeaveTheEventLoop()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, split);
+    QFETCH(int, port);
+    QFETCH(QByteArray, path);
+    QVERIFY(startSim(model));
+    fillCard(card());
+    sim()->injectFault(port, Fault::make(Fault::Stall, -1, path));
+    if (!split && model == kHero3)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+
+    thumbnaildata catalogue;
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+    QObject context;
+    QVector<int> results;
+    int reports = 0;
+    const thumbnaildata::deletion request =
+        split ? thumbnaildata::deletion::split(0, kFolder, "GP010003.MP4")
+              : thumbnaildata::deletion::file(model == kHero4 ? 1 : 0, kPassword.toUtf8(), kFolder,
+                                              "GOPR0001.JPG");
+    catalogue.deleteFiles({request}, &context, [&](const QVector<int>& r) {
+        results = r;
+        ++reports;
+    });
+    QVERIFY(catalogue.isDeleting());
+    QVERIFY(waitFor([&] { return sim()->requests(port).size() == 1; }));
+    const int from = ticks.count();
+    QVERIFY(waitFor([&] { return ticks.count() >= from + 10 || reports > 0; }));
+    // The camera still has the request.
+    QCOMPARE(reports, 0);
+    QVERIFY(catalogue.isDeleting());
+    QVERIFY(waitFor([&] { return reports > 0; }));
+    settle(100);
+    QCOMPARE(reports, 1);
+    QCOMPARE(results, QVector<int>{-1});
+    QVERIFY(!catalogue.isDeleting());
+    QCOMPARE(sim()->requests(port).size(), 1);
+}
+
+// A run's requests go one after another, in order, each on a connection of
+// its own; a second run waits for the first; a run that stops at a failure
+// sends nothing after it, and a name that is not the camera's is refused
+// without ending a run that goes on.
+void TestMediaCatalogue::deletionRunsInOrder()
+{
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    thumbnaildata catalogue;
+    using D = thumbnaildata::deletion;
+    QObject context;
+    QList<QVector<int>> reports;
+    auto collect = [&](const QVector<int>& r) { reports << r; };
+    catalogue.deleteFiles({D::split(0, kFolder, "GP010003.MP4"), D::split(1, kFolder, "GP010003.MP4"),
+                           D::split(2, kFolder, "GP010003.MP4")},
+                          &context, collect);
+    catalogue.deleteFiles({D::file(1, QByteArray(), kFolder, "GOPR0099.JPG"),
+                           D::file(1, QByteArray(), kFolder, "GOPR0001.JPG")},
+                          &context, collect, thumbnaildata::StopAtFailure);
+    catalogue.deleteFiles({D::file(1, QByteArray(), kFolder, "../GOPR0004.JPG"),
+                           D::file(1, QByteArray(), kFolder, "GOPR0004.JPG")},
+                          &context, collect);
+    QVERIFY(waitFor([&] { return reports.size() == 3; }));
+    QCOMPARE(reports.at(0), (QVector<int>{0, 0, 0}));
+    QCOMPARE(reports.at(1), QVector<int>{-1});
+    QCOMPARE(reports.at(2), (QVector<int>{-1, 0}));
+    const QList<ReceivedRequest> sent = sim()->requests(8080);
+    QList<QByteArray> order;
+    QSet<int> connections;
+    for (const ReceivedRequest& r : sent) {
+        order << r.target;
+        connections << r.connection;
+    }
+    QCOMPARE(order, (QList<QByteArray>{"/gp/gpMediaOp?p=del&f=100GOPRO/GP010003.MP4",
+                                       "/gp/gpMediaOp?p=del&f=100GOPRO/GP010003.LRV",
+                                       "/gp/gpMediaOp?p=del&f=100GOPRO/GP010003.THM",
+                                       "/gp/gpControl//command/storage/delete?p=100GOPRO/GOPR0099.JPG",
+                                       "/gp/gpControl//command/storage/delete?p=100GOPRO/GOPR0004.JPG"}));
+    QCOMPARE(connections.size(), order.size());
+    QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
+    QVERIFY(!card()->exists(kFolder, "GOPR0004.JPG"));
+    QVERIFY(!catalogue.isDeleting());
 }
 
 QTEST_GUILESS_MAIN(TestMediaCatalogue)

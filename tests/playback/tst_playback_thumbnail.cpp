@@ -56,6 +56,7 @@ private slots:
     void hugePictureRefused();
     void slowListLeavesTheScreenFree_data();
     void slowListLeavesTheScreenFree();
+    void backBeforeTheReloadIsSent();
     void refusedDeleteShowsTheFile_data();
     void refusedDeleteShowsTheFile();
 };
@@ -560,6 +561,40 @@ void tst_playback_thumbnail::slowListLeavesTheScreenFree()
     QCOMPARE(levels.count(), 0);
     QVERIFY(!rig.share()->thumbnail_data->isReadingList());
     QCOMPARE(rig.targets(QStringLiteral("gpMediaList")).size(), 1);
+}
+
+// The back key right after a page reload was asked for, before the
+// catalogue's thread has sent the request on: the grid closes, no list
+// request reaches the camera and no page arrives.  The thread is held
+// (stopped, and started again once the key is in) so that it comes to the
+// request only after the key, as it does when the key comes within its
+// second.
+void tst_playback_thumbnail::backBeforeTheReloadIsSent()
+{
+    Rig rig;
+    QVERIFY(rig.started);
+    fill_card(rig);
+    QVERIFY(rig.open_grid());
+    thumbnaildata* catalogue = rig.share()->thumbnail_data;
+    catalogue->requestStop();
+    QVERIFY(catalogue->wait(10000));
+    const int lists = rig.targets(QStringLiteral("gpMediaList")).size();
+    QSignalSpy levels(catalogue, &thumbnaildata::sig_get_folders);
+
+    // The card's state came again: the grid asks for its page again.
+    rig.grid->slot_sd_status_is_changed(1);
+    QCOMPARE(catalogue->getcurrState(), 6);
+    QVERIFY(rig.grid->loading());
+    QSignalSpy hidden(rig.grid, &playback_thumbnail::sig_hide_playback_thumbnail);
+    Bench::click(Qt::Key_D);
+    QCOMPARE(hidden.count(), 1);
+    QVERIFY(rig.grid->isHidden());
+
+    catalogue->setCommandThread();
+    QVERIFY(catalogue_quiet(catalogue));
+    QCOMPARE(levels.count(), 0);
+    QVERIFY(!catalogue->isReadingList());
+    QCOMPARE(rig.targets(QStringLiteral("gpMediaList")).size(), lists);
 }
 
 // The camera refuses to delete (the only entry of the last page): the pop-up

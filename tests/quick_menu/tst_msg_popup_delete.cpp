@@ -109,6 +109,7 @@ private slots:
     void hiddenBeforeTheDeletionBegins_data();
     void hiddenBeforeTheDeletionBegins();
     void keysWaitForTheDeletion();
+    void deletionLeavesTheEventLoop();
 };
 
 void tst_msg_popup_delete::deletions_data()
@@ -354,6 +355,33 @@ void tst_msg_popup_delete::keysWaitForTheDeletion()
     QCOMPARE(rig.sim()->requests(80).size(), 4);
     for (const QString& file : group)
         QVERIFY2(!rig.card()->exists(kFolder, file), qPrintable(file));
+}
+
+// A HERO4 camera that takes the deletion and does not answer holds
+// nothing: the GUI thread's timers go on while the camera has the request
+// and the marker stands, and after the request's wait (3000 ms of silence)
+// the pop-up reports that the camera kept the file.
+void tst_msg_popup_delete::deletionLeavesTheEventLoop()
+{
+    Bench bench;
+    Rig rig("GOPRO4 BLACK");
+    QVERIFY(rig.started);
+    rig.card()->addPhoto(kFolder, "GOPR0001.JPG");
+    rig.sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/gp/gpControl//command/storage/delete"));
+    int ticks = 0;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        if (rig.sim()->requests(8080).size() == 1 && bench.root.exists(kMarker))
+            ++ticks;
+    });
+    probe.start(20);
+    QVERIFY(rig.run(bench, DELETE_SINGLE, {Entry{"GOPR0001.JPG"}}));
+    probe.stop();
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QCOMPARE(rig.popup->popup_result, int(msg_popup::RESULT_DELETE_FAILED));
+    QCOMPARE(rig.requests(), 1);
+    QVERIFY(rig.card()->exists(kFolder, "GOPR0001.JPG"));
+    QVERIFY(!bench.root.exists(kMarker));
 }
 
 MENU_TEST_MAIN(tst_msg_popup_delete)

@@ -52,8 +52,12 @@ bool loseTheLink(Shell& shell)
 {
     QSignalSpy changed(shell->m_wifi, &wifi::onChangeWifiStatus);
     shell.writeToolFile("states", "DISCONNECTED\n");
-    for (int tick = 0; tick < 20 && changed.isEmpty(); ++tick)
+    for (int tick = 0; tick < 20 && changed.isEmpty(); ++tick) {
+        // Each check to its end: wpa_cli answered and was read.
         shell->m_wifi->onCheckAP();
+        if (!QTest::qWaitFor([&] { return shell->m_wifi->findChildren<QProcess*>().isEmpty(); }, 10000))
+            return false;
+    }
     return changed.count() == 1 && shell->m_wifi->m_wifiStatus < 0;
 }
 

@@ -53,6 +53,7 @@ private slots:
     void deleteInsideAGroup_data();
     void deleteInsideAGroup();
     void deleteDownToOneHandsOver();
+    void deleteLeavesTheViewerFree();
     void recordingAndCardCovers();
     void brokenPictures_data();
     void brokenPictures();
@@ -265,6 +266,10 @@ void tst_kv_playback::deleteInsideAGroup()
     QSignalSpy start(v.viewer.get(), &kv_playback::sig_playback_file_delete_start);
     QSignalSpy end(v.viewer.get(), &kv_playback::sig_playback_file_delete_end);
     QSignalSpy handOver(v.viewer.get(), &kv_playback::sig_playback_file_delete);
+    // What the viewer shows the moment it reports the deletion's end.
+    QPixmap shownAtEnd;
+    QObject::connect(v.viewer.get(), &kv_playback::sig_playback_file_delete_end, v.viewer.get(),
+                     [&] { shownAtEnd = v.shown(); });
 
     v->slot_playback_longkey();
     QVERIFY(v.label("delete_popup")->isVisible());
@@ -274,14 +279,15 @@ void tst_kv_playback::deleteInsideAGroup()
     QCOMPARE(v->m_deleteYes, 1);
     release(v.viewer.get(), Qt::Key_S);
     QCOMPARE(start.count(), 1);
-    QCOMPARE(end.count(), 1);
+    // The camera's answer comes while the event loop runs.
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, kWaitMs);
     QCOMPARE(handOver.count(), 0);
     QVERIFY(!camera.card()->exists(kFolder, files.at(at)));
     QCOMPARE(v->m_info.m_groupCount, 2);
     QCOMPARE(v->m_info.m_groupFiles.size(), 2);
     QCOMPARE(v->m_groupIndex, indexAfter);
     QCOMPARE(v.counter(), QString("2  of  2"));
-    QVERIFY(shows(v.shown(), MediaCard::thumbnailJpeg(kFolder, files.at(shownAfter))));
+    QVERIFY(shows(shownAtEnd, MediaCard::thumbnailJpeg(kFolder, files.at(shownAfter))));
     QVERIFY(!v.label("delete_popup")->isVisible());
     QCOMPARE(v->m_deletePopup, 0);
     QVERIFY(v.waitScreennail(files.at(shownAfter)));
@@ -294,7 +300,7 @@ void tst_kv_playback::deleteInsideAGroup()
     release(v.viewer.get(), Qt::Key_M);
     release(v.viewer.get(), Qt::Key_S);
     QCOMPARE(start.count(), 2);
-    QCOMPARE(end.count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 2, kWaitMs);
     QCOMPARE(v->m_info.m_groupCount, 2);
     QCOMPARE(v.counter(), QString("2  of  2"));
 }
@@ -312,7 +318,7 @@ void tst_kv_playback::deleteDownToOneHandsOver()
     v->slot_playback_longkey();
     release(v.viewer.get(), Qt::Key_M);
     release(v.viewer.get(), Qt::Key_S);
-    QCOMPARE(v->m_info.m_groupCount, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(v->m_info.m_groupCount, 1, kWaitMs);
     QCOMPARE(handOver.count(), 0);
     QVERIFY(v.waitReady());
     // One member left: the next confirm hands the delete to the page.
@@ -329,6 +335,52 @@ void tst_kv_playback::deleteDownToOneHandsOver()
     release(v.viewer.get(), Qt::Key_S);
     QCOMPARE(handOver.count(), 2);
     QVERIFY(camera.card()->exists(kFolder, "GOPR0010.JPG"));
+}
+
+// A camera that takes a member's deletion and does not answer holds
+// nothing: the viewer's timers go on while the camera has the request, the
+// keys do nothing until its wait (3000 ms of silence) has run out, and the
+// member, still on the card, stays.
+void tst_kv_playback::deleteLeavesTheViewerFree()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    const QStringList files = camera.card()->addGroup(kFolder, 5, 'b', 1, 3);
+    camera.sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/gp/gpControl//command/storage/delete"));
+    Viewer v;
+    openViewer(v.viewer.get(), record(v.viewer.get(), "burst", kFolder, files));
+    QVERIFY(v.waitReady());
+    QSignalSpy start(v.viewer.get(), &kv_playback::sig_playback_file_delete_start);
+    QSignalSpy end(v.viewer.get(), &kv_playback::sig_playback_file_delete_end);
+    QSignalSpy closed(v.viewer.get(), &kv_playback::sig_playback_close);
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+
+    v->slot_playback_longkey();
+    release(v.viewer.get(), Qt::Key_M);
+    release(v.viewer.get(), Qt::Key_S);
+    QCOMPARE(start.count(), 1);
+    QCOMPARE(end.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.targets(8080, "storage/delete").size() == 1, kWaitMs);
+    const int from = ticks.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= from + 10 || end.count() > 0, kWaitMs);
+    QCOMPARE(end.count(), 0);
+    for (Qt::Key key : {Qt::Key_M, Qt::Key_S, Qt::Key_D})
+        release(v.viewer.get(), key);
+    v->slot_playback_longkey();
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(v->isVisible());
+    QCOMPARE(v->m_groupIndex, 0);
+    QCOMPARE(start.count(), 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, kWaitMs);
+    QCOMPARE(camera.targets(8080, "storage/delete").size(), 1);
+    QVERIFY(camera.card()->exists(kFolder, files.at(0)));
+    QCOMPARE(v->m_info.m_groupCount, 3);
+    QCOMPARE(v->m_deletePopup, 0);
+    QVERIFY(v->isVisible());
 }
 
 void tst_kv_playback::recordingAndCardCovers()

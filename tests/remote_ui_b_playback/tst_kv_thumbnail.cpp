@@ -6,6 +6,7 @@
 // gallery gets the page, its delete pop-up and progress, its loading,
 // recording, no-media and no-card states, each checked as every gallery
 // screen is (texts whole, pictures there).
+#include "catalogue_deletions.h"
 #include "gallery_grab.h"
 #include "playback_b_support.h"
 #include "program_font.h"
@@ -48,6 +49,7 @@ private slots:
     void deleteSingleFiles();
     void deleteOnlyFileOfLastPage();
     void deleteGroup();
+    void deleteLeavesThePageFree();
     void deletePopupRefusals();
     void hero4DeleteNeedsTheCameras200();
     void emptyNameIsNeverSent();
@@ -60,6 +62,7 @@ private slots:
     void gallery();
     void slowListLeavesThePageFree_data();
     void slowListLeavesThePageFree();
+    void backBeforeTheReloadIsSent();
     void listWithoutPagesAskedOnce_data();
     void listWithoutPagesAskedOnce();
     void hero3SplitChapterDelete_data();
@@ -260,7 +263,8 @@ void tst_kv_thumbnail::deleteSingleFiles()
     const int before = page.pages;
     page.confirmDelete();
     QCOMPARE(start.count(), 1);
-    QCOMPARE(end.count(), 1);
+    // The camera's answer comes while the event loop runs.
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, kWaitMs);
     QVERIFY(!camera.card()->exists(kFolder, name));
     const int port = model == kHero4 ? 8080 : 80;
     QCOMPARE(camera.targets(port, request).size(), 1);
@@ -292,8 +296,8 @@ void tst_kv_thumbnail::deleteOnlyFileOfLastPage()
 
     before = page.pages;
     page.confirmDelete();
-    QVERIFY(!camera.card()->exists(kFolder, "GOPR0010.JPG"));
     QVERIFY(page.waitPage(before));
+    QVERIFY(!camera.card()->exists(kFolder, "GOPR0010.JPG"));
     QCOMPARE(page.counter(), QString("0001 / 0001"));
     QCOMPARE(page.row(), 8);
 
@@ -351,6 +355,52 @@ void tst_kv_thumbnail::deleteGroup()
     QCOMPARE(int(markerSeen), members.size());
 }
 
+// A camera that takes a deletion and does not answer holds nothing: the
+// page's timers go on while the camera has the request, the keys do
+// nothing until its wait (3000 ms of silence) has run out, and then the
+// page shows the file again, still on the card.
+void tst_kv_thumbnail::deleteLeavesThePageFree()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    camera.sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/gp/gpControl//command/storage/delete"));
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    walkTo(page, 1);
+    QSignalSpy start(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_start);
+    QSignalSpy end(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_end);
+    QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+
+    const int before = page.pages;
+    page.confirmDelete();
+    QCOMPARE(start.count(), 1);
+    QCOMPARE(end.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(camera.targets(8080, "storage/delete").size() == 1, kWaitMs);
+    const int from = ticks.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= from + 10 || end.count() > 0, kWaitMs);
+    QCOMPARE(end.count(), 0);
+    QVERIFY(page.label("delete_progress")->isVisible());
+    for (Qt::Key key : {Qt::Key_M, Qt::Key_S, Qt::Key_D})
+        release(page.page.get(), key);
+    page->slot_thumbnail_longkey();
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->m_deletePopup, 0);
+    QCOMPARE(page.row(), 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, kWaitMs);
+    QVERIFY(page.waitPage(before));
+    QCOMPARE(camera.targets(8080, "storage/delete").size(), 1);
+    QVERIFY(camera.card()->exists(kFolder, "GOPR0002.JPG"));
+    QCOMPARE(page.names(), (QStringList{"GOPR0001.JPG", "GOPR0002.JPG", "GOPR0003.JPG"}));
+    QCOMPARE(page.row(), 1);
+}
+
 void tst_kv_thumbnail::deletePopupRefusals()
 {
     Camera camera;
@@ -391,11 +441,11 @@ void tst_kv_thumbnail::hero4DeleteNeedsTheCameras200()
     QVERIFY(camera.started);
     camera.addPhotos(1, 3);
     thumbnaildata catalogue;
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "GOPR0001.JPG"), 0);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "GOPR0001.JPG"), -1);
     QCOMPARE(camera.targets(8080, "storage/delete?p=100GOPRO/GOPR0001.JPG").size(), 2);
     camera.sim()->injectFault(8080, Fault::make(Fault::Reply500, 1, "/gp/gpControl//command/storage/delete"));
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, "GOPR0002.JPG"), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, "GOPR0002.JPG"), -1);
     QVERIFY(camera.card()->exists(kFolder, "GOPR0002.JPG"));
 }
 
@@ -406,8 +456,8 @@ void tst_kv_thumbnail::emptyNameIsNeverSent()
     QVERIFY(camera.started);
     camera.addPhotos(1, 2);
     thumbnaildata catalogue;
-    QCOMPARE(catalogue.delFile(1, QByteArray(), kFolder, QString()), -1);
-    QCOMPARE(catalogue.delFile(0, kPassword.toUtf8(), kFolder, QString()), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 1, QByteArray(), kFolder, QString()), -1);
+    QCOMPARE(catalogue_test::delFile(catalogue, 0, kPassword.toUtf8(), kFolder, QString()), -1);
     QVERIFY(camera.targets(8080, "delete").isEmpty());
     QVERIFY(camera.targets(80, "/camera/DF").isEmpty());
 
@@ -740,6 +790,40 @@ void tst_kv_thumbnail::slowListLeavesThePageFree()
     QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists + 1);
 }
 
+// The back key right after a page reload was asked for, before the
+// catalogue's thread has sent the request on: the page closes, no list
+// request reaches the camera and no page arrives.  The thread is held
+// (stopped, and started again once the key is in) so that it comes to the
+// request only after the key, as it does when the key comes within its
+// second.
+void tst_kv_thumbnail::backBeforeTheReloadIsSent()
+{
+    Camera camera;
+    QVERIFY(camera.started);
+    camera.addPhotos(1, 3);
+    Page page(camera);
+    QVERIFY(page.openAndWait());
+    thumbnaildata* catalogue = page->catalogue();
+    catalogue->requestStop();
+    QVERIFY(catalogue->wait(kWaitMs));
+    const int lists = camera.targets(8080, "gpMediaList").size();
+    const int arrived = page.pages;
+
+    // The camera stopped recording: the page asks for itself again.
+    page->slot_thumbnail_stop_record();
+    QCOMPARE(catalogue->getcurrState(), 6);
+    QSignalSpy closed(page.page.get(), &kv_thumbnail::sig_thumbnail_close);
+    release(page.page.get(), Qt::Key_D);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(page->isHidden());
+
+    catalogue->setCommandThread();
+    QVERIFY(catalogueQuiet(catalogue));
+    QCOMPARE(page.pages, arrived);
+    QVERIFY(!catalogue->isReadingList());
+    QCOMPARE(camera.targets(8080, "gpMediaList").size(), lists);
+}
+
 // A list without pages (an empty card, or a list whose read ended at its
 // bounds with nothing readable) shows "no media" after one request: the
 // camera is not asked again for a page before the first.
@@ -823,7 +907,7 @@ void tst_kv_thumbnail::hero3SplitChapterDelete()
     const int before = page.pages;
     QSignalSpy end(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_end);
     page.confirmDelete();
-    QCOMPARE(end.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, kWaitMs);
     QCOMPARE(camera.targets(8080, "/gp/gpMediaOp"), sent);
     QVERIFY(camera.targets(80, "/camera/DF").isEmpty());
     QVERIFY(!camera.card()->exists(kFolder, chapter));

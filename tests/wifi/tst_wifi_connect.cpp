@@ -18,6 +18,7 @@ private slots:
 
     void argumentSequence_data();
     void argumentSequence();
+    void nameBeforeANulByteIsNew();
     void refusedBeforeAnyTool_data();
     void refusedBeforeAnyTool();
     void controlCharactersEscapedInLog();
@@ -137,6 +138,29 @@ void tst_wifi_connect::argumentSequence()
     QCOMPARE(m_wifi->m_newSsid, !remembered);
     QCOMPARE(m_wifi->m_wpaId, id.toInt());
     QCOMPARE(m_wifi->m_connectSsid, ssid);
+}
+
+// A remembered network whose name holds a NUL byte ("ab", 00, "c", saved
+// in hexadecimal) is not the network "ab": joining "ab" takes the road of a
+// new network, with a network of its own and the key typed.
+void tst_wifi_connect::nameBeforeANulByteIsNew()
+{
+    QVERIFY(m_root->writeFile(kConfPath, confWith({"GP1"}) +
+                                             "\nnetwork={\n\tssid=61620063\n\tpsk=\"saved-key-2\"\n}\n"
+                                             "\nnetwork={\n\tssid=616200\n\tpsk=\"saved-key-3\"\n}\n"));
+    writeToolFile("reply.list",
+                  QByteArray(kListHead) + "0\tGP1\tany\t\n4\tab\\x00c\tany\t\n5\tab\\x00\tany\t");
+    m_wifi->m_ssid = QStringLiteral("ab");
+    m_wifi->m_password = QStringLiteral("secret12");
+    QCOMPARE(m_wifi->connectWifi(10), -1);
+    QCOMPARE(outcome(), 0);
+    QVERIFY(m_wifi->m_newSsid);
+    QCOMPARE(m_wifi->m_wpaId, 3);
+    const QList<QStringList> calls = m_root->toolCalls();
+    QCOMPARE(calls.value(0), wpa({"add_network"}));
+    QVERIFY(calls.contains(wpa({"set_network", "3", "ssid", "\"ab\""})));
+    QVERIFY(!calls.contains(wpa({"list"})));
+    QCOMPARE(wpaInput(), (QStringList{"set_network 3 psk \"secret12\"", "quit"}));
 }
 
 void tst_wifi_connect::refusedBeforeAnyTool_data()

@@ -133,6 +133,21 @@ void tst_wifi_remember::rememberedIsExactMatch()
     QCOMPARE(m_wifi->getWpaId("GP1"), 0);
     QCOMPARE(m_wifi->getWpaId("GP"), -1);
 
+    // A name saved in hexadecimal that holds a NUL byte keeps every byte:
+    // it is not the shorter name before the NUL.
+    QVERIFY(m_root->writeFile(kConfPath, confWith({"GP12"}) +
+                                             "\nnetwork={\n\tssid=61620063\n\tpsk=\"saved-key-2\"\n}\n"
+                                             "\nnetwork={\n\tssid=474700\n\tpsk=\"saved-key-3\"\n}\n"));
+    QVERIFY(!m_wifi->isSsidInConf("ab"));
+    QVERIFY(!m_wifi->isSsidInConf("GG"));
+    QVERIFY(m_wifi->isSsidInConf(QString::fromLatin1("ab\0c", 4)));
+    QVERIFY(m_wifi->isSsidInConf(QString::fromLatin1("GG\0", 3)));
+    QVERIFY(m_wifi->isNewSsid2("ab"));
+    m_wifi->setSsidStateNewOrKnown("ab");
+    QVERIFY(m_wifi->m_newSsid);
+    m_wifi->setSsidStateNewOrKnown(QString::fromLatin1("ab\0c", 4));
+    QVERIFY(!m_wifi->m_newSsid);
+
     QVERIFY(QFile::remove(m_root->path(kConfPath)));
     QVERIFY(!m_wifi->isSsidInConf("GP12"));  // no configuration: every network is new
 }

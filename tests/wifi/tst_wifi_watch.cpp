@@ -13,6 +13,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if defined(OMBRA_VARIANT_A)
 #define BY_VARIANT(a, b) (a)
 #else
@@ -27,6 +31,19 @@ bool waitIdle(QObject& object)
 {
     return QTest::qWaitFor([&] { return object.findChildren<QProcess*>().isEmpty(); }, 30000);
 }
+
+#if !defined(OMBRA_VARIANT_TESTER)
+// One association check, to its end: wpa_cli answered and was read, or was
+// killed after its wait.  Tests of what a report does give the fake tool a
+// wait no loaded machine runs out of; those of the wait itself pass the
+// program's own.
+bool checkOnce(wifi& manager, int waitMs = 60000)
+{
+    manager.setCheckWaitMs(waitMs);
+    manager.onCheckAP();
+    return waitIdle(manager);
+}
+#endif
 
 QString entryText(const wifi_info_s* entry)
 {
@@ -55,6 +72,40 @@ QByteArray associatedStatus(const QString& state, const QString& ssid = "GP12345
 
 const QByteArray kNotAssociated =
     "Selected interface 'wlan0'\nwpa_state=SCANNING\naddress=00:11:22:33:44:55\n";
+
+// A wpa_cli whose plain status report (the association check's) waits
+// until the test lets it go; every other call answers at once.  Each
+// waiting report reads one line from a named pipe in the tools folder.
+class StatusGate {
+public:
+    explicit StatusGate(const TestRoot& root) : m_fifo(QDir(root.toolsDir()).filePath("status.fifo"))
+    {
+        m_made = ::mkfifo(QFile::encodeName(m_fifo).constData(), 0600) == 0;
+        root.setToolResponder("wpa_cli",
+                              "if [ \"$1\" = status ]; then read -r _ < \"${0%/*}/status.fifo\"; fi\n"
+                              "cat \"${0%/*}/wpa_cli.out\" 2>/dev/null\n");
+    }
+    bool made() const { return m_made; }
+    // Lets one waiting report go; false when none came to wait within `ms`
+    // (a tool that was killed never reads).
+    bool open(int ms = waitBound(10000)) const
+    {
+        int fd = -1;
+        auto reader = [&] {
+            fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return fd >= 0;
+        };
+        if (!reader() && !QTest::qWaitFor(reader, ms))
+            return false;
+        const bool written = ::write(fd, "\n", 1) == 1;
+        ::close(fd);
+        return written;
+    }
+
+private:
+    QString m_fifo;
+    bool m_made = false;
+};
 
 #endif
 
@@ -92,6 +143,11 @@ private slots:
     void watchLosesLinkAfterMisses();
     void watchNeedsTwoLines();
     void watchTimeoutWritesNoHeartbeat();
+    void watchLeavesTheEventLoop();
+    void watchOneCheckAtATime();
+    void watchToolGetsNoInput();
+    void watchDropsWhatCameBeforeAMove_data();
+    void watchDropsWhatCameBeforeAMove();
     void camPowerDownAtFirstChange_data();
     void camPowerDownAtFirstChange();
     void heartbeatCounts();
@@ -466,7 +522,7 @@ void tst_wifi_watch::watchLosesLinkAfterMisses()
     QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
 
     m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED", "My Cam=1"));
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(m_wifi->m_wifiStatus, 10);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toInt(), 99);
@@ -480,7 +536,7 @@ void tst_wifi_watch::watchLosesLinkAfterMisses()
     for (int i = 1; i < misses; ++i) {
         if (i == 3)
             m_root->setToolOutput("wpa_cli", kNotAssociated);
-        m_wifi->onCheckAP();
+        QVERIFY(checkOnce(*m_wifi));
         QCOMPARE(m_wifi->m_wifiStatus, 10);
         QCOMPARE(m_wifi->m_checkMiss, i);
     }
@@ -488,16 +544,16 @@ void tst_wifi_watch::watchLosesLinkAfterMisses()
     QVERIFY(m_wifi->m_currentBssid.isEmpty());
     QVERIFY(m_wifi->m_currentSsid.isEmpty());
 
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(m_wifi->m_wifiStatus, -1);
     QCOMPARE(changes.count(), 2);
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(m_wifi->m_checkMiss, misses);
     QCOMPARE(changes.count(), 2);
 
     // One good check counts as associated at once.
     m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(m_wifi->m_wifiStatus, 10);
     QCOMPARE(m_wifi->m_checkMiss, 0);
     QCOMPARE(changes.count(), 3);
@@ -507,7 +563,7 @@ void tst_wifi_watch::watchNeedsTwoLines()
 {
     QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
     m_root->setToolOutput("wpa_cli", "Failed to connect to wpa_supplicant\n");
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(info.count(), 0);
     QCOMPARE(m_wifi->m_checkMiss, 0);
     QVERIFY(!m_root->readFile("/tmp/kv_alive").isEmpty());  // the heartbeat still beats
@@ -517,10 +573,161 @@ void tst_wifi_watch::watchTimeoutWritesNoHeartbeat()
 {
     m_root->setToolResponder("wpa_cli", "exec sleep 5\n");
     QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi, wifi::kCheckWaitMs));
     QCOMPARE(info.count(), 0);
     QCOMPARE(m_root->readFile("/tmp/kv_alive"), QByteArray());
     QCOMPARE(m_wifi->m_wifiStatus, -1);
+
+    // A tool that never answers is killed as well, and then the next check
+    // runs: one that hangs holds no later one back.
+    StatusGate gate(*m_root);
+    QVERIFY(gate.made());
+    QVERIFY(checkOnce(*m_wifi, wifi::kCheckWaitMs));
+    QCOMPARE(info.count(), 0);
+    QVERIFY(!gate.open(0));
+    m_root->setToolResponder("wpa_cli", "cat \"${0%/*}/wpa_cli.out\"\n");
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    QVERIFY(checkOnce(*m_wifi));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
+    QCOMPARE(m_root->toolCalls("wpa_cli").size(), 3);
+}
+
+// The check does not hold the GUI thread while wpa_cli runs: timers tick
+// meanwhile, and the report is judged when it comes.
+void tst_wifi_watch::watchLeavesTheEventLoop()
+{
+    StatusGate gate(*m_root);
+    QVERIFY(gate.made());
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    m_wifi->setCheckWaitMs(60000);
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
+    QTimer tick;
+    tick.setInterval(20);
+    QSignalSpy ticks(&tick, &QTimer::timeout);
+    tick.start();
+
+    m_wifi->onCheckAP();
+    QCOMPARE(info.count(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return ticks.count() >= 10 && m_root->toolCalls("wpa_cli").size() == 1; },
+                            waitBound(10000)));
+    // wpa_cli has not answered: nothing is judged yet.
+    QCOMPARE(info.count(), 0);
+    QCOMPARE(m_wifi->m_wifiStatus, -1);
+    QCOMPARE(m_root->readFile("/tmp/kv_alive"), QByteArray());
+
+    QVERIFY(gate.open());
+    QVERIFY(waitIdle(*m_wifi));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
+    QVERIFY(!m_root->readFile("/tmp/kv_alive").isEmpty());
+    QCOMPARE(m_root->toolCalls("wpa_cli"), QList<QStringList>{{"status"}});
+}
+
+// While a check runs, the ticks of the watch start no other: one wpa_cli at
+// a time, one report judged.
+void tst_wifi_watch::watchOneCheckAtATime()
+{
+    StatusGate gate(*m_root);
+    QVERIFY(gate.made());
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    m_wifi->setCheckWaitMs(60000);
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    for (int tick = 0; tick < 3; ++tick)
+        m_wifi->onCheckAP();
+    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }, waitBound(10000)));
+    m_wifi->onCheckAP();
+    QVERIFY(gate.open());
+    QVERIFY(waitIdle(*m_wifi));
+    QCOMPARE(m_root->toolCalls("wpa_cli").size(), 1);
+    QCOMPARE(info.count(), 1);
+
+    // Once it has ended, the next tick checks again.
+    m_wifi->onCheckAP();
+    QVERIFY(gate.open());
+    QVERIFY(waitIdle(*m_wifi));
+    QCOMPARE(m_root->toolCalls("wpa_cli").size(), 2);
+    QCOMPARE(info.count(), 2);
+}
+
+// wpa_cli gets no input: one that reads its input to the end before it
+// reports answers, long before its wait would have it killed.
+void tst_wifi_watch::watchToolGetsNoInput()
+{
+    m_root->setToolResponder("wpa_cli", "cat >/dev/null\ncat \"${0%/*}/wpa_cli.out\"\n");
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    m_wifi->setCheckWaitMs(60000);
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    QVERIFY(checkOnce(*m_wifi));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
+}
+
+// A report that comes after the manager moved on (the watch stopped, a
+// disconnection, a new join) tells nothing of the new state: it changes
+// nothing and is not announced.  Checks begun afterwards count again.
+void tst_wifi_watch::watchDropsWhatCameBeforeAMove_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("watch stopped") << "stop";
+    QTest::newRow("disconnection") << "disconnect";
+    QTest::newRow("new join") << "join";
+}
+
+void tst_wifi_watch::watchDropsWhatCameBeforeAMove()
+{
+    QFETCH(QString, move);
+    StatusGate gate(*m_root);
+    QVERIFY(gate.made());
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    m_wifi->setCheckWaitMs(60000);
+    m_wifi->setWaitUnitMs(10);
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
+
+    m_wifi->onCheckAP();
+    QVERIFY(QTest::qWaitFor([&] { return m_root->toolCalls("wpa_cli").size() == 1; }, waitBound(10000)));
+#if defined(OMBRA_VARIANT_B)
+    wifi_network_choice choice{QStringLiteral("GP12345678"), QStringLiteral("pass-1234")};
+#endif
+    if (move == "stop") {
+        m_wifi->StopAPCheck();
+    } else if (move == "disconnect") {
+        m_wifi->disconnectWifi();
+    } else {
+#if defined(OMBRA_VARIANT_A)
+        m_wifi->m_ssid = QStringLiteral("GP12345678");
+        m_wifi->m_password = QStringLiteral("pass-1234");
+        m_wifi->connectWifi(1);
+#else
+        m_wifi->m_newSsid = true;
+        m_wifi->connectWifi(&choice, 1);
+#endif
+    }
+    QVERIFY(gate.open());
+    // Every tool and step of the move has ended: only the timers are left.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (QObject* child : m_wifi->children()) {
+                if (!qobject_cast<QTimer*>(child))
+                    return false;
+            }
+            return true;
+        },
+        30000));
+    QCOMPARE(info.count(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(m_wifi->m_wifiStatus, -1);
+    QVERIFY(m_wifi->m_currentBssid.isEmpty());
+
+    m_wifi->onCheckAP();
+    QVERIFY(gate.open());
+    QVERIFY(waitIdle(*m_wifi));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
 }
 
 void tst_wifi_watch::camPowerDownAtFirstChange_data()
@@ -540,14 +747,14 @@ void tst_wifi_watch::camPowerDownAtFirstChange()
     QSignalSpy powerDown(m_wifi.get(), &wifi::camPowerDown_WifiConnected);
     QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
     m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(powerDown.count(), expected);
     QVERIFY(!m_wifi->m_firstStatusChange);
 
     // Only the first change counts.
     m_wifi->m_wifiStatus = -1;
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(changes.count(), 2);
     QCOMPARE(powerDown.count(), expected);
 }
@@ -555,12 +762,12 @@ void tst_wifi_watch::camPowerDownAtFirstChange()
 void tst_wifi_watch::heartbeatCounts()
 {
     m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     bool ok = false;
     const qulonglong first = m_root->readFile("/tmp/kv_alive").toULongLong(&ok);
     QVERIFY(ok);
     for (qulonglong n = 1; n <= 2; ++n) {
-        m_wifi->onCheckAP();
+        QVERIFY(checkOnce(*m_wifi));
         QCOMPARE(m_root->readFile("/tmp/kv_alive"), QByteArray::number(first + n));
     }
 }
@@ -573,7 +780,7 @@ void tst_wifi_watch::heartbeatRefusesPlantedLink()
     QVERIFY(QFile::link(m_root->path("/victim"), m_root->path("/tmp/kv_alive")));
     m_wifi = std::make_unique<wifi>();
     m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
-    m_wifi->onCheckAP();
+    QVERIFY(checkOnce(*m_wifi));
     QCOMPARE(m_wifi->m_wifiStatus, 10);  // the watch itself goes on
     QCOMPARE(m_root->readFile("/victim"), QByteArray("precious"));
     QVERIFY(QFileInfo(m_root->path("/tmp/kv_alive")).isSymLink());
@@ -618,6 +825,10 @@ const QByteArray kConf =
     "\tssid=47500041\n"
     "\tpsk=\"nul-named\"\n"
     "}\n"
+    "network={\n"
+    "\tssid=616200\n"
+    "\tpsk=\"nul-ended\"\n"
+    "}\n"
     // A stray NUL byte hides none of the networks after it.
     "# stray byte: " +
     QByteArray(1, '\0') +
@@ -647,6 +858,9 @@ void tst_wifi_watch::passwordBySsid_data()
     QTest::newRow("hexadecimal name") << QString::fromUtf8("Kamera\xe2\x82\xac") << "hex-named";
     QTest::newRow("hexadecimal name with a NUL byte") << QString("GP") + QChar(0) + "A"
                                                       << "nul-named";
+    QTest::newRow("hexadecimal name ending in a NUL byte") << QString("ab") + QChar(0) << "nul-ended";
+    QTest::newRow("the name before a NUL byte") << "ab"
+                                                << "";
     QTest::newRow("after a NUL byte") << "AfterNul"
                                       << "after-nul";
     QTest::newRow("raw key is no passphrase") << "RawKey"
@@ -701,6 +915,13 @@ void tst_wifi_watch::isNewSsid()
     QVERIFY(m_wifi->isNewSsid("GP1"));
     QVERIFY(m_wifi->m_newSsid);
     QVERIFY(m_wifi->m_connectPassword.isEmpty());
+
+    // A remembered name that holds a NUL byte is not the name before it.
+    QVERIFY(m_wifi->isNewSsid("ab"));
+    QVERIFY(m_wifi->m_newSsid);
+    QVERIFY(m_wifi->m_connectPassword.isEmpty());
+    QVERIFY(!m_wifi->isNewSsid(QString("ab") + QChar(0)));
+    QCOMPARE(m_wifi->m_connectPassword, QString("nul-ended"));
 
     // Without a configuration every network is new.
     QVERIFY(QFile::remove(m_root->path("/etc/wpa_supplicant/wpa_supplicant.conf")));

@@ -12,9 +12,10 @@ struct KindName {
 };
 
 const KindName kKindNames[] = {
-    {Fault::Refuse, "refuse"},   {Fault::Stall, "stall"},        {Fault::CutReply, "cut-reply"},
-    {Fault::Garbage, "garbage"}, {Fault::Reply500, "reply-500"}, {Fault::PowerOff, "power-off"},
-    {Fault::Trickle, "trickle"},
+    {Fault::Refuse, "refuse"},      {Fault::Stall, "stall"},
+    {Fault::CutReply, "cut-reply"}, {Fault::Garbage, "garbage"},
+    {Fault::Reply500, "reply-500"}, {Fault::PowerOff, "power-off"},
+    {Fault::Trickle, "trickle"},    {Fault::Pad, "pad"},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ struct Fault {
         Reply500,  // answer "500 Internal Server Error" in the camera's own form
         PowerOff,  // the camera goes off (HERO4: to sleep) before it handles the request
         Trickle,   // send the reply one byte every trickleMs, then close the connection
+        Pad,       // send the reply with blanks after it (padToBytes), then close the connection
     };
 
     Kind kind = Stall;
@@ -30,6 +31,10 @@ struct Fault {
     QByteArray garbage;
     // Trickle: the pause before each byte of the reply.
     int trickleMs = 1000;
+    // Pad: blanks are added after the reply until it holds this many bytes
+    // (none to a longer one); below 0, blanks keep coming, as fast as the
+    // client takes them, until it goes away.
+    qint64 padToBytes = -1;
 
     static Fault make(Kind kind, int count = -1, const QByteArray& pathPrefix = QByteArray())
     {
@@ -43,7 +48,7 @@ struct Fault {
 
 // The names of the kinds on the command line: "refuse", "stall",
 // "cut-reply", "garbage", "reply-500", "power-off", "trickle" (a byte a
-// second).
+// second), "pad" (blanks after the reply without end).
 QStringList faultKindNames();
 
 // Reads a command-line fault, "kind:port[:path prefix]": the kind by its

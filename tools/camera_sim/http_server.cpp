@@ -29,7 +29,11 @@ public:
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
-        connect(socket, &QTcpSocket::disconnected, this, [this] { deleteLater(); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] {
+            if (!m_closing)
+                m_server->m_log->noteClosedByPeer(m_number);
+            deleteLater();
+        });
     }
 
 private:
@@ -192,6 +196,9 @@ private:
                 case Fault::Trickle:
                     trickle(replyBytes(request, malformed, malformedStatus, nullptr), fault.trickleMs);
                     return;
+                case Fault::Pad:
+                    pad(replyBytes(request, malformed, malformedStatus, nullptr), fault.padToBytes);
+                    return;
                 case Fault::Refuse:
                     break;
             }
@@ -241,6 +248,26 @@ private:
             }
         });
         timer->start();
+    }
+
+    // The reply, then blanks: up to `total` bytes in all and the connection
+    // closed, or (total below 0) a piece whenever the client has taken the
+    // last, until it goes away.
+    void pad(const QByteArray& reply, qint64 total)
+    {
+        m_stalled = true;
+        if (total >= 0) {
+            m_socket->write(reply + QByteArray(int(qMax<qint64>(0, total - reply.size())), ' '));
+            closeAfterWrite();
+            return;
+        }
+        constexpr int kPiece = 16 * 1024;
+        m_socket->write(reply);
+        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (!m_closing && m_socket->bytesToWrite() < kPiece)
+                m_socket->write(QByteArray(kPiece, ' '));
+        });
+        m_socket->write(QByteArray(kPiece, ' '));
     }
 
     void closeAfterWrite()

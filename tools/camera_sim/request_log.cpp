@@ -65,4 +65,16 @@ int RequestLog::nextConnectionNumber()
     return ++m_connections;
 }
 
+void RequestLog::noteClosedByPeer(int connection)
+{
+    QMutexLocker lock(&m_mutex);
+    m_closedByPeer.append(connection);
+}
+
+bool RequestLog::closedByPeer(int connection) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_closedByPeer.contains(connection);
+}
+
 }  // namespace camera_sim

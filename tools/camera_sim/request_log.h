@@ -43,6 +43,10 @@ public:
     void clear();
 
     int nextConnectionNumber();
+    // The client closed (or broke) TCP connection `connection` before the
+    // camera closed it.
+    void noteClosedByPeer(int connection);
+    bool closedByPeer(int connection) const;
 
 signals:
     void received(const camera_sim::ReceivedRequest& request);
@@ -51,6 +55,7 @@ private:
     mutable QMutex m_mutex;
     QList<ReceivedRequest> m_entries;
     int m_connections = 0;
+    QList<int> m_closedByPeer;
     int m_base = 0;  // index of m_entries[0], so indices stay valid across clear()
 };
 

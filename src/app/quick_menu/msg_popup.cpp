@@ -3,24 +3,17 @@
 #include "app_log.h"
 #include "camera.h"
 #include "overlay_support.h"
-#include "platform.h"
 #include "sharing.h"
 #include "text_fit.h"
 #include "thumbnaildata.h"
 #include "ui_msg_popup.h"
 #include "wifi.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 const char* const msg_popup::kVersion = "1.3.0";
 const char* const msg_popup::kBuild = "574";
-const char* const msg_popup::kDeleteMarker = "/tmp/kv_player_thumbnail";
 
 namespace {
 
@@ -94,20 +87,6 @@ QString pictureSet(const char* set)
 // The status table's card counters, in the order the pop-up keeps them.
 const int kCounters[4] = {camera::TAP_REMAINING_VIDEO, camera::TAP_REMAINING_PHOTOS, camera::TAP_VIDEO_COUNT,
                           camera::TAP_PHOTO_COUNT};
-
-// The deletion marker lives in /tmp, where anyone may plant a link: it is
-// made without following one, and never opened as anything but a plain
-// file.  Others read it by its path.
-void createMarker(const QByteArray& path)
-{
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        APP_LOG << "cannot create the deletion marker";
-        return;
-    }
-    ::close(fd);
-}
 
 QString entry(const QList<QString>& list, int i)
 {
@@ -428,40 +407,49 @@ void msg_popup::slot_cam_status_changed()
 
 // ---- deleting media files ----------------------------------------------------------------
 
-void msg_popup::count(int result)
-{
-    if (result != 0)
-        ++m_failed_deletes;
-}
+// The requests of a deletion, in the order they go, and which of them tell
+// the outcome: a file itself does, its companions do not.
+struct msg_popup::delete_plan {
+    QVector<thumbnaildata::deletion> requests;
+    QVector<bool> counted;
+    void add(const thumbnaildata::deletion& request, bool counts)
+    {
+        requests << request;
+        counted << counts;
+    }
+};
 
-int msg_popup::file_delete_single(int i)
+void msg_popup::file_delete_single(int i, delete_plan& plan)
 {
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
-    return m_thumbnail_data->delFile(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
-                                     entry(selection.folders, i), entry(selection.names, i));
+    plan.add(
+        thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
+                                      entry(selection.folders, i), entry(selection.names, i)),
+        true);
 }
 
-int msg_popup::file_delete_split(int i)
+void msg_popup::file_delete_split(int i, delete_plan& plan)
 {
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
     const QString folder = entry(selection.folders, i);
     const QString file = entry(selection.names, i);
     // The file itself decides the outcome; its companions are best effort.
-    const int result = m_thumbnail_data->delSplit(0, folder, file);
+    plan.add(thumbnaildata::deletion::split(0, folder, file), true);
     if (entry(selection.types, i) != QLatin1String("invalid"))
-        m_thumbnail_data->delSplit(1, folder, file);
+        plan.add(thumbnaildata::deletion::split(1, folder, file), false);
     if (i >= 0 && i < kMediaPageEntries && selection.loaded[i])
-        m_thumbnail_data->delSplit(2, folder, file);
-    return result;
+        plan.add(thumbnaildata::deletion::split(2, folder, file), false);
 }
 
-int msg_popup::file_delete_group(int i, int j)
+void msg_popup::file_delete_group(int i, int j, delete_plan& plan)
 {
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
     // The group's member files, in group order (the entry's group list).
     const QString file = i >= 0 && i < kMediaPageEntries ? selection.missing[i].value(j) : QString();
-    return m_thumbnail_data->delFile(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
-                                     entry(selection.folders, i), file);
+    plan.add(
+        thumbnaildata::deletion::file(m_sharing->is_gopro_hero4() ? 1 : 0, selection.camera_password.toUtf8(),
+                                      entry(selection.folders, i), file),
+        true);
 }
 
 void msg_popup::slot_file_delete()
@@ -469,20 +457,19 @@ void msg_popup::slot_file_delete()
     const playback_delete_Info& selection = m_sharing->playback_delete_Info_s;
     const int kind = m_sharing->playback_play_photo_Info_s.delete_kind;
     APP_LOG << "delete kind" << kind << "entries" << selection.selected_count;
-    const QByteArray marker = platform::nativePath(QLatin1String(kDeleteMarker));
-    createMarker(marker);
     m_failed_deletes = 0;
     m_deleting = true;
-    auto deleteGroup = [this, &selection](int i) {
+    delete_plan plan;
+    auto deleteGroup = [this, &selection, &plan](int i) {
         for (int j = 0; j < selection.group_count[i]; ++j)
-            count(file_delete_group(i, j));
+            file_delete_group(i, j, plan);
     };
     switch (kind) {
         case DELETE_SINGLE:
-            count(file_delete_single(0));
+            file_delete_single(0, plan);
             break;
         case DELETE_SPLIT:
-            count(file_delete_split(0));
+            file_delete_split(0, plan);
             break;
         case DELETE_GROUP:
             deleteGroup(0);
@@ -492,11 +479,11 @@ void msg_popup::slot_file_delete()
                 if (selection.group_count[i] > 1)
                     deleteGroup(i);
                 else if (m_sharing->is_gopro_hero4())
-                    count(file_delete_single(i));
+                    file_delete_single(i, plan);
                 else if (selection.split[i] != 0)
-                    count(file_delete_split(i));
+                    file_delete_split(i, plan);
                 else
-                    count(file_delete_single(i));
+                    file_delete_single(i, plan);
             }
             break;
         default:
@@ -504,11 +491,22 @@ void msg_popup::slot_file_delete()
             ++m_failed_deletes;
             break;
     }
-    ::unlink(marker.constData());
-    m_deleting = false;
-    APP_LOG << "deletion ended," << m_failed_deletes << "failed";
-    popup_result = m_failed_deletes == 0 ? RESULT_ACCEPTED : RESULT_DELETE_FAILED;
-    close_later(kDoneMs);
+    // The requests go one after another while the event loop runs; the
+    // marker file stands until the last has ended.
+    const QVector<bool> counted = plan.counted;
+    m_thumbnail_data->deleteFiles(
+        plan.requests, this,
+        [this, counted](const QVector<int>& results) {
+            for (int i = 0; i < results.size(); ++i) {
+                if (counted.value(i) && results.at(i) != 0)
+                    ++m_failed_deletes;
+            }
+            m_deleting = false;
+            APP_LOG << "deletion ended," << m_failed_deletes << "failed";
+            popup_result = m_failed_deletes == 0 ? RESULT_ACCEPTED : RESULT_DELETE_FAILED;
+            close_later(kDoneMs);
+        },
+        thumbnaildata::Marked);
 }
 
 bool msg_popup::deletion_ran() const

@@ -63,8 +63,6 @@ public:
     // The version the system information shows.
     static const char* const kVersion;
     static const char* const kBuild;
-    // Exists while media files are being deleted.
-    static const char* const kDeleteMarker;
 
     msg_popup(QWidget* parent, sharing* share);
     ~msg_popup() override;
@@ -82,10 +80,12 @@ public:
 
     void setStyleSheet_msg_popup();
     void setStyleSheet_msg_popup_reconnect_wifi();
-    // One camera request each; 0 when the camera took it.
-    int file_delete_single(int i);
-    int file_delete_split(int i);
-    int file_delete_group(int i, int j);
+    // The camera requests that delete entry i (member j of its group),
+    // added to the deletion's plan.
+    struct delete_plan;
+    void file_delete_single(int i, delete_plan& plan);
+    void file_delete_split(int i, delete_plan& plan);
+    void file_delete_group(int i, int j, delete_plan& plan);
 
     int popup_result = RESULT_NONE;
     int popup_type = TYPE_RECONNECT_WIFI;
@@ -124,8 +124,6 @@ private:
     void stop_reconnecting();
     void delete_from_card(const char* value);
     void set_battery_picture();
-    // Counts a failed request of a file itself; companions do not count.
-    void count(int result);
 
     sharing* m_sharing;
     wifi* m_wifi;
@@ -137,7 +135,7 @@ private:
     // Starts the deletion 250 ms after the accept; a hide before then stops
     // it, so nothing is deleted behind an owner that read the result.
     QTimer* m_delete_timer;
-    // The deletion runs (a HERO3 request lets events in meanwhile).
+    // The deletion's requests go (the event loop runs meanwhile).
     bool m_deleting = false;
     int m_shown_type = -1;
     int m_failed_deletes = 0;

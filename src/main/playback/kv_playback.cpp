@@ -187,6 +187,8 @@ void kv_playback::keyReleaseEvent(QKeyEvent* event)
         QDialog::keyReleaseEvent(event);
         return;
     }
+    if (m_deleting)
+        return;
     if (m_recording) {
         if (key == Qt::Key_S)
             emit sig_playback_thumnail_recording_stop();
@@ -296,7 +298,7 @@ void kv_playback::slot_slide_show()
 
 void kv_playback::slot_playback_longkey()
 {
-    if (m_deletePopup)
+    if (m_deletePopup || m_deleting)
         return;
     m_deletePopup = 1;
     set_delete_popup(1, m_deleteYes);
@@ -323,10 +325,22 @@ void kv_playback::playback_file_delete()
     emit sig_playback_file_delete_start();
     // A member outside the list has no name: nothing is sent (a request
     // without a name would address the whole folder).
-    const int result = name.isEmpty()
-                           ? -1
-                           : m_thumbnaildata->delFile(m_info.m_isHero4, m_info.m_camPassword.toUtf8(),
-                                                      m_info.m_folder, name);
+    if (name.isEmpty()) {
+        memberDeleted(-1);
+        return;
+    }
+    // The keys do nothing until the camera has answered.
+    m_deleting = true;
+    m_thumbnaildata->deleteFiles({thumbnaildata::deletion::file(
+                                     m_info.m_isHero4, m_info.m_camPassword.toUtf8(), m_info.m_folder, name)},
+                                 this, [this](const QVector<int>& results) {
+                                     m_deleting = false;
+                                     memberDeleted(results.value(0, -1));
+                                 });
+}
+
+void kv_playback::memberDeleted(int result)
+{
     if (result >= 0) {
         if (m_groupIndex >= 0 && m_groupIndex < m_info.m_groupFiles.size())
             m_info.m_groupFiles.removeAt(m_groupIndex);

@@ -71,6 +71,9 @@ public:
     // anything else is dropped.
     bool m_waitingPicture = false;
     bool m_waitingNeighbour = false;
+    // A group member is being deleted: the keys do nothing until the
+    // camera's answer came (or its wait ran out).
+    bool m_deleting = false;
 
 signals:
     void sig_playback_close();
@@ -112,6 +115,8 @@ private:
     void closeViewer();
     void confirmDelete();
     void playback_file_delete();
+    // The member's deletion ended with `result` (below 0: the file stays).
+    void memberDeleted(int result);
     void blacken();
 
     QTimer* m_slideTimer;

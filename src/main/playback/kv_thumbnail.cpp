@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QThread>
 #include <QTimer>
 
 // The playback pictures are compiled into this library: they register with
@@ -666,68 +665,76 @@ void kv_thumbnail::slot_thumbnail_file_delete()
     const int row = currentRow();
     // Without a cell there is no file to name; a request without a name
     // would address the whole folder.
-    const int result =
-        row < 0 ? -1
-                : m_thumbnaildata->delFile(m_isHero4, m_camPassword.toUtf8(), m_media.entry[row].media_folder,
-                                           m_media.entry[row].media_name);
-    if (result < 0) {
-        qDebug() << "kv_thumbnail::slot_thumbnail_file_delete:error";
-        reloadAfterFailedDelete();
-    } else {
-        reloadAfterDelete();
+    if (row < 0) {
+        deleteEnded(false);
+        return;
     }
-    emit sig_thumbnail_file_delete_end();
+    const mediaEntry& entry = m_media.entry[row];
+    m_thumbnaildata->deleteFiles({thumbnaildata::deletion::file(m_isHero4, m_camPassword.toUtf8(),
+                                                                entry.media_folder, entry.media_name)},
+                                 this, [this](const QVector<int>& results) {
+                                     if (results.value(0, -1) < 0)
+                                         qDebug() << "kv_thumbnail::slot_thumbnail_file_delete:error";
+                                     deleteEnded(results.value(0, -1) >= 0);
+                                 });
 }
 
 void kv_thumbnail::slot_thumbnail_split_delete()
 {
     const int row = currentRow();
+    if (row < 0) {
+        deleteEnded(false);
+        return;
+    }
     // The chapter itself decides: its companions go as far as they can.
-    int result = -1;
-    if (row >= 0) {
-        const mediaEntry& entry = m_media.entry[row];
-        result = m_thumbnaildata->delSplit(0, entry.media_folder, entry.media_name);
-        if (entry.media_type != QLatin1String("invalid"))
-            m_thumbnaildata->delSplit(1, entry.media_folder, entry.media_name);
-        if (m_downloadOk[row])
-            m_thumbnaildata->delSplit(2, entry.media_folder, entry.media_name);
-    }
-    if (result < 0) {
-        qDebug() << "kv_thumbnail::slot_thumbnail_split_delete:error";
-        reloadAfterFailedDelete();
-    } else {
-        reloadAfterDelete();
-    }
-    emit sig_thumbnail_file_delete_end();
+    const mediaEntry& entry = m_media.entry[row];
+    QVector<thumbnaildata::deletion> requests{
+        thumbnaildata::deletion::split(0, entry.media_folder, entry.media_name)};
+    if (entry.media_type != QLatin1String("invalid"))
+        requests << thumbnaildata::deletion::split(1, entry.media_folder, entry.media_name);
+    if (m_downloadOk[row])
+        requests << thumbnaildata::deletion::split(2, entry.media_folder, entry.media_name);
+    m_thumbnaildata->deleteFiles(requests, this, [this](const QVector<int>& results) {
+        if (results.value(0, -1) < 0)
+            qDebug() << "kv_thumbnail::slot_thumbnail_split_delete:error";
+        deleteEnded(results.value(0, -1) >= 0);
+    });
 }
 
 void kv_thumbnail::slot_thumbnail_group_delete()
 {
     const int row = currentRow();
-    bool done = row >= 0;
-    // The marker stands while the group goes.
-    thumbnaildata::createMarker();
-    if (done) {
+    QVector<thumbnaildata::deletion> requests;
+    if (row >= 0) {
         const mediaEntry& entry = m_media.entry[row];
-        for (int i = 0; i < entry.media_group_count; ++i) {
-            const QString name = entry.media_group_files.value(i);
-            // A missing name is refused by the catalogue, never sent.
-            if (m_thumbnaildata->delFile(m_isHero4, m_camPassword.toUtf8(), entry.media_folder, name) < 0) {
+        // A missing name is refused by the catalogue, never sent.
+        for (int i = 0; i < entry.media_group_count; ++i)
+            requests << thumbnaildata::deletion::file(m_isHero4, m_camPassword.toUtf8(), entry.media_folder,
+                                                      entry.media_group_files.value(i));
+    }
+    // The marker stands while the group goes; the first file the camera
+    // keeps ends the group.
+    m_thumbnaildata->deleteFiles(
+        requests, this,
+        [this, row](const QVector<int>& results) {
+            const bool done = row >= 0 && !results.contains(-1);
+            if (row >= 0 && !done) {
                 m_deleting = 0;
                 closePopup();
-                done = false;
-                break;
             }
-            QThread::usleep(100);
-        }
-    }
-    thumbnaildata::removeMarker();
-    if (done) {
+            if (!done)
+                qDebug() << "slot_thumbnail_group_delete:error";
+            deleteEnded(done);
+        },
+        thumbnaildata::StopAtFailure | thumbnaildata::Marked);
+}
+
+void kv_thumbnail::deleteEnded(bool deleted)
+{
+    if (deleted)
         reloadAfterDelete();
-    } else {
-        qDebug() << "slot_thumbnail_group_delete:error";
+    else
         reloadAfterFailedDelete();
-    }
     emit sig_thumbnail_file_delete_end();
 }
 

@@ -167,6 +167,9 @@ private:
     // A delete left the file on the card: the same page again, the focus
     // on the file's cell.
     void reloadAfterFailedDelete();
+    // The deletion's requests have all ended (the camera's answers came or
+    // their waits ran out): the page reloads and the owner is told.
+    void deleteEnded(bool deleted);
     // D: the page is cleared and closed.
     void closeByKey();
     int currentRow() const;

@@ -22,12 +22,33 @@ const QString kVideoBase = QStringLiteral("http://10.5.5.9:8080/videos/DCIM/");
 const QString kMetadataBase = QStringLiteral("http://10.5.5.9:8080//gp/gpMediaMetadata?p=");
 constexpr quint16 kWebPort = 8080;
 
-// remote_ui_b's marker: exists while the media list is being read.
+// Exists while remote_ui_b reads the media list and while media are being
+// deleted.
 const QString kMarkerFile = QStringLiteral("/tmp/kv_player_thumbnail");
 
 QString fileKind(const QString& file)
 {
     return file.right(3);
+}
+
+// Created without following a link, so a link planted at its place changes
+// nothing (and, not being made here, is not removed either).
+bool createMarker()
+{
+    const QByteArray marker = platform::nativePath(kMarkerFile);
+    const int fd =
+        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+void removeMarker()
+{
+    ::unlink(platform::nativePath(kMarkerFile).constData());
 }
 
 }  // namespace
@@ -78,8 +99,11 @@ thumbnaildata::thumbnaildata(QObject* parent)
 
 thumbnaildata::~thumbnaildata()
 {
+    dropDeletions();
     delete m_delete_manager;
     abandonListRead();
+    if (m_marker_holds > 0 && m_marker_made)
+        removeMarker();
     {
         QMutexLocker lock(&m_mutex);
         m_stop = true;
@@ -137,13 +161,39 @@ void thumbnaildata::dropRequests()
     abandonListRead();
 }
 
-bool thumbnaildata::staleDispatch()
+void thumbnaildata::postDispatch(int state, quint64 serial)
 {
-    // Only what the thread dispatched can be stale; a direct call is served.
-    if (sender() != this)
-        return false;
-    QMutexLocker lock(&m_mutex);
-    return m_dispatched_serial != m_request_serial;
+    // The call lives as long as the catalogue: a dispatch still queued when
+    // it goes is dropped with it.
+    QMetaObject::invokeMethod(
+        this, [this, state, serial] { serveDispatch(state, serial); }, Qt::QueuedConnection);
+}
+
+void thumbnaildata::serveDispatch(int state, quint64 serial)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (serial != m_request_serial) {
+            qDebug() << "thumbnaildata: request" << state << "overtaken before it was served";
+            return;
+        }
+    }
+    switch (state) {
+        case 1:
+        case 4:
+        case 6:
+            emit sig_to_get_data(state);
+            break;
+        case 5:
+            emit sig_to_get_back_page();
+            break;
+        case 2:
+        case 3:
+            emit sig_to_get_another_page(state);
+            break;
+        default:
+            break;
+    }
 }
 
 int thumbnaildata::getcurrState()
@@ -167,21 +217,17 @@ void thumbnaildata::run()
 {
     QMutexLocker lock(&m_mutex);
     while (!m_stop) {
-        if (m_state != 0)
-            m_dispatched_serial = m_request_serial;
         switch (m_state) {
             case 1:
             case 4:
             case 6:
                 qDebug() << "run" << m_state;
-                emit sig_to_get_data(m_state);
-                break;
-            case 5:
-                emit sig_to_get_back_page();
+                postDispatch(m_state, m_request_serial);
                 break;
             case 2:
             case 3:
-                emit sig_to_get_another_page(m_state);
+            case 5:
+                postDispatch(m_state, m_request_serial);
                 break;
             default:
                 break;
@@ -206,24 +252,16 @@ void thumbnaildata::replaceLevel(int depth, pageDoc* level)
     m_levels[depth] = level;
 }
 
-bool thumbnaildata::createMarker()
+void thumbnaildata::holdMarker()
 {
-    // Created without following a link, so a link planted at its place
-    // changes nothing.
-    const QByteArray marker = platform::nativePath(kMarkerFile);
-    const int fd =
-        ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (fd < 0) {
-        qWarning() << "thumbnaildata: cannot create" << kMarkerFile;
-        return false;
-    }
-    ::close(fd);
-    return true;
+    if (m_marker_holds++ == 0)
+        m_marker_made = createMarker();
 }
 
-void thumbnaildata::removeMarker()
+void thumbnaildata::releaseMarker()
 {
-    ::unlink(platform::nativePath(kMarkerFile).constData());
+    if (m_marker_holds > 0 && --m_marker_holds == 0 && m_marker_made)
+        removeMarker();
 }
 
 void thumbnaildata::startListRead(int state, const QString& path, const QString& text)
@@ -233,7 +271,8 @@ void thumbnaildata::startListRead(int state, const QString& path, const QString&
     m_read = read;
 #if defined(OMBRA_VARIANT_B)
     // The marker stands while the list is read.
-    read->marked = createMarker();
+    holdMarker();
+    read->marked = true;
 #endif
     const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
     if (!endpoint.allowed)
@@ -317,10 +356,8 @@ void thumbnaildata::abandonListRead()
         return;
     m_read = nullptr;
     qDebug() << "thumbnaildata: media list read dropped";
-#if defined(OMBRA_VARIANT_B)
     if (read->marked)
-        removeMarker();
-#endif
+        releaseMarker();
     delete read;
 }
 
@@ -334,10 +371,6 @@ void thumbnaildata::stopListRead()
 
 void thumbnaildata::slot_to_get_data(int state)
 {
-    if (staleDispatch()) {
-        qDebug() << "thumbnaildata::slot_to_get_data: request" << state << "dropped meanwhile";
-        return;
-    }
     if (state != 1 && state != 4 && state != 6)
         return;
     if (!m_state_text.isEmpty()) {
@@ -369,10 +402,8 @@ void thumbnaildata::finishListRead(QByteArray reply)
     // It may be in one of its own signals now.
     read->end();
     read->deleteLater();
-#if defined(OMBRA_VARIANT_B)
     if (read->marked)
-        removeMarker();
-#endif
+        releaseMarker();
     const int state = read->state;
     const QString text = read->text;
     qDebug() << "thumbnaildata::slot_to_get_data: reply of" << reply.size() << "bytes";
@@ -419,8 +450,6 @@ void thumbnaildata::finishListRead(QByteArray reply)
 
 void thumbnaildata::slot_to_get_another_page(int state)
 {
-    if (staleDispatch())
-        return;
     pageDoc* level = currentLevel();
     if (!level) {
         qDebug() << "thumbnaildata::slot_to_get_another_page: no level loaded";
@@ -435,8 +464,6 @@ void thumbnaildata::slot_to_get_another_page(int state)
 
 void thumbnaildata::slot_to_get_back_page()
 {
-    if (staleDispatch())
-        return;
     if (m_depth < 1)
         return;
     pageDoc* level = m_levels[m_depth];

@@ -7,11 +7,13 @@
 // files on the camera.
 //
 // It is a QThread, but its thread only looks once a second at the state a
-// screen requested (setcurrState) and turns it into a queued signal; the
-// level handling runs in the GUI thread in the slots those signals reach.
-// The requested state is handed over under m_mutex in both directions, so no
-// request is lost between the thread's dispatch and its clearing of the
-// state.
+// screen requested (setcurrState) and hands it to the GUI thread, where the
+// request's signal reaches the slot that serves it.  The requested state is
+// handed over under m_mutex in both directions, so no request is lost
+// between the thread's dispatch and its clearing of the state.  Each
+// dispatch carries the serial of the request it serves: one that a newer
+// request (or dropRequests()) overtook before the GUI thread came to it is
+// not served, however late the GUI thread handles its queue.
 //
 // The media list is read without blocking the GUI thread: the request is
 // sent and the reply gathered as it arrives, and the level is built and
@@ -22,6 +24,10 @@
 // in progress; dropRequests() (a screen that closes) and delAll() end it
 // without a delivery.
 //
+// Deletions on the camera do not hold the caller either: deleteFiles() sends
+// its requests one after another, each once the one before has ended, and
+// reports their results when the last has ended.
+//
 // Every connection goes through the platform layer's camera endpoint; the
 // request texts keep the camera's own form.
 #pragma once
@@ -30,9 +36,14 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QThread>
+#include <QVector>
 #include <QWaitCondition>
+
+#include <deque>
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -81,13 +92,49 @@ public:
     char isDIR(QByteArray name);
 
     void delAll();
-    int delFile(int model, QByteArray password, QString folder, QString file);
-    int delSplit(int kind, QString folder, QString file);
+
+    // One deletion request: delFile's or delSplit's.
+    struct deletion {
+        // delFile: `model` 0 sends the HERO3 request, with the camera's
+        // password; any other value the HERO4 request.
+        static deletion file(int model, QByteArray password, QString folder, QString file);
+        // delSplit: the HERO4 media operation's delete of `file` (kind 0),
+        // of its ".LRV" companion (1) or of its ".THM" companion (2).
+        static deletion split(int kind, QString folder, QString file);
+
+        int model = 1;
+        QByteArray password;
+        QString folder;
+        QString name;
+        int kind = -1;  // delSplit's kind; below 0 for delFile
+    };
+    enum deleteFlag {
+        // The run ends at the first request that failed.
+        StopAtFailure = 1,
+        // The marker file stands while the run's requests go.
+        Marked = 2,
+    };
+    using deletionsDone = std::function<void(const QVector<int>& results)>;
+
+    // Deletes files on the camera without holding the caller: the requests
+    // go one after another, in order, each once the one before has ended
+    // (answered, refused, or its wait ran out; the waits are those of the
+    // constants above).  `done` gets one result per request sent or refused,
+    // in order: 0 when the file went, -1 when it did not (a name that is not
+    // the camera's, no connection, no answer within the wait, or the
+    // camera's refusal: a HERO3 error reply, anything but a HERO4 200).  It
+    // is called from the event loop, never from within this call, and only
+    // while `context` lives.  A run asked for while another goes waits for
+    // its turn.
+    void deleteFiles(const QVector<deletion>& requests, QObject* context, deletionsDone done, int flags = 0);
+    // A deletion run is going or waiting.
+    bool isDeleting() const { return !m_delete_runs.empty(); }
 
     // The empty marker file "/tmp/kv_player_thumbnail" that stands while
-    // remote_ui_b reads the media list or deletes a group of files.
-    static bool createMarker();
-    static void removeMarker();
+    // remote_ui_b reads the media list and while a marked deletion runs.
+    // Each reason holds it; it goes when the last one lets go.
+    void holdMarker();
+    void releaseMarker();
 
     // The level shown, or nullptr.
     pageDoc* currentLevel() const;
@@ -119,6 +166,15 @@ protected:
 
 private:
     class ListRead;
+    class DeleteRequest;
+    struct DeleteRun {
+        QVector<deletion> requests;
+        QVector<int> results;
+        int flags = 0;
+        bool started = false;
+        QPointer<QObject> context;
+        deletionsDone done;
+    };
 
     // Starts reading the reply to "GET <path> HTTP/1.0" on the camera's
     // port 8080; the level of `state` is built when the read ends
@@ -132,14 +188,23 @@ private:
     void abandonListRead();
     // A stop request ends a read in progress; its level comes without pages.
     void stopListRead();
-    // A request the thread dispatched before dropRequests() or a newer
-    // setcurrState(): it is not served.
-    bool staleDispatch();
-    // Sends one raw HTTP/1.0 request line to port 8080 and reads until the
-    // camera closes or stays silent.  -1 when no connection was made.
-    // `status`, when given, gets the reply's HTTP status (0 without one).
-    int sendRaw(const QByteArray& requestLine, int* status = nullptr);
-    int delFileHero3(const QByteArray& password, const QString& folder, const QString& file);
+    // Hands a dispatch of the thread to the GUI thread, with the serial of
+    // the request it serves.
+    void postDispatch(int state, quint64 serial);
+    // Serves a dispatch in the GUI thread unless a newer request, or
+    // dropRequests(), came after the one it serves.
+    void serveDispatch(int state, quint64 serial);
+    // Starts the next request of the deletion run in front, or ends the run.
+    void nextDeletion();
+    // Ends the request on its way and forgets every run, without a report.
+    void dropDeletions();
+    // The request on its way ended with `result`.
+    void deletionEnded(int result);
+    // Sends one raw HTTP/1.0 request line to port 8080 and reads the answer
+    // until the camera closes or goes silent, never longer than the delete
+    // deadline; the result is 0 when the camera answered 200.
+    void startRawDelete(const QByteArray& requestLine);
+    void startHero3Delete(const QByteArray& password, const QString& folder, const QString& file);
     bool stopRequested();
     void replaceLevel(int depth, pageDoc* level);
 
@@ -148,10 +213,9 @@ private:
     QWaitCondition m_wake;  // ends the thread's one-second sleep early on stop
     bool m_stop = false;    // guarded by m_mutex
     int m_state = 0;        // guarded by m_mutex
-    // Counts setcurrState() and dropRequests(); the thread notes its value
-    // with each dispatch.  Both guarded by m_mutex.
+    // Counts setcurrState() and dropRequests(); each dispatch carries its
+    // value.  Guarded by m_mutex.
     quint64 m_request_serial = 0;
-    quint64 m_dispatched_serial = 0;
     quint64 m_passes = 0;  // guarded by m_mutex
     int m_sel_page = 0;
     QString m_state_text;
@@ -162,4 +226,10 @@ private:
     int m_max_list_bytes = kMaxListBytes;
     int m_list_silence_ms = kListSilenceMs;
     int m_list_deadline_ms = kListDeadlineMs;
+    // The deletion runs, the one going in front.
+    std::deque<DeleteRun> m_delete_runs;
+    DeleteRequest* m_delete = nullptr;  // the deletion request on its way
+    bool m_delete_posted = false;       // nextDeletion() is queued
+    int m_marker_holds = 0;
+    bool m_marker_made = false;  // the marker standing was made here
 };

@@ -1,12 +1,10 @@
-// Deleting files on the camera's card.  Both operations block the caller
-// until the camera answered, the connection failed or a wait ran out.
+// Deleting files on the camera's card.  A run's requests go one after
+// another while the event loop runs; none of them holds the caller.
 #include "media_names.h"
 #include "platform.h"
 #include "thumbnaildata.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,35 +52,189 @@ void logOutcome(int result)
 #endif
 }
 
-}  // namespace
-
-int thumbnaildata::delFile(int model, QByteArray password, QString folder, QString file)
+// The name a split deletion sends, or an empty text for an unknown kind:
+// without a name the request would address the whole folder.
+QString splitName(int kind, const QString& file)
 {
-    if (!validTarget(folder, file)) {
-        logOutcome(-1);
-        return -1;
+    switch (kind) {
+        case 0:
+            return file;
+        case 1:
+            return media::companionName(file, QStringLiteral(".LRV"));
+        case 2:
+            return media::companionName(file, QStringLiteral(".THM"));
+        default:
+            return QString();
     }
-    int result;
-    if (model == 0) {
-        result = delFileHero3(password, folder, file);
-    } else {
-        const QByteArray line = kHero4Delete + folder.toLatin1() + '/' + file.toLatin1();
-#if defined(OMBRA_VARIANT_B)
-        qDebug() << "thumbnaildata::delFile : " << QString::fromLatin1(line);
-#endif
-        // Only the camera's 200 tells that the file is gone: a 404 (no
-        // such file) or a busy camera's error leaves it on the card.
-        int status = 0;
-        result = sendRaw(line, &status);
-        if (result == 0 && status != 200)
-            result = -1;
-    }
-    logOutcome(result);
-    return result;
 }
 
-int thumbnaildata::delFileHero3(const QByteArray& password, const QString& folder, const QString& file)
+}  // namespace
+
+// The deletion request on its way: the raw request's socket and its three
+// bounds (connection, silence, overall deadline) with the answer's start,
+// or the HERO3 request's reply and its time-out.  Its signals reach the
+// catalogue only while it is the catalogue's request on its way.
+class thumbnaildata::DeleteRequest : public QObject {
+public:
+    explicit DeleteRequest(thumbnaildata* owner) : QObject(owner)
+    {
+        for (QTimer* timer : {&connectTimer, &silenceTimer, &deadlineTimer})
+            timer->setSingleShot(true);
+    }
+    ~DeleteRequest() override { end(); }
+
+    // Nothing of this request acts any more, and its connection is closed.
+    void end()
+    {
+        for (QTimer* timer : {&connectTimer, &silenceTimer, &deadlineTimer})
+            timer->stop();
+        socket.disconnect();
+        socket.abort();
+        if (reply) {
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+            reply = nullptr;
+        }
+    }
+
+    QTcpSocket socket;
+    QTimer connectTimer;
+    QTimer silenceTimer;
+    QTimer deadlineTimer;
+    QByteArray head;  // the start of the answer, for its status line
+    qint64 read = 0;
+    QNetworkReply* reply = nullptr;
+};
+
+thumbnaildata::deletion thumbnaildata::deletion::file(int model, QByteArray password, QString folder,
+                                                      QString file)
 {
+    deletion d;
+    d.model = model;
+    d.password = std::move(password);
+    d.folder = std::move(folder);
+    d.name = std::move(file);
+    return d;
+}
+
+thumbnaildata::deletion thumbnaildata::deletion::split(int kind, QString folder, QString file)
+{
+    deletion d;
+    d.folder = std::move(folder);
+    d.name = std::move(file);
+    d.kind = kind < 0 ? 3 : kind;
+    return d;
+}
+
+void thumbnaildata::deleteFiles(const QVector<deletion>& requests, QObject* context, deletionsDone done,
+                                int flags)
+{
+    DeleteRun run;
+    run.requests = requests;
+    run.flags = flags;
+    run.context = context;
+    run.done = std::move(done);
+    m_delete_runs.push_back(std::move(run));
+    // The run in front goes on by itself; a new one starts from the event
+    // loop, so that its results never come within this call.
+    if (m_delete_runs.size() == 1 && !m_delete_posted) {
+        m_delete_posted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_delete_posted = false;
+                nextDeletion();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void thumbnaildata::nextDeletion()
+{
+    while (!m_delete_runs.empty() && !m_delete) {
+        DeleteRun& run = m_delete_runs.front();
+        if (!run.started) {
+            run.started = true;
+            if (run.flags & Marked)
+                holdMarker();
+        }
+        const int at = run.results.size();
+        const bool failed = (run.flags & StopAtFailure) && at > 0 && run.results.last() != 0;
+        if (at < run.requests.size() && !failed) {
+            const deletion& d = run.requests.at(at);
+            if (!validTarget(d.folder, d.name)) {
+                logOutcome(-1);
+                run.results.append(-1);
+                continue;
+            }
+            if (d.kind < 0 && d.model == 0) {
+                startHero3Delete(d.password, d.folder, d.name);
+                continue;
+            }
+            QByteArray line;
+            if (d.kind < 0) {
+                line = kHero4Delete + d.folder.toLatin1() + '/' + d.name.toLatin1();
+            } else {
+                const QString name = splitName(d.kind, d.name);
+                if (name.isEmpty()) {
+                    qWarning() << "thumbnaildata::delSplit: unknown kind" << d.kind << ", nothing sent";
+                    logOutcome(-1);
+                    run.results.append(-1);
+                    continue;
+                }
+                line = kHero4MediaDelete + d.folder.toLatin1() + '/' + name.toLatin1();
+            }
+#if defined(OMBRA_VARIANT_B)
+            qDebug() << "thumbnaildata::delFile : " << QString::fromLatin1(line);
+#endif
+            startRawDelete(line);
+            continue;
+        }
+        // The run ended: its owner is told from the event loop, while it
+        // lives, whatever becomes of the catalogue meanwhile.
+        if (run.flags & Marked)
+            releaseMarker();
+        if (run.context && run.done) {
+            QMetaObject::invokeMethod(
+                run.context.data(), [done = std::move(run.done), results = run.results] { done(results); },
+                Qt::QueuedConnection);
+        }
+        m_delete_runs.pop_front();
+    }
+}
+
+void thumbnaildata::dropDeletions()
+{
+    delete m_delete;
+    m_delete = nullptr;
+    for (const DeleteRun& run : m_delete_runs) {
+        if (run.started && (run.flags & Marked))
+            releaseMarker();
+    }
+    m_delete_runs.clear();
+}
+
+void thumbnaildata::deletionEnded(int result)
+{
+    DeleteRequest* request = m_delete;
+    if (!request)
+        return;
+    m_delete = nullptr;
+    // Its connection closes now, before the next request goes; the object
+    // may be in one of its own signals, and goes later.
+    request->end();
+    request->deleteLater();
+    logOutcome(result);
+    if (!m_delete_runs.empty())
+        m_delete_runs.front().results.append(result);
+    nextDeletion();
+}
+
+void thumbnaildata::startHero3Delete(const QByteArray& password, const QString& folder, const QString& file)
+{
+    auto* request = new DeleteRequest(this);
+    m_delete = request;
     // The password is percent-encoded so that none of its characters can
     // change the request; letters and digits travel unchanged.  Logs show
     // the request without it.
@@ -95,108 +247,99 @@ int thumbnaildata::delFileHero3(const QByteArray& password, const QString& folde
     const QString mapped = platform::mapCameraUrl(text);
     if (mapped.isEmpty()) {
         qWarning() << "thumbnaildata::delFile: camera endpoint refused";
-        return -1;
+        QTimer::singleShot(0, request, [this, request] {
+            if (m_delete == request)
+                deletionEnded(-1);
+        });
+        return;
     }
 
     QNetworkReply* reply = m_delete_manager->get(QNetworkRequest(QUrl(mapped, QUrl::TolerantMode)));
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
+    request->reply = reply;
+    connect(reply, &QNetworkReply::finished, request, [this, request, reply] {
+        if (m_delete != request)
+            return;
+        if (reply->isOpen())
+            reply->readAll();
+        deletionEnded(reply->error() == QNetworkReply::NoError ? 0 : -1);
     });
-    connect(reply, &QNetworkReply::downloadProgress, &loop, [reply](qint64 received, qint64) {
+    connect(reply, &QNetworkReply::downloadProgress, request, [reply](qint64 received, qint64) {
         if (received > kMaxDeleteReplyBytes)
             reply->abort();
     });
-    if (!reply->isFinished()) {
-        timer.start(kHero3DeleteTimeoutMs);
-        loop.exec();
-    }
-    if (!reply->isFinished()) {
-        // A camera that never answers must not hold the caller for ever.
-        reply->disconnect(&loop);
-        reply->abort();
-    }
-    if (reply->isOpen())
-        reply->readAll();
-    const int result = !timedOut && reply->error() == QNetworkReply::NoError ? 0 : -1;
-    if (timedOut)
+    // A camera that never answers must not keep the run waiting for ever.
+    request->deadlineTimer.setInterval(kHero3DeleteTimeoutMs);
+    connect(&request->deadlineTimer, &QTimer::timeout, request, [this, request] {
+        if (m_delete != request)
+            return;
         qWarning() << "thumbnaildata::delFile: the camera did not answer within" << kHero3DeleteTimeoutMs
                    << "ms";
-    reply->deleteLater();
-    return result;
+        deletionEnded(-1);
+    });
+    request->deadlineTimer.start();
 }
 
-int thumbnaildata::delSplit(int kind, QString folder, QString file)
+void thumbnaildata::startRawDelete(const QByteArray& requestLine)
 {
-    if (!validTarget(folder, file)) {
-        logOutcome(-1);
-        return -1;
-    }
-    QString name;
-    switch (kind) {
-        case 0:
-            name = file;
-            break;
-        case 1:
-            name = media::companionName(file, QStringLiteral(".LRV"));
-            break;
-        case 2:
-            name = media::companionName(file, QStringLiteral(".THM"));
-            break;
-        default:
-            // Without a name the request would address the whole folder.
-            qWarning() << "thumbnaildata::delSplit: unknown kind" << kind << ", nothing sent";
-            logOutcome(-1);
-            return -1;
-    }
-    const QByteArray line = kHero4MediaDelete + folder.toLatin1() + '/' + name.toLatin1();
-#if defined(OMBRA_VARIANT_B)
-    qDebug() << "thumbnaildata::delFile : " << QString::fromLatin1(line);
-#endif
-    // As for the storage delete: only the camera's 200 tells that the file
-    // went; a refusal (no such file, a busy or sleeping camera) leaves it.
-    int status = 0;
-    int result = sendRaw(line, &status);
-    if (result == 0 && status != 200)
-        result = -1;
-    logOutcome(result);
-    return result;
-}
-
-int thumbnaildata::sendRaw(const QByteArray& requestLine, int* status)
-{
-    if (status)
-        *status = 0;
+    auto* request = new DeleteRequest(this);
+    m_delete = request;
     const platform::Endpoint endpoint = platform::cameraEndpoint(kWebPort);
     if (!endpoint.allowed) {
         qWarning() << "thumbnaildata:" << endpoint.why;
-        return -1;
+        QTimer::singleShot(0, request, [this, request] {
+            if (m_delete == request)
+                deletionEnded(-1);
+        });
+        return;
     }
-    QTcpSocket socket;
-    socket.connectToHost(endpoint.host, endpoint.port);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return -1;
-    socket.write("GET " + requestLine + " HTTP/1.0\r\n\r\n");
+    QTcpSocket& socket = request->socket;
+    request->connectTimer.setInterval(kConnectTimeoutMs);
+    request->silenceTimer.setInterval(kDeleteSilenceMs);
+    request->deadlineTimer.setInterval(kDeleteDeadlineMs);
     // The answer is read away, only its status line kept: until the camera
-    // closes or goes silent, and never longer than the deadline, so that a
-    // camera trickling bytes cannot hold the caller.
-    QByteArray head;  // the start of the reply, for its status line
-    qint64 read = 0;
-    const QDeadlineTimer deadline(kDeleteDeadlineMs);
-    while (read <= kMaxDeleteReplyBytes && !deadline.hasExpired() &&
-           socket.waitForReadyRead(int(qMin<qint64>(kDeleteSilenceMs, deadline.remainingTime())))) {
-        const QByteArray chunk = socket.read(kMaxDeleteReplyBytes + 1 - read);
-        if (head.size() < kStatusLineBytes)
-            head += chunk.left(kStatusLineBytes - head.size());
-        read += chunk.size();
-    }
-    socket.abort();
-    if (status)
-        *status = replyStatus(head);
-    return 0;
+    // closes or goes silent, never past its size bound, and never longer
+    // than the deadline, so that a camera trickling bytes cannot hold the
+    // run.  Only the camera's 200 tells that the file went: a 404 (no such
+    // file) or a busy camera's error leaves it on the card.
+    auto answered = [this, request] {
+        if (m_delete == request)
+            deletionEnded(replyStatus(request->head) == 200 ? 0 : -1);
+    };
+    connect(&socket, &QTcpSocket::connected, request, [request, requestLine] {
+        request->connectTimer.stop();
+        request->socket.write("GET " + requestLine + " HTTP/1.0\r\n\r\n");
+        request->silenceTimer.start();
+        request->deadlineTimer.start();
+    });
+    connect(&socket, &QTcpSocket::readyRead, request, [request, answered] {
+        const QByteArray chunk = request->socket.read(kMaxDeleteReplyBytes + 1 - request->read);
+        if (request->head.size() < kStatusLineBytes)
+            request->head += chunk.left(kStatusLineBytes - request->head.size());
+        request->read += chunk.size();
+        if (request->read > kMaxDeleteReplyBytes) {
+            answered();
+            return;
+        }
+        request->silenceTimer.start();
+    });
+    connect(&socket, &QAbstractSocket::errorOccurred, request, [this, request, answered] {
+        if (m_delete != request)
+            return;
+        if (request->connectTimer.isActive()) {
+            // No connection: nothing was sent.
+            deletionEnded(-1);
+            return;
+        }
+        // The camera closed (or the connection broke) after the request.
+        answered();
+    });
+    connect(&socket, &QTcpSocket::disconnected, request, answered);
+    connect(&request->silenceTimer, &QTimer::timeout, request, answered);
+    connect(&request->deadlineTimer, &QTimer::timeout, request, answered);
+    connect(&request->connectTimer, &QTimer::timeout, request, [this, request] {
+        if (m_delete == request)
+            deletionEnded(-1);
+    });
+    request->connectTimer.start();
+    socket.connectToHost(endpoint.host, endpoint.port);
 }

@@ -193,6 +193,7 @@ void wifi::StartAPCheck()
 void wifi::StopAPCheck()
 {
     m_checkTimer->stop();
+    moveOn();
 }
 
 void wifi::startGetWifiLevel()
@@ -257,14 +258,79 @@ void wifi::finishToStdoutResult(int, QProcess::ExitStatus)
 
 void wifi::onCheckAP()
 {
-    const platform::ToolResult result = platform::runTool(kWpaCli, {"status"}, 1000);
-    if (!result.started || result.timedOut) {
-#if defined(OMBRA_VARIANT_A)
-        WIFI_LOG << "isok=" << false;
-#endif
+    // One check at a time: a tick while the one before still runs (or its
+    // killed tool is still waited for) starts none.
+    if (m_checkProcess)
+        return;
+    auto* process = new QProcess(this);
+    if (!platform::startTool(*process, kWpaCli, {"status"})) {
+        delete process;
+        checkGaveNothing();
         return;
     }
-    const wifi_text::StatusCheck check = wifi_text::statusCheck(result.out);
+    // It gets no input: one that reads it ends at once.
+    process->closeWriteChannel();
+    m_checkProcess = process;
+    const quint64 epoch = m_linkEpoch;
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process] { releaseCheck(process); });
+    const QMetaObject::Connection report = connect(
+        process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [this, process, epoch] {
+            const QByteArray output = process->readAllStandardOutput();
+            // Begun before the manager moved on, it tells nothing of now.
+            if (epoch != m_linkEpoch) {
+#if defined(OMBRA_VARIANT_A)
+                WIFI_LOG << "status of an earlier link dropped";
+#endif
+                return;
+            }
+            judgeStatus(output);
+        });
+    connect(process, &QProcess::errorOccurred, this, [this, process, report](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        disconnect(report);
+        releaseCheck(process);
+        checkGaveNothing();
+    });
+    // The tool has the wait to start, and the wait again once started.
+    auto* wait = new QTimer(process);
+    wait->setSingleShot(true);
+    connect(process, &QProcess::started, wait, [wait] { wait->start(); });
+    wait->start(m_checkWaitMs);
+    connect(wait, &QTimer::timeout, this, [this, process, report] {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        disconnect(report);
+        process->kill();
+        checkGaveNothing();
+        // The killed tool is waited for, never longer than this, before the
+        // next check may begin; its object goes when it has ended.
+        QTimer::singleShot(kKilledCheckWaitMs, process, [this, process] {
+            if (m_checkProcess == process)
+                m_checkProcess = nullptr;
+        });
+    });
+}
+
+void wifi::releaseCheck(QProcess* process)
+{
+    if (m_checkProcess == process)
+        m_checkProcess = nullptr;
+    process->deleteLater();
+}
+
+void wifi::checkGaveNothing()
+{
+    // No other change, and no heartbeat for this check.
+#if defined(OMBRA_VARIANT_A)
+    WIFI_LOG << "isok=" << false;
+#endif
+}
+
+void wifi::judgeStatus(const QByteArray& output)
+{
+    const wifi_text::StatusCheck check = wifi_text::statusCheck(output);
     if (check.judged) {
         m_currentBssid = check.bssid;
         m_currentSsid = check.ssid;

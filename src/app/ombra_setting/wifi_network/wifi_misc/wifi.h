@@ -85,6 +85,11 @@ class wifi : public QObject {
     Q_OBJECT
 public:
     static constexpr int kApCount = 20;
+    // How long the association check's wpa_cli may take to start, and then
+    // to answer, before it is killed; and how long a killed one is then
+    // waited for before the next check may begin.
+    static constexpr int kCheckWaitMs = 1000;
+    static constexpr int kKilledCheckWaitMs = 1000;
 
     explicit wifi(QObject* parent = nullptr);
     ~wifi() override;
@@ -144,6 +149,12 @@ public:
     void setWaitUnitMs(int ms)
     {
         m_waitUnitMs = ms;
+    }
+    // The association check's wait (kCheckWaitMs); tests lengthen it to act
+    // while a check runs.
+    void setCheckWaitMs(int ms)
+    {
+        m_checkWaitMs = ms;
     }
 
     wifi_info_s m_apInfo[kApCount];
@@ -223,9 +234,27 @@ public slots:
     int getResultDoConnnect(int exitCode, QProcess::ExitStatus exitStatus);
     void StartAPCheck();
     void StopAPCheck();
+    // Starts one association check (also the check timer's slot) unless one
+    // runs; its result comes when wpa_cli has answered.
     void onCheckAP();
 
 private:
+    // What a check that answered in time reads of wpa_cli's status report.
+    void judgeStatus(const QByteArray& output);
+    // A check that gave no report: its tool could not run or was killed.
+    void checkGaveNothing();
+    // The check's tool ended or was given up: the next check may begin.
+    void releaseCheck(QProcess* process);
+    // The manager moves on (a join, a disconnection, the watch stopped): a
+    // check begun before reports nothing.
+    void moveOn()
+    {
+        ++m_linkEpoch;
+    }
+    QProcess* m_checkProcess = nullptr;  // the association check running
+    quint64 m_linkEpoch = 0;
+    int m_checkWaitMs = kCheckWaitMs;
+
     // Reads the whole configuration; false when it cannot be opened.
     bool readConf(QString* text) const;
     void writeHeartbeat();

@@ -108,6 +108,7 @@ int wifi::connectWifi(int waitSec)
         m_connectSsid = m_ssid;
         return -1;
     }
+    moveOn();
     if (isNew) {
         WIFI_LOG << "new ssid...";
         m_newSsid = true;
@@ -313,6 +314,7 @@ int wifi::releaseIP()
 #if defined(OMBRA_VARIANT_A)
 int wifi::disconnectWifi()
 {
+    moveOn();
     releaseIP();
     auto* sequence = new wifi_sequence(this);
     sequence->waitUnitMs = m_waitUnitMs;
@@ -470,6 +472,7 @@ void wifi::setWifiAP()
 {
     if (refusedJoin(m_ssid, &m_password, 103, 107))
         return;
+    moveOn();
     WIFI_LOG << "remove all";
     startChainStep({"remove", "all"}, SLOT(finishToStdoutRemoveAll(int, QProcess::ExitStatus)));
 }

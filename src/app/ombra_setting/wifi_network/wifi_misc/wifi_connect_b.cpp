@@ -37,6 +37,7 @@ int wifi::connectWifi(wifi_network_choice* chooser, int waitSec)
 
 int wifi::disconnectWifi()
 {
+    moveOn();
     releaseIP();
     WIFI_LOG << "disconnect wifi...";
     // Its exit code does not matter, and the state is not waited for.
