@@ -1403,7 +1403,9 @@ void TestMediaCatalogue::hostilePeers()
     File_Downloader downloader;
     CameraTransferLimits limits;
     limits.maxBodyBytes = 32 * 1024;
-    limits.inactivityMs = 500;
+    // The trickle is about the deadline: its own gaps must never reach the
+    // silence bound, however late a loaded machine runs the peer's thread.
+    limits.inactivityMs = reason.contains("took longer") ? 60000 : 500;
     limits.deadlineMs = 1500;
     downloader.setTransferLimits(limits);
     ThumbnailRecorder recorder(&downloader);
