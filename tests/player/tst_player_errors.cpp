@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +68,7 @@ private slots:
     void undecodableLiveStreamResetByTheProgram();
     void failedSourceRetriesWithResetDemuxer();
     void seekOnALiveStreamFailsButAnswers();
+    void failedPlayShowsNoLaterPicture();
     void playlistCannotLeadElsewhere_data();
     void playlistCannotLeadElsewhere();
 
@@ -274,6 +277,57 @@ void tst_player_errors::seekOnALiveStreamFailsButAnswers()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errorCode(errors, 0), 5);
     QVERIFY(player.isPlaying());
+}
+
+// A camera video cut off in the middle: the decoder still holds pictures
+// made before the cut when the failure is reported.  None of them shows
+// afterwards, so no first picture can announce a start to a program that
+// has already been told of the failure.  The play is paused from the start
+// so that the pictures are surely waiting when the failure comes.
+void tst_player_errors::failedPlayShowsNoLaterPicture()
+{
+    QFile file(m_media.stream);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, &server, [&server, &whole] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &whole] {
+                socket->setProperty("request", socket->property("request").toByteArray() + socket->readAll());
+                if (!socket->property("request").toByteArray().contains("\r\n\r\n") ||
+                    socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nContent-Length: " +
+                              QByteArray::number(whole.size()) + "\r\n\r\n" + whole.left(whole.size() / 2));
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    TestRoot root;
+    pointCameraPreview(server.serverPort());
+
+    MediaPlayer player;
+    RecordingSink sink;
+    player.setRenderer(&sink);
+    QSignalSpy errors(&player, &MediaPlayer::error);
+    QSignalSpy starts(&player, &MediaPlayer::sig_start_video);
+    player.play("http://10.5.5.9:8080/videos/DCIM/100GOPRO/GOPR0001.MP4");
+    player.togglePause();
+    QVERIFY(player.isPaused());
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWaitMs);
+    QCOMPARE(errorCode(errors, 0), int(PlayerError::StreamError));
+    QTRY_VERIFY_WITH_TIMEOUT(player.getQueueSize() > 0, kWaitMs);
+    QCOMPARE(sink.count, 0);
+    // Going on shows nothing of the failed play.
+    player.togglePause();
+    QVERIFY(!player.isPaused());
+    QTest::qWait(300);
+    QCOMPARE(sink.count, 0);
+    QCOMPARE(starts.count(), 0);
+    QCOMPARE(errors.count(), 1);
+    player.stop();
 }
 
 void tst_player_errors::playlistCannotLeadElsewhere_data()

@@ -166,6 +166,7 @@ void MediaPlayer::open()
     m_opened = false;
     m_seekPending = false;
     m_firstFrameShown = false;
+    m_failed = false;
     m_clockOrigin = -1;
     m_pausedAt = m_paused ? nowMs() : -1;
 
@@ -310,8 +311,15 @@ void MediaPlayer::onSessionEvent(quint64 generation, const detail::SessionEvent&
         case detail::SessionEvent::Failed:
             if (!m_opened)
                 setStatus(InvalidMedia);
-            if (generation == m_generation)
+            if (generation == m_generation) {
+                // The decoder may still hand over pictures it had before the
+                // failure, later than the failure itself on a busy machine: a
+                // failed play shows none of them, so no first picture can
+                // announce a start after the program was told of the error.
+                m_failed = true;
+                m_presentTimer.stop();
                 reportError(PlayerError(event.code, event.text, event.ffmpegError));
+            }
             break;
         case detail::SessionEvent::FrameReady:
             present();
@@ -335,6 +343,8 @@ void MediaPlayer::onSessionEvent(quint64 generation, const detail::SessionEvent&
 
 void MediaPlayer::present()
 {
+    if (m_failed)
+        return;
     const quint64 generation = m_generation;
     detail::FrameEntry entry;
     while (m_current && generation == m_generation && m_current->peekFront(&entry)) {

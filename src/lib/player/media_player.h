@@ -192,6 +192,7 @@ private:
     bool m_seekable = false;
     bool m_seekPending = false;
     bool m_firstFrameShown = false;
+    bool m_failed = false;  // the current opening reported an error: no more pictures
     MediaStatus m_status = NoMedia;
     qint64 m_position = 0;
     qint64 m_duration = 0;
