@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
@@ -55,6 +56,20 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = kWaitMs)
         QTest::qWait(5);
     }
     return true;
+}
+
+// Waits for the next connection to `server` and reads it into `got` until
+// `done(got)` holds; the connection is left in `peer`.
+inline bool readNextConnection(QTcpServer& server, QTcpSocket*& peer, QByteArray& got,
+                               const std::function<bool(const QByteArray&)>& done)
+{
+    return waitFor([&] {
+        if (!peer && server.hasPendingConnections())
+            peer = server.nextPendingConnection();
+        if (peer)
+            got += peer->readAll();
+        return done(got);
+    });
 }
 
 // A simulated camera in its own thread, with the platform layer's camera

@@ -376,13 +376,8 @@ void tst_hero3_link::arrivedReplyBeatsSkips()
     link.processhttpcomm(request);
     QTcpSocket* peer = nullptr;
     QByteArray got;
-    QVERIFY(waitFor([&] {
-        if (!peer && server.hasPendingConnections())
-            peer = server.nextPendingConnection();
-        if (peer)
-            got += peer->readAll();
-        return got.contains("\r\n\r\n");
-    }));
+    QVERIFY(
+        readNextConnection(server, peer, got, [](const QByteArray& in) { return in.contains("\r\n\r\n"); }));
     QVERIFY(got.startsWith("GET " + request.mid(15).toLatin1() + " HTTP/1.1"));
 
     // Held from here: the reply goes out, the requests queue up.
@@ -408,13 +403,8 @@ void tst_hero3_link::arrivedReplyBeatsSkips()
     link.processhttpcomm(skipped);
     QTcpSocket* next = nullptr;
     QByteArray nextRequest;
-    QVERIFY(waitFor([&] {
-        if (!next && server.hasPendingConnections())
-            next = server.nextPendingConnection();
-        if (next)
-            nextRequest += next->readAll();
-        return nextRequest.contains("\r\n\r\n");
-    }));
+    QVERIFY(readNextConnection(server, next, nextRequest,
+                               [](const QByteArray& in) { return in.contains("\r\n\r\n"); }));
     QVERIFY2(nextRequest.startsWith("GET " + kVideoMode.mid(15).toLatin1() + " HTTP/1.1"),
              nextRequest.constData());
 }

@@ -400,13 +400,8 @@ void tst_hero4_link::closingDoesNotWait()
     QVERIFY(link.isExchangeOpen());
     QTcpSocket* second = nullptr;
     QByteArray request;
-    QVERIFY(waitFor([&] {
-        if (!second && server.hasPendingConnections())
-            second = server.nextPendingConnection();
-        if (second)
-            request += second->readAll();
-        return request.endsWith("\r\n\r\n\r\n");
-    }));
+    QVERIFY(readNextConnection(server, second, request,
+                               [](const QByteArray& in) { return in.endsWith("\r\n\r\n\r\n"); }));
     QCOMPARE(request, commserver_hero4::requestText(kStatus));
     second->write(chunkedReply("200 OK", kStatusBody));
     QVERIFY(waitFor([&] { return spies.json.size() == 1; }));
