@@ -103,7 +103,7 @@ function(ombra_add_test name)
   else()
     # On the host each test gets an X server of its own: parallel tests on
     # one display steal each other's focus.
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/own_display.sh $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/own_display $<TARGET_FILE:${name}>)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
