@@ -122,11 +122,7 @@ private slots:
 
         Board board(true);
         installRunningFirmware(board);
-        {
-            TarWriter older;
-            older.file("./root/app", "app 1.0.3\n", 0755);
-            QVERIFY(board.write("/backup/backup.tar", older.finish()));
-        }
+        QVERIFY(writeOlderBackup(board));
         QVERIFY(QDir().mkpath(board.path("/root/.config/ombra-k")));
         // Outside the root: what a link of the root or the package leads to.
         QTemporaryDir outside;

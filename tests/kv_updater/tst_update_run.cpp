@@ -214,13 +214,7 @@ private slots:
 
         Board board(true);
         installRunningFirmware(board);
-        // An older backup from the update before: restoring it over the
-        // running firmware would be a downgrade.
-        {
-            TarWriter older;
-            older.file("./root/app", "app 1.0.3\n", 0755);
-            QVERIFY(board.write("/backup/backup.tar", older.finish()));
-        }
+        QVERIFY(writeOlderBackup(board));
         Package package(board);
         describePackage(package);
         if (kind == "nolists")
@@ -329,10 +323,8 @@ private slots:
     {
         Board board(true);
         installRunningFirmware(board);
+        QVERIFY(writeOlderBackup(board));
         {
-            TarWriter older;
-            older.file("./root/app", "app 1.0.3\n", 0755);
-            QVERIFY(board.write("/backup/backup.tar", older.finish()));
             TarWriter oldest;
             oldest.file("./root/app", "app 1.0.1\n", 0755);
             QVERIFY(board.write("/backup/backup.tar.old", oldest.finish()));

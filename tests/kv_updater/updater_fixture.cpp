@@ -690,6 +690,13 @@ void installRunningFirmware(Board& board)
     board.write("/usr/lib/libombra.so.1", "lib 105\n", 0644);
 }
 
+bool writeOlderBackup(Board& board)
+{
+    TarWriter older;
+    older.file("./root/app", "app 1.0.3\n", 0755);
+    return board.write("/backup/backup.tar", older.finish());
+}
+
 // The package's script, and the body of its stand-in in the tools folder.
 static const char* const kPostUpdateHead = "#!/bin/sh\n";
 static const char* const kPostUpdate =

@@ -156,6 +156,10 @@ private:
 // /root/old_tool, /root/data/settings.conf, /etc/ombra.conf and
 // /usr/lib/libombra.so.1.
 void installRunningFirmware(Board& board);
+// The backup archive the update before left at /backup/backup.tar: the
+// /root/app of firmware 1.0.3 ("app 1.0.3\n").  Restoring it over the
+// running firmware would be a downgrade.
+bool writeOlderBackup(Board& board);
 // Firmware 1.0.7: a new program and link, replaced files, a new library
 // link, an added tool and a script to run afterwards.  A package's script
 // never runs on the host: the updater runs it from the tools folder by its
