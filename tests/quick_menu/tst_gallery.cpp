@@ -302,30 +302,36 @@ void tst_gallery::powerScreens()
 
 void tst_gallery::lockScreens()
 {
+    // The touch screen starts locked: first the unlock, then the lock.  Each
+    // confirms on its own a moment after its last tap (the state pictures
+    // and the touch lock), then closes, as on the device.
     Bench bench;
-    screen_lock_widget lock(&bench.host, bench.share.get());
-    QVERIFY(Bench::open(&lock));
-    QImage shot = save(&lock, "screen_lock_widget");
-    QVERIFY(near(shot.pixel(5, 5), QColor(26, 26, 26), 4));
-    lock.findChild<QCheckBox*>("screen_lock_1")->click();
-    save(&lock, "screen_lock_widget-ready");
-    lock.slot_screen_lock_state();
-    save(&lock, "screen_lock_widget-locked");
-
+    QVERIFY(bench.share->touch_lock);
     screen_unlock_widget unlock(&bench.host, bench.share.get());
     QVERIFY(Bench::open(&unlock));
     save(&unlock, "screen_unlock_widget");
     unlock.findChild<QCheckBox*>("screen_unlock_2")->click();
-    shot = save(&unlock, "screen_unlock_widget-one_tapped");
+    QImage shot = save(&unlock, "screen_unlock_widget-one_tapped");
     // The tapped circle lights, the others do not.
     QVERIFY(near(shot.pixel(276 + 84, 273 + 77), kDevice));
     QVERIFY(!near(shot.pixel(63 + 84, 273 + 77), kDevice));
     unlock.findChild<QCheckBox*>("screen_unlock_1")->click();
     unlock.findChild<QCheckBox*>("screen_unlock_3")->click();
     save(&unlock, "screen_unlock_widget-all_tapped");
-    unlock.slot_screen_unlock_state();
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.share->touch_lock, kWaitMs);
     save(&unlock, "screen_unlock_widget-unlocked");
-    QVERIFY(!bench.share->touch_lock);
+    QTRY_VERIFY_WITH_TIMEOUT(unlock.isHidden(), kWaitMs);
+
+    screen_lock_widget lock(&bench.host, bench.share.get());
+    QVERIFY(Bench::open(&lock));
+    shot = save(&lock, "screen_lock_widget");
+    QVERIFY(near(shot.pixel(5, 5), QColor(26, 26, 26), 4));
+    lock.findChild<QCheckBox*>("screen_lock_1")->click();
+    save(&lock, "screen_lock_widget-ready");
+    QTRY_VERIFY_WITH_TIMEOUT(bench.share->touch_lock, kWaitMs);
+    save(&lock, "screen_lock_widget-locked");
+    QTRY_VERIFY_WITH_TIMEOUT(lock.isHidden(), kWaitMs);
+    QVERIFY(bench.share->touch_lock);
 }
 
 void tst_gallery::thumbnailCells()
