@@ -76,8 +76,8 @@ Lookup treeOf(const QList<tar_listing::Entry>& entries);
 // inside the tree: a ".." there climbs out of it (above), as it does from
 // the folder the tree is unpacked in.  An absolute target leaves the tree
 // for the file system it is installed on (absolute).  More than 40 links
-// on the way is a loop.  Parts that are no link (or missing) are taken as
-// they stand.
+// on the way is a loop.  Path elements that are no link (or missing) are
+// taken as they stand.
 struct Resolved {
     enum Where { Inside, Absolute, Above, Loop };
     Where where = Inside;

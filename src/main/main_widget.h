@@ -73,7 +73,7 @@ public:
     explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
 
-    // ---- the program's state (other screens and Parts read and write it) ----
+    // ---- the program's state (other screens read and write it) ----
     QString m_camCommand;
     QTimer* m_camConnectTimer;
     QTimer* m_powersaveTimer;

@@ -345,7 +345,8 @@ private slots:
         QCOMPARE(board.read("/root/app"), QByteArray("app 1.0.5\n"));
     }
 
-    // The Part's example of a failed condition, line by line.
+    // The log a failed condition leaves on the storage, deciphered, line by
+    // line, and the commands that saved it.
     void conditionFailureLog()
     {
         Board board(true);

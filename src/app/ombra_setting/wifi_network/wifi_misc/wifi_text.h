@@ -20,7 +20,7 @@ QStringList outputLines(const QByteArray& output);
 // One line of the scan script, cut at double quotes (empty parts kept):
 // part 0 is the BSSID, part 1 the signal value, and the SSID is everything
 // between the third double quote and the last one (part 3 when the line has
-// no closing quote), so a name with double quotes in it stays whole.  Parts
+// no closing quote), so a name with double quotes in it stays whole.  Fields
 // the line lacks read as empty text.
 struct ScanLine {
     QString bssid;
