@@ -1,0 +1,57 @@
+#include "space_needs.h"
+
+namespace space_needs {
+
+namespace {
+
+const qint64 kTarBlock = 512;
+const qint64 kTarRecord = 20 * kTarBlock;
+// The longest name or link target a header holds itself.
+const qint64 kTarNameField = 100;
+// Blocks an ext2 inode points to without a block of block numbers.
+const qint64 kDirectBlocks = 12;
+
+qint64 roundUp(qint64 bytes, qint64 unit)
+{
+    return (bytes + unit - 1) / unit * unit;
+}
+
+// A name too long for the header: a header of its own and the name with its
+// terminating zero in whole blocks.
+qint64 longNameBytes(qint64 bytes)
+{
+    return bytes > kTarNameField ? kTarBlock + roundUp(bytes + 1, kTarBlock) : 0;
+}
+
+}  // namespace
+
+qint64 fileBytes(qint64 size, qint64 blockSize)
+{
+    if (size <= 0 || blockSize <= 0)
+        return 0;
+    const qint64 blocks = (size + blockSize - 1) / blockSize;
+    qint64 pointers = 0;
+    if (blocks > kDirectBlocks) {
+        const qint64 perBlock = qMax<qint64>(1, blockSize / 4);
+        pointers = (blocks + perBlock - 1) / perBlock + 2;
+    }
+    return (blocks + pointers) * blockSize;
+}
+
+qint64 archiveBytes(const QList<ArchiveMember>& members)
+{
+    qint64 total = 0;
+    qint64 longest = 0;
+    for (const ArchiveMember& member : members) {
+        total += kTarBlock + longNameBytes(member.nameBytes) + longNameBytes(member.linkBytes) +
+                 roundUp(member.dataBytes, kTarBlock);
+        longest = qMax(longest, member.nameBytes);
+    }
+    for (const ArchiveMember& member : members) {
+        if (member.hardLinked)
+            total += longNameBytes(longest);
+    }
+    return roundUp(total + 2 * kTarBlock, kTarRecord);
+}
+
+}  // namespace space_needs
