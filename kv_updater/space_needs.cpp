@@ -5,7 +5,6 @@ namespace space_needs {
 namespace {
 
 const qint64 kTarBlock = 512;
-const qint64 kTarRecord = 20 * kTarBlock;
 // The longest name or link target a header holds itself.
 const qint64 kTarNameField = 100;
 // Blocks an ext2 inode points to without a block of block numbers.
@@ -38,7 +37,7 @@ qint64 fileBytes(qint64 size, qint64 blockSize)
     return (blocks + pointers) * blockSize;
 }
 
-qint64 archiveBytes(const QList<ArchiveMember>& members)
+qint64 archiveBytes(const QList<ArchiveMember>& members, qint64 recordBytes)
 {
     qint64 total = 0;
     qint64 longest = 0;
@@ -51,7 +50,7 @@ qint64 archiveBytes(const QList<ArchiveMember>& members)
         if (member.hardLinked)
             total += longNameBytes(longest);
     }
-    return roundUp(total + 2 * kTarBlock, kTarRecord);
+    return roundUp(total + 2 * kTarBlock, qMax(kTarBlock, recordBytes));
 }
 
 }  // namespace space_needs

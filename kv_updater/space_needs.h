@@ -28,8 +28,9 @@ struct ArchiveMember {
 // format (the default): a 512-byte header each, a name or a link target
 // longer than the header's 100 bytes in a header and blocks of its own,
 // the data in 512-byte blocks, two empty blocks at the end, all in records
-// of 10 KiB.  A file tar stores as a link to an earlier name is counted
-// with its data, and with room for that name at its longest.
-qint64 archiveBytes(const QList<ArchiveMember>& members);
+// of 10 KiB (tar's 20 blocks; `recordBytes` for a tar told another blocking
+// factor).  A file tar stores as a link to an earlier name is counted with
+// its data, and with room for that name at its longest.
+qint64 archiveBytes(const QList<ArchiveMember>& members, qint64 recordBytes = 20 * 512);
 
 }  // namespace space_needs

@@ -646,17 +646,22 @@ private slots:
         QVERIFY(listFile.open(QIODevice::WriteOnly));
         listFile.write(list);
         listFile.close();
-        // As the backup step runs it.
-        QProcess tar;
-        tar.start("tar", {"-c", "-p", "-f", dir.filePath("x.tar"), "-C", root, "-T", dir.filePath("list")});
-        QVERIFY(tar.waitForFinished(30000));
-        QCOMPARE(tar.exitCode(), 0);
-        const qint64 real = QFileInfo(dir.filePath("x.tar")).size();
-        const qint64 estimate = space_needs::archiveBytes(counted);
-        if (exact)
-            QCOMPARE(estimate, real);
-        else
-            QVERIFY2(estimate >= real, qPrintable(QStringLiteral("%1 < %2").arg(estimate).arg(real)));
+        // As the backup step runs it, and in records of one block, where no
+        // rounding hides a block counted wrong.
+        for (const int record : {20, 1}) {
+            QProcess tar;
+            tar.start("tar", {"-c", "-p", "-b", QString::number(record), "-f", dir.filePath("x.tar"), "-C",
+                              root, "-T", dir.filePath("list")});
+            QVERIFY(tar.waitForFinished(30000));
+            QCOMPARE(tar.exitCode(), 0);
+            const qint64 real = QFileInfo(dir.filePath("x.tar")).size();
+            const qint64 estimate = record == 20 ? space_needs::archiveBytes(counted)
+                                                 : space_needs::archiveBytes(counted, record * 512);
+            if (exact)
+                QCOMPARE(estimate, real);
+            else
+                QVERIFY2(estimate >= real, qPrintable(QStringLiteral("%1 < %2").arg(estimate).arg(real)));
+        }
     }
 
     // The updater's own files are never written through a link the root
