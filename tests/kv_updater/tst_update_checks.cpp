@@ -589,6 +589,7 @@ private slots:
         QTest::newRow("a name of 100 bytes") << QStringList{"f 1 " + name(100)} << true;
         QTest::newRow("a name of 101 bytes") << QStringList{"f 1 " + name(101)} << true;
         QTest::newRow("a name of 399 bytes") << QStringList{"f 1 " + name(200) + '/' + name(200)} << true;
+        QTest::newRow("a name of 512 bytes") << QStringList{"f 1 " + name(256) + '/' + name(257)} << true;
         QTest::newRow("a folder of 100 bytes with its slash") << QStringList{"d " + name(99)} << true;
         QTest::newRow("a folder of 101 bytes with its slash") << QStringList{"d " + name(100)} << true;
         QTest::newRow("a link target of 100 bytes") << QStringList{"l 100 a"} << true;
@@ -598,6 +599,9 @@ private slots:
         QTest::newRow("one record") << QStringList{"f 8704 a"} << true;
         QTest::newRow("one record and a block") << QStringList{"f 8705 a"} << true;
         QTest::newRow("two names of one file") << QStringList{"f 5000 a", "h a " + name(150)} << false;
+        // Stored as a link to its first, long name: no data, but that name.
+        QTest::newRow("two names of an empty file")
+            << QStringList{"f 0 " + name(150), "h " + name(150) + " b"} << false;
     }
 
     void backupArchiveSize()
