@@ -29,11 +29,23 @@ qint64 fileBytes(qint64 size, qint64 blockSize)
     if (size <= 0 || blockSize <= 0)
         return 0;
     const qint64 blocks = (size + blockSize - 1) / blockSize;
+    // Past the blocks the inode names itself: one block of block numbers,
+    // then one of such blocks with the blocks it names, then one more level.
+    const qint64 perBlock = qMax<qint64>(1, blockSize / 4);
+    const auto ceil = [](qint64 n, qint64 d) { return (n + d - 1) / d; };
     qint64 pointers = 0;
-    if (blocks > kDirectBlocks) {
-        const qint64 perBlock = qMax<qint64>(1, blockSize / 4);
-        pointers = (blocks + perBlock - 1) / perBlock + 2;
+    qint64 rest = blocks - kDirectBlocks;
+    if (rest > 0) {
+        pointers += 1;
+        rest -= perBlock;
     }
+    if (rest > 0) {
+        const qint64 below = qMin(rest, perBlock * perBlock);
+        pointers += 1 + ceil(below, perBlock);
+        rest -= below;
+    }
+    if (rest > 0)
+        pointers += 1 + ceil(rest, perBlock * perBlock) + ceil(rest, perBlock);
     return (blocks + pointers) * blockSize;
 }
 

@@ -9,11 +9,9 @@
 namespace space_needs {
 
 // The bytes a file of `size` bytes takes on a file system whose unit is
-// `blockSize`: its data in whole blocks, and the blocks that point to them
-// on a file system that needs such (one for each quarter block's worth of
-// block numbers, and two more for the levels above, once the twelve blocks
-// an inode points to itself are passed).  Never less than what ext2, ext3
-// or ext4 take for it.
+// `blockSize`: its data in whole blocks, and the blocks of block numbers
+// that point to them as ext2 and ext3 lay them out (ext4's extents take
+// fewer; a file system without such blocks none).
 qint64 fileBytes(qint64 size, qint64 blockSize);
 
 // One member of an archive.

@@ -668,6 +668,43 @@ private slots:
         }
     }
 
+    // What a file takes on a file system is what it takes on ext2, whose
+    // inode points to 12 blocks itself, then through a block of block
+    // numbers, then through a block of such blocks (ext4's extents take
+    // fewer): rows at each step, for blocks of 4 KiB and of 1 KiB.
+    void fileBytes_data()
+    {
+        QTest::addColumn<qint64>("block");
+        QTest::addColumn<qint64>("size");
+        for (const qint64 block : {qint64(4096), qint64(1024)}) {
+            const qint64 perBlock = block / 4;
+            for (const qint64 blocks : {qint64(0), qint64(1), qint64(12), qint64(13), 12 + perBlock,
+                                        12 + perBlock + 1, 12 + perBlock + perBlock + 1}) {
+                for (const qint64 less : {qint64(0), block - 1}) {
+                    if (blocks == 0 && less)
+                        continue;
+                    const qint64 size = qMax<qint64>(0, blocks * block - less);
+                    QTest::newRow(qPrintable(QStringLiteral("%1 bytes in blocks of %2").arg(size).arg(block)))
+                        << block << size;
+                }
+            }
+        }
+    }
+
+    void fileBytes()
+    {
+        QFETCH(qint64, block);
+        QFETCH(qint64, size);
+        const qint64 perBlock = block / 4;
+        const qint64 data = (size + block - 1) / block;
+        qint64 ext2 = data;
+        if (data > 12)
+            ext2 += 1;  // the block of block numbers
+        if (data > 12 + perBlock)
+            ext2 += 1 + (data - 12 - perBlock + perBlock - 1) / perBlock;  // and the block above them
+        QCOMPARE(space_needs::fileBytes(size, block), ext2 * block);
+    }
+
     // The updater's own files are never written through a link the root
     // holds there (to a file outside the root here): the link is replaced by
     // the file.
