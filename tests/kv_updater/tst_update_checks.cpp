@@ -492,8 +492,8 @@ private slots:
         QTest::newRow("remove list: a folder holding read-only files") << "remove read-only files"
                                                                        << "[OK] rm -rf -- /root/tree";
         QTest::newRow("board: a read-only file system the update does not write")
-            << "read-only /etc/ombra"
-            << "[OK] Room on the file system of /etc : needs ";
+            << "read-only /root/bi"
+            << "[OK] Room on the file system of /root : needs ";
         QTest::newRow("room: just enough for the copy of the tree")
             << "room /root"
             << "[OK] Room on the file system of /root : needs %1 bytes, %1 free";
@@ -539,11 +539,11 @@ private slots:
             QVERIFY(board.write("/root/tree/y", "y", 0444));
             package.remove << "/root/tree";
         }
-        if (kind == "read-only /etc/ombra") {
-            // A prefix of /etc/ombra.conf, which the tree replaces, is no
-            // folder that holds it.
+        if (kind == "read-only /root/bi") {
+            // A prefix of /root/bin, which the tree makes, is no folder that
+            // holds it.
             QStringList systems = fileSystems(board);
-            systems << QStringLiteral("/etc/ombra %1 4096 ro").arg(kPlenty);
+            systems << QStringLiteral("/root/bi %1 4096 ro").arg(kPlenty);
             board.setFileSystems(systems);
         }
         const QByteArray big = noise(400 * 1024, 1);
