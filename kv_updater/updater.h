@@ -178,10 +178,10 @@ private:
     // 0, or the code of the step that would fail on it.  It unpacks the
     // tree, so that tar itself says whether it can.
     int checkBeforeChange();
-    // Part of it: each existing path of the remove list can be removed (its
+    // One of its checks: each existing path of the remove list can be removed (its
     // folder, and every folder below a listed folder, is writable): 0 or 78.
     int checkRemovals(const QStringList& removeLines);
-    // Part of it: every file system the update writes is writable and has
+    // One of its checks: every file system the update writes is writable and has
     // room for all it receives, in the order the steps write it (the
     // unpacked tree, the backup list and archive, the removals, the copy of
     // the tree): 0 or the code of the step that would fail.

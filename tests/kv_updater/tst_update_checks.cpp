@@ -619,8 +619,8 @@ private slots:
         QVERIFY(QDir().mkpath(root));
         QList<space_needs::ArchiveMember> counted;
         QByteArray list;
-        for (const QString& spec : members) {
-            const QStringList f = spec.split(' ');
+        for (const QString& line : members) {
+            const QStringList f = line.split(' ');
             const QString file = root + '/' + f.last();
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
             space_needs::ArchiveMember member;
