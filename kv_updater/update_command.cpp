@@ -62,6 +62,28 @@ platform::ToolResult update_command::run(int capMs) const
 
 namespace update_process {
 
+QString errorText(const QByteArray& errorOutput)
+{
+    // The log lives in /tmp until the run ends and is enciphered onto the
+    // user storage after a failure: a chatty tool (a tar naming every file
+    // it cannot read, a script looping on an error) must not fill either.
+    // The start says what went wrong first, the end what stopped the tool;
+    // 2 KiB of them are kept, whatever the tool wrote.
+    const int kHead = 1024;
+    const int kTail = 1024;
+    QByteArray text = errorOutput;
+    if (text.size() > kHead + kTail) {
+        text = errorOutput.left(kHead) + "\n[... " + QByteArray::number(errorOutput.size() - kHead - kTail) +
+               " bytes left out ...]\n" + errorOutput.right(kTail);
+    }
+    QString out = QString::fromUtf8(text).trimmed();
+    for (QChar& c : out) {
+        if (c.category() == QChar::Other_Control && c != '\n' && c != '\t')
+            c = '?';
+    }
+    return out;
+}
+
 platform::ToolResult runFile(const QString& boardPath, int timeoutMs)
 {
     if (platform::hasSysroot()) {

@@ -44,6 +44,11 @@ private:
 
 namespace update_process {
 
+// What a tool said on its error output, for the log: its lines, control
+// characters shown as "?", and of a long output only its start and its end
+// with the count of the bytes left out between them.
+QString errorText(const QByteArray& errorOutput);
+
 // Runs a file of the unpacked package (a script of the run list) by its
 // board path, as the kernel starts it; a file without an interpreter line
 // runs in bash, as a shell would run it.  With a sysroot set (not the

@@ -178,6 +178,15 @@ private:
     // 0, or the code of the step that would fail on it.  It unpacks the
     // tree, so that tar itself says whether it can.
     int checkBeforeChange();
+    // One of its checks: each existing path of the remove list can be
+    // removed (its folder, and every folder below a listed folder, is
+    // writable): 0 or 78.
+    int checkRemovals(const QStringList& removeLines);
+    // One of its checks: every file system the update writes is writable
+    // and has room for all it receives, in the order the steps write it
+    // (the unpacked tree, the backup list and archive, the removals, the
+    // copy of the tree): 0 or the code of the step that would fail.
+    int checkRoom(const QStringList& removeLines, const QStringList& addLines);
     // The unpacked tree against what the board holds where it is copied to,
     // once the paths of the remove list are gone: false with the reason at
     // the first path whose kind the copy cannot replace (a folder by a file,

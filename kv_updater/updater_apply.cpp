@@ -434,6 +434,12 @@ int Updater::checkBeforeChange()
         }
     }
 
+    // What the removals and the writes to come need of the board.
+    if (const int code = checkRemovals(removeLines))
+        return code;
+    if (const int code = checkRoom(removeLines, addLines))
+        return code;
+
     // The tree is unpacked now, into the package directory: tar's own
     // verdict on the archive, and the tree as it really is.
     const QString updates = platform::path(updatesDir());

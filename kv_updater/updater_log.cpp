@@ -99,6 +99,10 @@ bool Updater::markOutcome(const platform::ToolResult& result, const char* file, 
             message() << " (crashed)";
     }
     marked(result.ok() ? CMD_OK : CMD_NG, QString(), file, line, function);
+    // Why it failed, in the tool's own words ("No space left on device").
+    const QString said = result.ok() ? QString() : update_process::errorText(result.err);
+    if (!said.isEmpty())
+        plain(QStringLiteral("  error output : ") + QString(said).replace('\n', QLatin1String("\n    ")));
     return result.ok();
 }
 

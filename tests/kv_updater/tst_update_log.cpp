@@ -4,6 +4,7 @@
 #include "updater.h"
 #include "updater_fixture.h"
 
+#include <QDir>
 #include <QtTest>
 
 using updater_test::Board;
@@ -189,6 +190,63 @@ private slots:
         QCOMPARE(updater.createLog(), 0);
         QVERIFY(!m_board->exists("/mnt/disk1/log_update"));
         QCOMPARE(logFile(), QString());  // opened afresh
+    }
+
+    // A tool that fails leaves in the log what it said on its error output
+    // (why it failed: "No space left on device"), 2 KiB of it at most: a
+    // chatty tool keeps its first and its last KiB, with the count of the
+    // bytes left out between.  A tool that succeeds leaves none of it.
+    void toolErrorOutput_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QString>("kept");  // what follows "error output : " in the log; empty: no such line
+
+        const QByteArray space = "sync: error syncing '/root': No space left on device\n";
+        QTest::newRow("fails") << 1 << space << QString::fromUtf8(space.trimmed());
+        QTest::newRow("succeeds") << 0 << space << QString();
+        QTest::newRow("two lines and a control character")
+            << 2 << QByteArray("first\n\x1b[1msecond\n") << QStringLiteral("first\n    ?[1msecond");
+        const auto chatty = [](int bytes) { return "<" + QByteArray(bytes - 3, 'x') + ">\n"; };
+        QTest::newRow("2048 bytes: all of them")
+            << 1 << chatty(2048) << QString::fromLatin1(chatty(2048).trimmed());
+        QTest::newRow("2049 bytes: one left out")
+            << 1 << chatty(2049)
+            << QString::fromLatin1(chatty(2049).left(1024) + "\n    [... 1 bytes left out ...]\n    " +
+                                   chatty(2049).right(1024).trimmed());
+        QTest::newRow("1 MiB") << 1 << chatty(1 << 20)
+                               << QString::fromLatin1(chatty(1 << 20).left(1024) + "\n    [... " +
+                                                      QByteArray::number((1 << 20) - 2048) +
+                                                      " bytes left out ...]\n    " +
+                                                      chatty(1 << 20).right(1024).trimmed());
+    }
+
+    void toolErrorOutput()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, said);
+        QFETCH(QString, kept);
+        const QString file = QDir(m_board->root().toolsDir()).filePath("sync.said");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(said), qint64(said.size()));
+        }
+        m_board->root().setToolResponder(
+            "sync", QStringLiteral("cat '%1' >&2\nexit %2\n").arg(file).arg(exitCode).toUtf8());
+        Updater updater;
+        QCOMPARE(updater.createLog(), 0);
+        QCOMPARE(updater.updateApp_Sync(), exitCode ? 82 : 0);
+        const QString log = logFile();
+        const QString mark =
+            exitCode ? QStringLiteral("[NG] sync (exit %1)\n").arg(exitCode) : QStringLiteral("[OK] sync\n");
+        QVERIFY2(log.contains(mark), qPrintable(log));
+        if (kept.isEmpty()) {
+            QVERIFY2(!log.contains("error output"), qPrintable(log));
+            return;
+        }
+        // Right below the tool's line, and the log's last line.
+        QVERIFY2(log.endsWith(mark + "  error output : " + kept + '\n'), qPrintable(log.right(3000)));
     }
 
     void logCannotBeOpened()

@@ -180,6 +180,15 @@ private slots:
         QTest::newRow("script hangs") << "script"
                                       << "hang_script" << 81 << true
                                       << "[NG] /tmp/t5_107/updates/root/scripts/post_update.sh (timed out)";
+        // A tool failing after the first change; the log keeps its words.
+        QTest::newRow("copy fails")
+            << "fail"
+            << "cp" << 80 << true
+            << "error output : cp: error writing '/root/kv_107': No space left on device";
+        QTest::newRow("removal fails")
+            << "fail"
+            << "rm" << 78 << true
+            << "error output : rm: cannot remove '/root/old_tool': Device or resource busy";
         // What the package lacks is found before anything changes.
         QTest::newRow("script missing")
             << "runmissing"
@@ -273,6 +282,12 @@ private slots:
             QVERIFY(board.write("/" + detail, ""));
         if (kind == "script" && detail == "hang_script")
             updaterTiming().command_timeout_cap_ms = 1500;
+        // The copy of the tree is cp's first call; the removal rm's second
+        // (its first empties the backup area).
+        if (kind == "fail" && detail == "cp")
+            board.failAt("cp", 1, "cp: error writing '/root/kv_107': No space left on device\n");
+        if (kind == "fail" && detail == "rm")
+            board.failAt("rm", 2, "rm: cannot remove '/root/old_tool': Device or resource busy\n");
         if (kind == "leftover")
             QVERIFY(QDir().mkpath(dir + "updates"));
         if (kind == "usb")
@@ -286,9 +301,12 @@ private slots:
         // finds nothing to restore.
         QCOMPARE(board.setting("kv_updater/update_state"), QStringLiteral("ng"));
         QVERIFY(!board.hasSetting("kv_updater/old_fw"));
+        // The package stays on the storage whatever step failed: the next
+        // start finds it again.
+        QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
+        QVERIFY(board.exists("/mnt/disk1/t5+_107.bin"));
         if (!changed) {
             QCOMPARE(firmware(board), before);
-            QVERIFY(board.exists("/mnt/disk1/t5_107.bin"));
             QVERIFY(!board.exists("/backup/backup.tar"));
             QCOMPARE(memberContent(board.path("/backup/backup.tar.old"), "./root/app"),
                      QByteArray("app 1.0.3\n"));
@@ -503,12 +521,24 @@ private slots:
         QVERIFY(!log.contains("running : /bin/busybox"));
     }
 
-    // A program asked to end is given its time: nothing replaces its file
-    // before it has ended.  The fake program ends one second after it was
-    // asked to, on the wait's own clock, which the test drives: no real
-    // waiting, and no race with a loaded machine.
+    // A program asked to end is given its time, five seconds at most:
+    // nothing replaces its file before it has ended, unless it takes longer
+    // than that.  The fake program ends some time after it was asked to, on
+    // the wait's own clock, which the test drives: no real waiting, and no
+    // race with a loaded machine.
+    void stopWaitsForTheProgramToEnd_data()
+    {
+        QTest::addColumn<int>("endsAfter");  // ms after it was asked to
+        QTest::addColumn<bool>("waited");    // the copy came after its end
+        QTest::newRow("ends after 1 s") << 1000 << true;
+        QTest::newRow("ends just before 5 s") << 4950 << true;
+        QTest::newRow("ends just after 5 s") << 5050 << false;
+    }
+
     void stopWaitsForTheProgramToEnd()
     {
+        QFETCH(int, endsAfter);
+        QFETCH(bool, waited);
         Board board(true);
         installRunningFirmware(board);
         board.link("/proc/4242/exe", "/root/app");
@@ -525,7 +555,7 @@ private slots:
             if (askedAt < 0)
                 askedAt = clock;  // the first pause follows the request to end
             clock += ms;
-            if (endedAfterCalls < 0 && clock - askedAt >= 1000) {
+            if (endedAfterCalls < 0 && clock - askedAt >= endsAfter) {
                 // The program ends (this runs in the update thread: no
                 // checks here).
                 QDir(board.path("/proc/4242")).removeRecursively();
@@ -535,7 +565,6 @@ private slots:
         QCOMPARE(runUpdate(board), 70);
         updaterTiming() = updater_timing();
 
-        QVERIFY2(endedAfterCalls >= 0, "the program was never given the second it takes to end");
         const QList<QStringList> calls = board.calls();
         const QString root = board.root().root();
         int asked = -1, copied = -1;
@@ -547,14 +576,23 @@ private slots:
                 copied = i;
         }
         QVERIFY(asked >= 0);
-        QVERIFY(asked < endedAfterCalls);
-        // Nothing was called between the request and the end; the copy came
-        // after the end.
-        QCOMPARE(endedAfterCalls, asked + 1);
-        QVERIFY(copied >= endedAfterCalls);
         QCOMPARE(board.root().toolCalls("kill").size(), 1);
-        // It did not wait longer than the program took.
-        QVERIFY(clock - askedAt < 1200);
+        if (waited) {
+            QVERIFY2(endedAfterCalls >= 0, "the program was not given the time it takes to end");
+            QVERIFY(asked < endedAfterCalls);
+            // Nothing was called between the request and the end; the copy
+            // came after the end.
+            QCOMPARE(endedAfterCalls, asked + 1);
+            QVERIFY(copied >= endedAfterCalls);
+            // It did not wait longer than the program took.
+            QVERIFY(clock - askedAt < endsAfter + 200);
+        } else {
+            // Given up after five seconds: the copy came while it ran.
+            QVERIFY(endedAfterCalls < 0);
+            QVERIFY(copied > asked);
+            QVERIFY2(clock - askedAt >= 5000 && clock - askedAt < endsAfter,
+                     qPrintable(QString::number(clock - askedAt)));
+        }
     }
 
     // A backup area that is already mounted is never formatted, and a start

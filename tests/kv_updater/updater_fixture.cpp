@@ -238,6 +238,20 @@ Board::Board(bool withRealTools, int running) : m_root(new TestRoot(fakeTools())
     platform::applySettingsPath();
 }
 
+Board::~Board()
+{
+    qunsetenv("OMBRA_FILE_SYSTEMS");
+}
+
+void Board::setFileSystems(const QStringList& lines) const
+{
+    const QString table = QFileInfo(m_root->toolsDir()).dir().filePath(QStringLiteral("file_systems"));
+    QFile f(table);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(lines.join('\n').toUtf8() + '\n') < 0)
+        qFatal("cannot write the table of file systems");
+    qputenv("OMBRA_FILE_SYSTEMS", QFile::encodeName(table));
+}
+
 // The guard as the tools start it: a copy beside the tools folder, from
 // the one compiled in.  The unprivileged run may not reach the source tree
 // (a clone below a folder only its owner may enter), and a script it
@@ -372,6 +386,41 @@ void Board::stallAt(const QString& tool, int call) const
                              .arg(guard, shellQuote(reachedMarker()), shellQuote(real));
     QFile::remove(QDir(dir).filePath(tool));
     writeExecutable(QDir(dir).filePath(tool), text.toUtf8());
+}
+
+void Board::failAt(const QString& tool, int call, const QByteArray& errorOutput) const
+{
+    const QString dir = m_root->toolsDir();
+    const QString file = QDir(dir).filePath(tool);
+    // The tool as it was, kept beside its stand-in.
+    const QString before = QDir(dir).filePath(tool + ".before");
+    QFile::remove(before);
+    if (!QFile::rename(file, before))
+        qFatal("cannot set %s aside", qPrintable(tool));
+    const QString said = QDir(dir).filePath(tool + ".said");
+    {
+        QFile f(said);
+        if (!f.open(QIODevice::WriteOnly) || f.write(errorOutput) != errorOutput.size())
+            qFatal("cannot write what %s says", qPrintable(tool));
+    }
+    const QString text = QStringLiteral(
+                             "#!/usr/bin/env bash\n"
+                             "count_file=%1\n"
+                             "count=$(( $(cat \"$count_file\" 2>/dev/null || echo 0) + 1 ))\n"
+                             "echo \"$count\" > \"$count_file\"\n"
+                             "if [ \"$count\" -eq %2 ]; then\n"
+                             "  %3 /bin/true \"$@\"\n"
+                             "  cat %4 >&2\n"
+                             "  exit 1\n"
+                             "fi\n"
+                             "exec %5 \"$@\"\n")
+                             .arg(shellQuote(QDir(dir).filePath(tool + ".count")))
+                             .arg(call)
+                             .arg(QStringLiteral("%1 %2 %3 %4")
+                                      .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
+                                           shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool)),
+                                  shellQuote(said), shellQuote(before));
+    writeExecutable(file, text.toUtf8());
 }
 
 QString Board::reachedMarker() const
@@ -726,6 +775,34 @@ void describePackage(Package& package)
     package.remove = QStringList{"/root/old_tool"};
     package.add = QStringList{"/root/bin/tool", "/root/app"};
     package.run = QStringList{"/root/scripts/post_update.sh"};
+}
+
+qint64 roomNeeded(const QByteArray& log, const QString& mountPoint)
+{
+    const QByteArray head = "[OK] Room on the file system of " + mountPoint.toUtf8() + " : needs ";
+    const int at = log.indexOf(head);
+    if (at < 0)
+        return -1;
+    const int start = at + head.size();
+    bool number = false;
+    const qint64 bytes = log.mid(start, log.indexOf(' ', start) - start).toLongLong(&number);
+    return number ? bytes : -1;
+}
+
+qint64 diskUsage(const QString& path)
+{
+    qint64 bytes = 0;
+    QStringList files{path};
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    for (const QString& file : files) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(file).constData(), &st) == 0)
+            bytes += qint64(st.st_blocks) * 512;
+    }
+    return bytes;
 }
 
 QSet<QString> archiveMembers(const QString& file)

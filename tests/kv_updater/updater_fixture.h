@@ -39,6 +39,7 @@ class Board {
 public:
     // running: the version /root/start names (0: no link).
     explicit Board(bool realTools, int running = 105);
+    ~Board();
 
     TestRoot& root() { return *m_root; }
     const TestRoot& root() const { return *m_root; }
@@ -69,6 +70,15 @@ public:
     // sysroot_guard's copy that the guarded tools start.
     QString guardScript() const;
     QString reachedMarker() const;
+    // Replaces one of the real tools so that its n-th call is recorded,
+    // writes `errorOutput` on its error output and fails (exit 1); its
+    // other calls run it as before, behind sysroot_guard.
+    void failAt(const QString& tool, int call, const QByteArray& errorOutput) const;
+
+    // Gives the board file systems of its own (platform::fileSystemOf): one
+    // line each, "<board folder> <free bytes> <block size> <rw|ro>", for as
+    // long as the board lives.
+    void setFileSystems(const QStringList& lines) const;
 
     // A file tree below the sysroot, for comparing before and after:
     // relative path -> "kind mode content-or-target".
@@ -180,6 +190,13 @@ QMap<QString, QString> wholeRoot(const Board& board);
 // is fixed, the five signals in their order.  Returns 70 after success,
 // else the failure code (negative when the signals were wrong).
 int runUpdate(Board& board, int batteryLevel = 3);
+
+// What the update's log says a file system needs ("[OK] Room on the file
+// system of /backup : needs N bytes, ..."), -1 when it says nothing of it.
+qint64 roomNeeded(const QByteArray& log, const QString& mountPoint);
+// The bytes the files below a folder of this machine take on its disk
+// (their blocks), the folder itself and its folders included.
+qint64 diskUsage(const QString& path);
 
 // The member names of an archive, and one member's content.
 QSet<QString> archiveMembers(const QString& file);
