@@ -5,6 +5,7 @@
 #include "request_redact.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
@@ -34,14 +35,23 @@ const QByteArray kWakeHex = QByteArray("ffffffffffff") + QByteArray("30").repeat
 
 const char* const kLoopingRefusals[] = {"/setting/6/1", "/setting/6/2", "/setting/6/3", "/setting/6/4"};
 
+qint64 steadyMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
 }  // namespace
 
 commserver_hero4::commserver_hero4(QObject* parent)
-    : QObject(parent), m_udp_socket(new QUdpSocket(this)), m_command_timer(new QTimer(this))
+    : QObject(parent), m_udp_socket(new QUdpSocket(this)), m_command_timer(new QTimer(this)), m_clock(steadyMs)
 {
     m_socket = makeSocket();
     m_command_timer->setSingleShot(true);
-    m_command_timer->setInterval(kCommandIdleMs);
     connect(m_command_timer, &QTimer::timeout, this, &commserver_hero4::onCommandTimeout);
 }
 
@@ -200,7 +210,13 @@ void commserver_hero4::send(const QString& url)
     m_parsed.reset();
     m_socket->connectToHost(endpoint.host, endpoint.port);
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
+}
+
+void commserver_hero4::heardFromCamera()
+{
+    m_heard_at = m_clock();
+    m_command_timer->start(kCommandIdleMs);
 }
 
 void commserver_hero4::onCommandTimeout()
@@ -209,6 +225,13 @@ void commserver_hero4::onCommandTimeout()
     takeArrived();
     if (!m_command || m_judged || !isExchangeOpen())
         return;
+    // The time-out is what the clock says since the camera was last heard
+    // from; a timer that fired early waits for the rest.
+    const qint64 silent = m_clock() - m_heard_at;
+    if (silent < kCommandIdleMs) {
+        m_command_timer->start(int(kCommandIdleMs - silent));
+        return;
+    }
     qWarning() << "HERO4 link: command given up," << (m_written ? "no reply" : "no connection")
                << "from the camera within" << kCommandIdleMs << "ms:" << requestLine();
     closeExchange(nullptr);
@@ -226,7 +249,7 @@ void commserver_hero4::connected()
     m_socket->flush();
     m_written = true;
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
 }
 
 void commserver_hero4::bytesWritten(qint64) {}
@@ -237,7 +260,7 @@ void commserver_hero4::readyRead()
     if (m_judged || bytes.isEmpty())
         return;
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
     if (m_reply.size() + bytes.size() > kMaxReplyBytes) {
         qWarning() << "HERO4 link: reply too large, dropped";
         closeExchange(nullptr);

@@ -34,6 +34,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QTcpSocket;
 class QTimer;
 class QUdpSocket;
@@ -55,7 +57,8 @@ public:
     static constexpr int kPollIntervalMs = 300;
     // A command's own time-out: no byte from the camera (connecting
     // included) for as long as the run of dropped polls that closes a
-    // hanging poll's exchange lasts at the engine's pace.
+    // hanging poll's exchange lasts at the engine's pace.  Every byte that
+    // arrives starts it again.
     static constexpr int kCommandIdleMs = (kPollDropLimit + 1) * kPollIntervalMs;
     // How long a closed connection may take to send what its request left
     // unsent before it is dropped.
@@ -115,6 +118,8 @@ public slots:
     void downloadProgress(qint64 recv, qint64 total);
 
 private:
+    friend class Hero4LinkTestAccess;
+
     static bool isStatusPoll(const QString& url);
     QTcpSocket* makeSocket();
     // Takes what the open exchange's connection already holds, as the
@@ -127,6 +132,9 @@ private:
     // Leaves a connection that is still sending to close on its own and
     // gives the link a new one.
     void retireSocket();
+    // The open command's exchange heard from the camera (or began) now:
+    // its time-out starts again.
+    void heardFromCamera();
     void onCommandTimeout();
     // The request line of the current request, secrets masked, for the log.
     QString requestLine() const;
@@ -138,6 +146,9 @@ private:
     QTcpSocket* m_socket;  // the current exchange's connection
     QUdpSocket* m_udp_socket;
     QTimer* m_command_timer;
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    std::function<qint64()> m_clock;
+    qint64 m_heard_at = 0;  // when the open command last heard from the camera
     bool m_command = false;  // the current exchange carries a command
     bool m_written = false;  // and its request has been written
     QString m_request;
