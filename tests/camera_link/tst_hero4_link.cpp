@@ -10,6 +10,7 @@
 // bodies), faults, and the wake-on-LAN datagram.
 #include "camera_link_support.h"
 #include "commserver_hero4.h"
+#include "log_capture.h"
 #include "sim_clock.h"
 
 #include <QJsonDocument>
@@ -85,6 +86,9 @@ public:
     static void commandTimerFires(commserver_hero4& link) { link.onCommandTimeout(); }
     // Reply bytes the link has taken in on the open exchange.
     static int replyBytes(const commserver_hero4& link) { return link.m_reply.size(); }
+    // Closed connections still sending, and what their timer does.
+    static int retired(const commserver_hero4& link) { return link.m_retired.size(); }
+    static void retiredTimerFires(commserver_hero4& link) { link.dropLateRetired(); }
 };
 
 class tst_hero4_link : public QObject {
@@ -109,6 +113,9 @@ private slots:
     void commandIdleTimeOut_data();
     void commandIdleTimeOut();
     void unsentCommandIsTold();
+    void loggedRequestLine_data();
+    void loggedRequestLine();
+    void closingDoesNotWait_data();
     void closingDoesNotWait();
     void serverErrorsMeanAsleep();
     void loopingRefused();
@@ -489,20 +496,67 @@ void tst_hero4_link::unsentCommandIsTold()
     QCOMPARE(spies.error.size(), 1);
 }
 
+void tst_hero4_link::loggedRequestLine_data()
+{
+    // The request line, "GET ", the path and " HTTP/1.1", is logged up to
+    // 256 characters.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("256 characters") << 256 << true;
+    QTest::newRow("257 characters") << 257 << false;
+}
+
+void tst_hero4_link::loggedRequestLine()
+{
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    TestRoot root;
+    TestRoot::pointCamera({{80, freeTcpPort()}});
+    commserver_hero4 link;
+    const QString path = QStringLiteral("/gp/gpControl/command/x?p=");
+    const QString url = QStringLiteral("http://10.5.5.9") + path +
+                        QString(length - int(qstrlen("GET  HTTP/1.1")) - path.size(), QLatin1Char('y'));
+    const QString line = QStringLiteral("GET ") + url.mid(15) + QStringLiteral(" HTTP/1.1");
+    QCOMPARE(line.size(), length);
+
+    LogCapture log;
+    link.processhttpcomm(url);
+    link.processhttpcomm(kShutterOff);  // the first is lost, and told
+    const QString logged = whole ? line : line.left(256) + QStringLiteral("...");
+    const QStringList told = log.messages().filter(QStringLiteral("command not sent"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1Char('"') + logged + QLatin1Char('"')), qPrintable(told.first()));
+}
+
+void tst_hero4_link::closingDoesNotWait_data()
+{
+    // How long after the close the camera starts reading, on the link's
+    // clock: the closed connection has 3000 ms to send the rest.
+    QTest::addColumn<int>("readsAfterMs");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("camera reads just inside the wait") << 2999 << true;
+    QTest::newRow("camera reads just outside the wait") << 3000 << false;
+}
+
 void tst_hero4_link::closingDoesNotWait()
 {
     // A camera that does not read: a request larger than the connection
     // holds is still being sent when the engine resets the link.  The close
     // must not hold up the GUI thread until the camera reads (the camera
     // here needs the GUI thread to read at all): the request still goes
-    // out whole and its connection closes cleanly, while the next poll runs
-    // on a connection of its own and is not disturbed by the old one's end.
-    // Polls only, which have no time-out of their own.
+    // out whole, if the camera reads within the wait, and its connection
+    // closes, while the next poll runs on a connection of its own and is
+    // not disturbed by the old one's end.  Polls only, which have no
+    // time-out of their own.
+    QFETCH(int, readsAfterMs);
+    QFETCH(bool, whole);
     TestRoot root;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
     TestRoot::pointCamera({{80, server.serverPort()}});
     commserver_hero4 link;
+    qint64 now = 1000000;
+    Hero4LinkTestAccess::setClock(link, [&now] { return now; });
     Spies spies(link);
 
     const QString big = kStatus + QStringLiteral("?pad=") + QString(8 << 20, QLatin1Char('x'));
@@ -519,9 +573,12 @@ void tst_hero4_link::closingDoesNotWait()
 
     link.setServerAbort();
     QVERIFY(!link.isExchangeOpen());
+    QCOMPARE(Hero4LinkTestAccess::retired(link), 1);
     link.processhttpcomm(kStatus);
     QVERIFY(link.isExchangeOpen());
 
+    now += readsAfterMs;
+    Hero4LinkTestAccess::retiredTimerFires(link);
     first->setReadBufferSize(0);
     qint64 received = 0;
     QVERIFY(waitFor([&] {
@@ -529,7 +586,10 @@ void tst_hero4_link::closingDoesNotWait()
         return first->state() == QAbstractSocket::UnconnectedState;
     }));
     received += first->readAll().size();
-    QCOMPARE(received, bigSize);
+    if (whole)
+        QCOMPARE(received, bigSize);
+    else
+        QVERIFY2(received < bigSize, qPrintable(QString::number(received)));
 
     // The older connection's end did not touch the newer exchange.
     QVERIFY(link.isExchangeOpen());

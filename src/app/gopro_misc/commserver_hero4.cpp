@@ -48,11 +48,17 @@ qint64 steadyMs()
 }  // namespace
 
 commserver_hero4::commserver_hero4(QObject* parent)
-    : QObject(parent), m_udp_socket(new QUdpSocket(this)), m_command_timer(new QTimer(this)), m_clock(steadyMs)
+    : QObject(parent),
+      m_udp_socket(new QUdpSocket(this)),
+      m_command_timer(new QTimer(this)),
+      m_clock(steadyMs),
+      m_retired_timer(new QTimer(this))
 {
     m_socket = makeSocket();
     m_command_timer->setSingleShot(true);
     connect(m_command_timer, &QTimer::timeout, this, &commserver_hero4::onCommandTimeout);
+    m_retired_timer->setSingleShot(true);
+    connect(m_retired_timer, &QTimer::timeout, this, &commserver_hero4::dropLateRetired);
 }
 
 commserver_hero4::~commserver_hero4()
@@ -175,11 +181,32 @@ void commserver_hero4::retireSocket()
     QTcpSocket* old = m_socket;
     disconnect(old, nullptr, this, nullptr);
     connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
-    QTimer::singleShot(kCloseWaitMs, old, [old] {
-        old->abort();
-        old->deleteLater();
-    });
+    m_retired.append({old, m_clock()});
+    if (!m_retired_timer->isActive())
+        m_retired_timer->start(kCloseWaitMs);
     m_socket = makeSocket();
+}
+
+void commserver_hero4::dropLateRetired()
+{
+    const qint64 now = m_clock();
+    qint64 next = -1;
+    for (int i = m_retired.size() - 1; i >= 0; --i) {
+        QTcpSocket* socket = m_retired.at(i).socket;
+        const qint64 left = kCloseWaitMs - (now - m_retired.at(i).since);
+        if (socket && left > 0) {
+            next = next < 0 ? left : qMin(next, left);
+            continue;
+        }
+        // Closed by now, or still sending after all that time: dropped.
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        m_retired.removeAt(i);
+    }
+    if (next >= 0)
+        m_retired_timer->start(int(next));
 }
 
 void commserver_hero4::setServerAbort()

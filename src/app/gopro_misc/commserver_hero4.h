@@ -31,7 +31,9 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -61,7 +63,7 @@ public:
     // arrives starts it again.
     static constexpr int kCommandIdleMs = (kPollDropLimit + 1) * kPollIntervalMs;
     // How long a closed connection may take to send what its request left
-    // unsent before it is dropped.
+    // unsent before it is dropped, counted from its close.
     static constexpr int kCloseWaitMs = 3000;
 
     explicit commserver_hero4(QObject* parent = nullptr);
@@ -132,6 +134,8 @@ private:
     // Leaves a connection that is still sending to close on its own and
     // gives the link a new one.
     void retireSocket();
+    // Drops the connections left to close whose time to do so is over.
+    void dropLateRetired();
     // The open command's exchange heard from the camera (or began) now:
     // its time-out starts again.
     void heardFromCamera();
@@ -149,6 +153,13 @@ private:
     // Milliseconds on a steady clock; tests put in a clock of their own.
     std::function<qint64()> m_clock;
     qint64 m_heard_at = 0;  // when the open command last heard from the camera
+    // Connections left to finish sending, each with the moment it was left.
+    struct Retired {
+        QPointer<QTcpSocket> socket;
+        qint64 since;
+    };
+    QList<Retired> m_retired;
+    QTimer* m_retired_timer;
     bool m_command = false;  // the current exchange carries a command
     bool m_written = false;  // and its request has been written
     QString m_request;
