@@ -374,7 +374,8 @@ void tst_camera_decoders::replyLimits_data()
     auto chunked = [&](int size) {
         QByteArray r = status + "Transfer-Encoding: chunked\r\n\r\n";
         for (int left = size; left > 0; left -= qMin(left, 0x4000))
-            r += QByteArray::number(qMin(left, 0x4000), 16) + "\r\n" + QByteArray(qMin(left, 0x4000), 'c') + "\r\n";
+            r += QByteArray::number(qMin(left, 0x4000), 16) + "\r\n" + QByteArray(qMin(left, 0x4000), 'c') +
+                 "\r\n";
         return r + "0\r\n\r\n";
     };
     QTest::newRow("chunked body of 256 KiB") << chunked(kBody) << false << true;

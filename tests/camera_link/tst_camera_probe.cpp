@@ -238,12 +238,12 @@ void tst_camera_probe::unreadableStatus()
         const QByteArray member = row.member;
         auto prepare = [member](camera_sim::CameraSimulator* sim) {
             camera_sim::CameraState* state = sim->state();
-            sim->httpServer(80)->addRoute("GET", "/gp/gpControl/status",
-                                          [state, member](const camera_sim::HttpRequest&) {
-                                              QByteArray json = camera_sim::hero4::statusJson(state->snapshot());
-                                              json.insert(json.lastIndexOf('}'), ',' + member);
-                                              return camera_sim::hero4::jsonReply(200, json);
-                                          });
+            sim->httpServer(80)->addRoute(
+                "GET", "/gp/gpControl/status", [state, member](const camera_sim::HttpRequest&) {
+                    QByteArray json = camera_sim::hero4::statusJson(state->snapshot());
+                    json.insert(json.lastIndexOf('}'), ',' + member);
+                    return camera_sim::hero4::jsonReply(200, json);
+                });
         };
         runs.push_back(std::make_unique<ProbeRun>(QStringLiteral("GOPRO4 BLACK"),
                                                   QStringList{"--timeout", "10"}, prepare));
@@ -265,8 +265,9 @@ void tst_camera_probe::unreadableStatus()
                                     .arg(run.exitCode())
                                     .arg(run.lines().isEmpty() ? "no" : "some")
                                     .arg(run.value("getCurrentMode"), told ? ", no status told" : "");
-        const QString expected = rows[i].readable ? QStringLiteral("exit 0, some lines, mode \"VIDEO\"")
-                                                  : QStringLiteral("exit 2, no lines, mode \"\", no status told");
+        const QString expected = rows[i].readable
+                                     ? QStringLiteral("exit 0, some lines, mode \"VIDEO\"")
+                                     : QStringLiteral("exit 2, no lines, mode \"\", no status told");
         if (outcome != expected)
             wrong << QStringLiteral("%1: %2, not %3").arg(kind, outcome, expected);
     }

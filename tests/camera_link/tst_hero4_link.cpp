@@ -806,7 +806,9 @@ void tst_hero4_link::replySizeBound_data()
     chunks += "0\r\n\r\n";
     const int pad = kWhole - head.size() - chunks.size() - int(qstrlen("X-Pad: \r\n\r\n"));
     QVERIFY(pad > 0 && pad < 4096);
-    auto whole = [&](int padding) { return head + "X-Pad: " + QByteArray(padding, 'p') + "\r\n\r\n" + chunks; };
+    auto whole = [&](int padding) {
+        return head + "X-Pad: " + QByteArray(padding, 'p') + "\r\n\r\n" + chunks;
+    };
     QCOMPARE(whole(pad).size(), kWhole);
     QTest::newRow("reply of 336 KiB") << whole(pad) << true;
     QTest::newRow("reply of 336 KiB and a byte") << whole(pad + 1) << false;

@@ -347,7 +347,8 @@ int main(int argc, char** argv)
         // given no status: what the table holds would be no reading of it.
         if (unreadable > 0) {
             cam.timerStop();
-            std::fprintf(stderr, "camera_probe: no status from the camera: its status reply could not be read\n");
+            std::fprintf(stderr,
+                         "camera_probe: no status from the camera: its status reply could not be read\n");
             return kExitNoCamera;
         }
         std::fprintf(stderr, "camera_probe: no status from the camera; showing what there is\n");
