@@ -332,6 +332,19 @@ void tst_camera_pairing::answerJudgedWhole_data()
     static const char zeroBody[] = "{}\0{\"password\":\"k\"}";
     const QByteArray zero = reply("200 OK", QByteArray(zeroBody, int(sizeof(zeroBody)) - 1));
     QTest::newRow("key word after a zero byte") << QList<QByteArray>{zero} << false << false;
+
+    // An answer is at most 80 KiB; a larger one is dropped unread.
+    constexpr int kAnswer = 80 * 1024;
+    auto keyAnswerOf = [&](int size) {
+        // A body of five-digit length, as these are.
+        const int head = reply("200 OK", QByteArray(10000, ' ')).size() - 10000;
+        const QByteArray key("{\"ssid\":\"GP12345678\",\"password\":\"k\"");
+        return reply("200 OK", key + QByteArray(size - head - key.size() - 1, ' ') + '}');
+    };
+    QCOMPARE(keyAnswerOf(kAnswer).size(), kAnswer);
+    QTest::newRow("answer of 80 KiB") << QList<QByteArray>{keyAnswerOf(kAnswer)} << true << false;
+    QTest::newRow("answer of 80 KiB and a byte")
+        << QList<QByteArray>{keyAnswerOf(kAnswer + 1)} << false << false;
 }
 
 // An answer is judged once it is whole, however the camera's records cut it.
