@@ -1149,11 +1149,17 @@ void tst_camera::failedPowerRequest()
         cam.processfaildata(url);
     const QStringList expected = retry.isEmpty() ? QStringList() : QStringList({retry, retry, retry});
     QCOMPARE(A::queue(cam), expected);
+    const int retried = retry.isEmpty() ? 0 : 1;
+
+    // The other power request failing starts a round of its own.
+    const QString other = url.left(url.size() - 1) + (url.endsWith(QLatin1Char('0')) ? "1" : "0");
+    cam.processfaildata(other);
+    QCOMPARE(A::queue(cam).size(), expected.size() + retried);
 
     // A new power command from a screen starts a fresh round.
     cam.setCmdQueueData("POWER,OFF");
     cam.processfaildata(url);
-    QCOMPARE(A::queue(cam).size(), expected.size() + 1 + (retry.isEmpty() ? 0 : 1));
+    QCOMPARE(A::queue(cam).size(), expected.size() + retried + 1 + retried);
 }
 
 void tst_camera::streamingShow_data()

@@ -140,6 +140,8 @@ private slots:
     void replyFraming_data();
     void replyFraming();
     void replyBounds();
+    void replyLimits_data();
+    void replyLimits();
 
     // HERO3 status bytes.
     void hero3FullStatus_data();
@@ -340,6 +342,71 @@ void tst_camera_decoders::replyBounds()
                        most),
              Hero4Reply::Complete);
     QCOMPARE(fits.body().size(), most.size());
+}
+
+// The reader's own limits, at both sides: a head of 16 KiB (status line,
+// header lines and the empty line; a chunked reply's trailer section
+// counts too), a body of 256 KiB however it is sent, a chunk size line of
+// 1024 characters.
+void tst_camera_decoders::replyLimits_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("complete");
+
+    constexpr int kHead = 16 * 1024;
+    constexpr int kBody = 256 * 1024;
+    constexpr int kSizeLine = 1024;
+    const QByteArray status("HTTP/1.1 200 OK\r\n");
+
+    auto head = [&](int size) {
+        const QByteArray fixed = status + "Content-Length: 0\r\nX: \r\n\r\n";
+        return status + "Content-Length: 0\r\nX: " + QByteArray(size - fixed.size(), 'h') + "\r\n\r\n";
+    };
+    QTest::newRow("head of 16 KiB") << head(kHead) << false << true;
+    QTest::newRow("head of 16 KiB and a byte") << head(kHead + 1) << false << false;
+
+    auto sized = [&](int size) {
+        return status + "Content-Length: " + QByteArray::number(size) + "\r\n\r\n" + QByteArray(size, 'b');
+    };
+    QTest::newRow("sized body of 256 KiB") << sized(kBody) << false << true;
+    QTest::newRow("sized body of 256 KiB and a byte") << sized(kBody + 1) << false << false;
+    auto chunked = [&](int size) {
+        QByteArray r = status + "Transfer-Encoding: chunked\r\n\r\n";
+        for (int left = size; left > 0; left -= qMin(left, 0x4000))
+            r += QByteArray::number(qMin(left, 0x4000), 16) + "\r\n" + QByteArray(qMin(left, 0x4000), 'c') +
+                 "\r\n";
+        return r + "0\r\n\r\n";
+    };
+    QTest::newRow("chunked body of 256 KiB") << chunked(kBody) << false << true;
+    QTest::newRow("chunked body of 256 KiB and a byte") << chunked(kBody + 1) << false << false;
+    auto toClose = [&](int size) { return status + "\r\n" + QByteArray(size, 'e'); };
+    QTest::newRow("body of 256 KiB to the close") << toClose(kBody) << true << true;
+    QTest::newRow("body of 256 KiB and a byte to the close") << toClose(kBody + 1) << true << false;
+
+    // A size line of a chunk: its size, then an extension filling it up.
+    auto sizeLine = [&](int length) {
+        return status + "Transfer-Encoding: chunked\r\n\r\n1;" + QByteArray(length - 2, 'x') +
+               "\r\nz\r\n0\r\n\r\n";
+    };
+    QTest::newRow("chunk size line of 1024") << sizeLine(kSizeLine) << false << true;
+    QTest::newRow("chunk size line of 1025") << sizeLine(kSizeLine + 1) << false << false;
+}
+
+void tst_camera_decoders::replyLimits()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, closed);
+    QFETCH(bool, complete);
+    // All at once and in pieces must agree.
+    for (int pieceSize : {reply.size(), 1000}) {
+        Hero4Reply r;
+        for (int at = 0; at < reply.size(); at += pieceSize)
+            r.feed(reply.mid(at, pieceSize));
+        if (closed)
+            r.finish();
+        QCOMPARE(int(r.state()), int(complete ? Hero4Reply::Complete : Hero4Reply::Failed));
+    }
 }
 
 // ---- HERO3 ------------------------------------------------------------------------

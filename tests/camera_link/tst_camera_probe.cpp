@@ -1,14 +1,16 @@
 // The camera_probe program against simulated cameras on 127.0.0.1: the
 // model, firmware and display texts of each of the eight models, commands
-// sent and seen in the texts, both variants, and the exit status when no
-// camera answers.  The probes of one test run side by side, each against its
-// own simulator.
+// sent and seen in the texts, both variants, the exit status when no
+// camera answers and when its status cannot be read.  The probes of one test
+// run side by side, each against its own simulator.
 #include "camera_link_support.h"
+#include "hero4_service.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +34,10 @@ const ModelRow kModels[] = {
 // One probe run against its own simulator.
 class ProbeRun {
 public:
-    ProbeRun(const QString& model, const QStringList& arguments)
-        : m_sim(simOptions(model, kPassword)), m_arguments(arguments)
+    // `prepare` changes the simulator once it runs, before the probe starts.
+    ProbeRun(const QString& model, const QStringList& arguments,
+             std::function<void(camera_sim::CameraSimulator*)> prepare = {})
+        : m_sim(simOptions(model, kPassword)), m_arguments(arguments), m_prepare(std::move(prepare))
     {
     }
 
@@ -44,6 +48,8 @@ public:
             qWarning() << "simulator:" << error;
             return false;
         }
+        if (m_prepare)
+            m_prepare(m_sim.simulator());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("OMBRA_CAMERA_HOST"), QStringLiteral("127.0.0.1"));
         env.insert(QStringLiteral("OMBRA_CAMERA_PORTS"), m_sim.simulator()->portMap());
@@ -94,6 +100,7 @@ public:
 private:
     camera_sim::SimulatorThread m_sim;
     QStringList m_arguments;
+    std::function<void(camera_sim::CameraSimulator*)> m_prepare;
     QProcess m_process;
     QString m_output;
     QString m_errors;
@@ -108,6 +115,7 @@ private slots:
     void everyModel();
     void sendAndVariants();
     void noCamera();
+    void unreadableStatus();
     void refusedPassword_data();
     void refusedPassword();
 };
@@ -204,6 +212,66 @@ void tst_camera_probe::noCamera()
     probe.start();
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitCode(), 1);
+}
+
+// A HERO4 whose status replies hold its status with something the camera
+// control's JSON reader refuses: no status reached the camera control, and
+// the probe says so and ends as when no camera answered, printing nothing.
+// The same status without the fault, and nested just to the reader's depth
+// limit, is read.
+void tst_camera_probe::unreadableStatus()
+{
+    const struct {
+        const char* kind;
+        QByteArray member;  // added to the status reply's top object
+        bool readable;
+    } rows[] = {
+        {"readable", "\"x\":1", true},
+        {"nested to the depth limit", "\"x\":" + QByteArray(63, '[') + QByteArray(63, ']'), true},
+        {"invalid UTF-8", "\"x\":\"\xff\xfe\"", false},
+        {"raw NUL", QByteArray("\"x\":\"a\0b\"", 9), false},
+        {"nested past the depth limit", "\"x\":" + QByteArray(64, '[') + QByteArray(64, ']'), false},
+    };
+    TestRoot root;
+    std::vector<std::unique_ptr<ProbeRun>> runs;
+    for (const auto& row : rows) {
+        const QByteArray member = row.member;
+        auto prepare = [member](camera_sim::CameraSimulator* sim) {
+            camera_sim::CameraState* state = sim->state();
+            sim->httpServer(80)->addRoute(
+                "GET", "/gp/gpControl/status", [state, member](const camera_sim::HttpRequest&) {
+                    QByteArray json = camera_sim::hero4::statusJson(state->snapshot());
+                    json.insert(json.lastIndexOf('}'), ',' + member);
+                    return camera_sim::hero4::jsonReply(200, json);
+                });
+        };
+        runs.push_back(std::make_unique<ProbeRun>(QStringLiteral("GOPRO4 BLACK"),
+                                                  QStringList{"--timeout", "10"}, prepare));
+        QVERIFY(runs.back()->start());
+    }
+
+    // What each probe did, beside what it should have done: every kind is
+    // told at once.
+    QStringList wrong;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ProbeRun& run = *runs[i];
+        const QString kind = QString::fromLatin1(rows[i].kind);
+        QVERIFY2(run.finish(), qPrintable(kind));
+        // The camera was identified and answered its status requests.
+        QVERIFY2(!run.errors().contains(QLatin1String("no camera answered")), qPrintable(kind));
+        QVERIFY2(targets(run.sim()->requests(80)).contains("/gp/gpControl/status"), qPrintable(kind));
+        const bool told = run.errors().contains(QLatin1String("camera_probe: no status from the camera"));
+        const QString outcome = QStringLiteral("exit %1, %2 lines, mode \"%3\"%4")
+                                    .arg(run.exitCode())
+                                    .arg(run.lines().isEmpty() ? "no" : "some")
+                                    .arg(run.value("getCurrentMode"), told ? ", no status told" : "");
+        const QString expected = rows[i].readable
+                                     ? QStringLiteral("exit 0, some lines, mode \"VIDEO\"")
+                                     : QStringLiteral("exit 2, no lines, mode \"\", no status told");
+        if (outcome != expected)
+            wrong << QStringLiteral("%1: %2, not %3").arg(kind, outcome, expected);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
 }
 
 void tst_camera_probe::refusedPassword_data()

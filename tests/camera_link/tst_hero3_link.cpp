@@ -2,8 +2,9 @@
 // simulator: replies as hexadecimal text, the identification and the date
 // apart, the waiting list and its draining by polls, power requests that
 // cut in, the poll and identification skip counts that abort a hanging
-// poll (never a command, never a reply that has arrived), the busy count,
-// failures and bounded replies, requests on the wire byte for byte as the
+// poll (never a command, never a reply that has arrived) and start again
+// after each reply, the busy count, failures and replies bounded at
+// 256 KiB, requests on the wire byte for byte as the
 // builders wrote them, and the live-stream keep-alive datagram.
 #include "camera_link_support.h"
 #include "commserver.h"
@@ -75,6 +76,8 @@ private slots:
     void powerCutsIn();
     void ninthSkippedPollAborts();
     void fifthSkippedIdentificationAborts();
+    void skipsStartAgainAfterReply_data();
+    void skipsStartAgainAfterReply();
     void skipsLeaveCommand_data();
     void skipsLeaveCommand();
     void arrivedReplyBeatsSkips_data();
@@ -83,6 +86,7 @@ private slots:
     void failures_data();
     void failures();
     void noRequestFailsWithoutNetwork();
+    void largeReplyDropped_data();
     void largeReplyDropped();
     void requestBytesOnTheWire_data();
     void requestBytesOnTheWire();
@@ -306,6 +310,55 @@ void tst_hero3_link::fifthSkippedIdentificationAborts()
     QCOMPARE(spies.init.size(), 1);
 }
 
+void tst_hero3_link::skipsStartAgainAfterReply_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("aborting");  // the skipped request that aborts
+    QTest::newRow("polls") << kSe << 9;
+    QTest::newRow("identification") << kCv << 5;
+}
+
+void tst_hero3_link::skipsStartAgainAfterReply()
+{
+    // Requests skipped while the previous one waited for its reply do not
+    // count once it came: after the reply, as many again as before still
+    // leave the next request alone, and only the full run aborts it.
+    QFETCH(QString, request);
+    QFETCH(int, aborting);
+    TestRoot root;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
+    TestRoot::pointCamera({{80, server.serverPort()}});
+    Link link;
+    Spies spies(link);
+    auto requestEnd = [](const QByteArray& in) { return in.contains("\r\n\r\n"); };
+
+    link.processhttpcomm(request);
+    QTcpSocket* first = nullptr;
+    QByteArray got;
+    QVERIFY(readNextConnection(server, first, got, requestEnd));
+    for (int i = 1; i < aborting; ++i)
+        link.processhttpcomm(request);
+    QCOMPARE(spies.fail.size(), 0);
+    first->write("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n\x01");
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+    QCOMPARE(spies.data.size() + spies.init.size(), 1);
+
+    link.processhttpcomm(request);
+    QTcpSocket* second = nullptr;
+    got.clear();
+    QVERIFY(readNextConnection(server, second, got, requestEnd));
+    for (int i = 1; i < aborting; ++i) {
+        link.processhttpcomm(request);
+        QVERIFY(link.isBusy());
+    }
+    QCOMPARE(spies.fail.size(), 0);
+    link.processhttpcomm(request);
+    QCOMPARE(spies.fail.size(), 1);
+    QCOMPARE(spies.fail.first().first().toString(), request);
+    QVERIFY(waitFor([&] { return !link.isBusy(); }));
+}
+
 void tst_hero3_link::skipsLeaveCommand_data()
 {
     QTest::addColumn<QString>("command");
@@ -496,21 +549,41 @@ void tst_hero3_link::noRequestFailsWithoutNetwork()
     QCOMPARE(cam.requests().size(), 0);
 }
 
+void tst_hero3_link::largeReplyDropped_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<bool>("taken");
+    constexpr int kBound = 256 * 1024;
+    QTest::newRow("256 KiB") << kBound << false << true;
+    QTest::newRow("256 KiB and a byte") << kBound + 1 << false << false;
+    QTest::newRow("256 KiB, chunked") << kBound << true << true;
+    QTest::newRow("256 KiB and a byte, chunked") << kBound + 1 << true << false;
+    QTest::newRow("2 MiB") << 2 * 1024 * 1024 << false << false;
+}
+
 void tst_hero3_link::largeReplyDropped()
 {
+    QFETCH(int, size);
+    QFETCH(bool, chunked);
+    QFETCH(bool, taken);
     TestRoot root;
     SimCamera cam(simOptions(QStringLiteral("GOPRO3 BLACK"), kPassword));
     QVERIFY(cam.start());
-    cam.sim()->httpServer(80)->addRoute("GET", "/camera/sx", [](const camera_sim::HttpRequest&) {
-        return camera_sim::HttpResponse::make(200, QByteArray(2 * 1024 * 1024, '\x01'),
-                                              "application/octet-stream");
+    cam.sim()->httpServer(80)->addRoute("GET", "/camera/sx", [=](const camera_sim::HttpRequest&) {
+        camera_sim::HttpResponse r =
+            camera_sim::HttpResponse::make(200, QByteArray(size, '\x01'), "application/octet-stream");
+        r.chunked = chunked;
+        return r;
     });
     Link link;
     Spies spies(link);
 
     QVERIFY(exchange(link, kSx));
-    QCOMPARE(spies.fail.size(), 1);
-    QCOMPARE(spies.data.size(), 0);
+    QCOMPARE(spies.fail.size(), taken ? 0 : 1);
+    QCOMPARE(spies.data.size(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(spies.data.first().at(1).toByteArray().size(), 2 * size);
 }
 
 // The value's percent code reaches the camera as the builder wrote it:

@@ -1,14 +1,16 @@
 // The HERO4 link over real sockets on 127.0.0.1, against the camera
 // simulator and, for replies the simulator never gives, a scripted server:
 // the bytes of each request, the status reply with its date and the
-// power-on notice, dropped polls and commands that cut in, a command's
-// exchange left to its reply and its own time-out (a GUI thread held past
-// that time-out included), closing without waiting,
+// power-on notice, dropped polls and commands that cut in (the count of
+// dropped polls starting again with each poll sent), a command's exchange
+// left to its reply and its own time-out (its value, each byte starting it
+// again, a GUI thread held past it), closing without waiting,
 // the run of "500" replies that means the camera sleeps, refused looping,
 // "400" to the sleep command, framing (pieces, sizes, close, endless
 // bodies), faults, and the wake-on-LAN datagram.
 #include "camera_link_support.h"
 #include "commserver_hero4.h"
+#include "log_capture.h"
 #include "sim_clock.h"
 
 #include <QJsonDocument>
@@ -29,6 +31,10 @@ constexpr int kPowerOffErrors = 2;
 constexpr int kDropLimit = 5;
 constexpr int kPowerOffErrors = 4;
 #endif
+// A command is given up after as long without a byte from the camera as
+// the run of dropped polls that closes a poll's exchange lasts at the
+// engine's pace of 300 ms: 1800 ms (remote_ui_a: 2400 ms).
+constexpr int kCommandIdleMs = (kDropLimit + 1) * 300;
 
 const QString kStatus = QStringLiteral("http://10.5.5.9/gp/gpControl/status");
 const QString kShutterOn = QStringLiteral("http://10.5.5.9/gp/gpControl/command/shutter?p=1");
@@ -68,6 +74,23 @@ const QByteArray kStatusBody("{\"status\":{\"1\":1,\"2\":3},\"settings\":{\"2\":
 
 }  // namespace
 
+// The link's clock and its command timer's slot, so that a test acts at
+// chosen moments around a command's time-out instead of waiting for it.
+class Hero4LinkTestAccess {
+public:
+    static void setClock(commserver_hero4& link, std::function<qint64()> clock)
+    {
+        link.m_clock = std::move(clock);
+    }
+    // What the command timer does when it fires.
+    static void commandTimerFires(commserver_hero4& link) { link.onCommandTimeout(); }
+    // Reply bytes the link has taken in on the open exchange.
+    static int replyBytes(const commserver_hero4& link) { return link.m_reply.size(); }
+    // Closed connections still sending, and what their timer does.
+    static int retired(const commserver_hero4& link) { return link.m_retired.size(); }
+    static void retiredTimerFires(commserver_hero4& link) { link.dropLateRetired(); }
+};
+
 class tst_hero4_link : public QObject {
     Q_OBJECT
 
@@ -81,12 +104,18 @@ private slots:
     void quietPowerOn();
 #endif
     void pollsDroppedWhileOpen();
+    void dropCountStartsAgain();
     void commandCutsIn();
     void pollsLeaveCommand();
     void heldThreadKeepsCommand_data();
     void heldThreadKeepsCommand();
     void commandTimesOut();
+    void commandIdleTimeOut_data();
+    void commandIdleTimeOut();
     void unsentCommandIsTold();
+    void loggedRequestLine_data();
+    void loggedRequestLine();
+    void closingDoesNotWait_data();
     void closingDoesNotWait();
     void serverErrorsMeanAsleep();
     void loopingRefused();
@@ -95,6 +124,8 @@ private slots:
     void replyWithoutBodyEndsExchange();
     void framing_data();
     void framing();
+    void replySizeBound_data();
+    void replySizeBound();
     void endlessReplyDropped();
     void faults_data();
     void faults();
@@ -217,6 +248,42 @@ void tst_hero4_link::pollsDroppedWhileOpen()
     QVERIFY(cam.requests().at(0).connection != cam.requests().at(1).connection);
 }
 
+void tst_hero4_link::dropCountStartsAgain()
+{
+    // Polls dropped behind a poll that was then answered do not count
+    // toward closing the next one: the count starts again with each poll
+    // sent.
+    TestRoot root;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
+    TestRoot::pointCamera({{80, server.serverPort()}});
+    commserver_hero4 link;
+    Spies spies(link);
+    auto requestEnd = [](const QByteArray& in) { return in.endsWith("\r\n\r\n\r\n"); };
+
+    link.processhttpcomm(kStatus);
+    QTcpSocket* first = nullptr;
+    QByteArray request;
+    QVERIFY(readNextConnection(server, first, request, requestEnd));
+    for (int i = 1; i <= kDropLimit; ++i)
+        link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), kDropLimit);
+    first->write(chunkedReply("200 OK", kStatusBody));
+    QVERIFY(waitFor([&] { return spies.json.size() == 1 && !link.isExchangeOpen(); }));
+
+    link.processhttpcomm(kStatus);
+    QTcpSocket* second = nullptr;
+    request.clear();
+    QVERIFY(readNextConnection(server, second, request, requestEnd));
+    for (int i = 1; i <= kDropLimit; ++i) {
+        link.processhttpcomm(kStatus);
+        QVERIFY(link.isExchangeOpen());
+    }
+    link.processhttpcomm(kStatus);
+    QVERIFY(!link.isExchangeOpen());
+    QCOMPARE(server.hasPendingConnections(), false);
+}
+
 void tst_hero4_link::commandCutsIn()
 {
     TestRoot root;
@@ -334,6 +401,81 @@ void tst_hero4_link::commandTimesOut()
     QCOMPARE(cam.requests().size(), 2);
 }
 
+void tst_hero4_link::commandIdleTimeOut_data()
+{
+    // The silences before each piece of the reply, counted from the moment
+    // the request went out, then from each piece.
+    QTest::addColumn<QList<int>>("silences");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("first byte just inside") << QList<int>{kCommandIdleMs - 1} << true;
+    QTest::newRow("first byte just outside") << QList<int>{kCommandIdleMs} << false;
+    // Each byte starts the time-out again: a reply that keeps coming counts
+    // however long it takes in all ...
+    QTest::newRow("pieces, each gap just inside")
+        << QList<int>{kCommandIdleMs - 1, kCommandIdleMs - 1, kCommandIdleMs - 1} << true;
+    // ... and a silence as long as the time-out after a piece ends it.
+    QTest::newRow("pieces, a later gap just outside")
+        << QList<int>{kCommandIdleMs - 1, kCommandIdleMs - 1, kCommandIdleMs} << false;
+}
+
+void tst_hero4_link::commandIdleTimeOut()
+{
+    // The camera refuses a looping interval: its "500" reply, once taken,
+    // tells the screens.  The link's clock is the test's: the command
+    // timer, whenever it fires, weighs the silence on it.
+    QFETCH(QList<int>, silences);
+    QFETCH(bool, taken);
+    TestRoot root;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
+    TestRoot::pointCamera({{80, server.serverPort()}});
+    commserver_hero4 link;
+    qint64 now = 1000000;
+    Hero4LinkTestAccess::setClock(link, [&now] { return now; });
+    Spies spies(link);
+
+    link.processhttpcomm(QStringLiteral("http://10.5.5.9/gp/gpControl/setting/6/2"));
+    QTcpSocket* peer = nullptr;
+    QByteArray request;
+    QVERIFY(readNextConnection(server, peer, request,
+                               [](const QByteArray& in) { return in.endsWith("\r\n\r\n\r\n"); }));
+    QVERIFY(link.isCommandOpen());
+
+    const QByteArray reply =
+        chunkedReply("500 Internal Server Error", "{\"error_msg\":\"/gp/gpControl/setting/6/2\"}\n");
+    const int pieceSize = reply.size() / silences.size() + 1;
+    int sent = 0;
+    for (int silence : silences) {
+        now += silence;
+        Hero4LinkTestAccess::commandTimerFires(link);
+        if (!link.isCommandOpen())
+            break;
+        const QByteArray piece = reply.mid(sent, pieceSize);
+        sent += piece.size();
+        QCOMPARE(peer->write(piece), qint64(piece.size()));
+        QVERIFY(peer->flush());
+        QVERIFY(waitFor([&] { return Hero4LinkTestAccess::replyBytes(link) == sent; }));
+    }
+
+    if (taken) {
+        QCOMPARE(sent, reply.size());
+        QVERIFY(waitFor([&] { return spies.looping.size() == 1 && !link.isExchangeOpen(); }));
+        QCOMPARE(link.serverErrorCount(), 1);
+        QCOMPARE(spies.error.size(), 0);
+        return;
+    }
+    // Given up and said so; what the camera sends afterwards goes nowhere.
+    QVERIFY(!link.isExchangeOpen());
+    QCOMPARE(spies.error.size(), 1);
+    QCOMPARE(spies.error.first().first().value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::SocketTimeoutError);
+    peer->write(reply.mid(sent));
+    QVERIFY(waitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+    QTest::qWait(20);
+    QCOMPARE(spies.looping.size(), 0);
+    QCOMPARE(link.serverErrorCount(), 0);
+}
+
 void tst_hero4_link::unsentCommandIsTold()
 {
     // A newer command cuts an older one short; one whose connection was
@@ -354,20 +496,67 @@ void tst_hero4_link::unsentCommandIsTold()
     QCOMPARE(spies.error.size(), 1);
 }
 
+void tst_hero4_link::loggedRequestLine_data()
+{
+    // The request line, "GET ", the path and " HTTP/1.1", is logged up to
+    // 256 characters.
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("256 characters") << 256 << true;
+    QTest::newRow("257 characters") << 257 << false;
+}
+
+void tst_hero4_link::loggedRequestLine()
+{
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    TestRoot root;
+    TestRoot::pointCamera({{80, freeTcpPort()}});
+    commserver_hero4 link;
+    const QString path = QStringLiteral("/gp/gpControl/command/x?p=");
+    const QString url = QStringLiteral("http://10.5.5.9") + path +
+                        QString(length - int(qstrlen("GET  HTTP/1.1")) - path.size(), QLatin1Char('y'));
+    const QString line = QStringLiteral("GET ") + url.mid(15) + QStringLiteral(" HTTP/1.1");
+    QCOMPARE(line.size(), length);
+
+    LogCapture log;
+    link.processhttpcomm(url);
+    link.processhttpcomm(kShutterOff);  // the first is lost, and told
+    const QString logged = whole ? line : line.left(256) + QStringLiteral("...");
+    const QStringList told = log.messages().filter(QStringLiteral("command not sent"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1Char('"') + logged + QLatin1Char('"')), qPrintable(told.first()));
+}
+
+void tst_hero4_link::closingDoesNotWait_data()
+{
+    // How long after the close the camera starts reading, on the link's
+    // clock: the closed connection has 3000 ms to send the rest.
+    QTest::addColumn<int>("readsAfterMs");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("camera reads just inside the wait") << 2999 << true;
+    QTest::newRow("camera reads just outside the wait") << 3000 << false;
+}
+
 void tst_hero4_link::closingDoesNotWait()
 {
     // A camera that does not read: a request larger than the connection
     // holds is still being sent when the engine resets the link.  The close
     // must not hold up the GUI thread until the camera reads (the camera
     // here needs the GUI thread to read at all): the request still goes
-    // out whole and its connection closes cleanly, while the next poll runs
-    // on a connection of its own and is not disturbed by the old one's end.
-    // Polls only, which have no time-out of their own.
+    // out whole, if the camera reads within the wait, and its connection
+    // closes, while the next poll runs on a connection of its own and is
+    // not disturbed by the old one's end.  Polls only, which have no
+    // time-out of their own.
+    QFETCH(int, readsAfterMs);
+    QFETCH(bool, whole);
     TestRoot root;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost)));
     TestRoot::pointCamera({{80, server.serverPort()}});
     commserver_hero4 link;
+    qint64 now = 1000000;
+    Hero4LinkTestAccess::setClock(link, [&now] { return now; });
     Spies spies(link);
 
     const QString big = kStatus + QStringLiteral("?pad=") + QString(8 << 20, QLatin1Char('x'));
@@ -384,9 +573,12 @@ void tst_hero4_link::closingDoesNotWait()
 
     link.setServerAbort();
     QVERIFY(!link.isExchangeOpen());
+    QCOMPARE(Hero4LinkTestAccess::retired(link), 1);
     link.processhttpcomm(kStatus);
     QVERIFY(link.isExchangeOpen());
 
+    now += readsAfterMs;
+    Hero4LinkTestAccess::retiredTimerFires(link);
     first->setReadBufferSize(0);
     qint64 received = 0;
     QVERIFY(waitFor([&] {
@@ -394,7 +586,10 @@ void tst_hero4_link::closingDoesNotWait()
         return first->state() == QAbstractSocket::UnconnectedState;
     }));
     received += first->readAll().size();
-    QCOMPARE(received, bigSize);
+    if (whole)
+        QCOMPARE(received, bigSize);
+    else
+        QVERIFY2(received < bigSize, qPrintable(QString::number(received)));
 
     // The older connection's end did not touch the newer exchange.
     QVERIFY(link.isExchangeOpen());
@@ -581,6 +776,65 @@ void tst_hero4_link::framing()
     // A reply without a date leaves the clock alone.
     QCOMPARE(spies.date.size(), date ? 1 : 0);
     QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+}
+
+// A status body padded with blanks to `size` bytes.
+static QByteArray paddedStatus(int size)
+{
+    const QByteArray json("{\"status\":{\"1\":1,\"2\":3},\"settings\":{\"2\":9}}");
+    return json + QByteArray(size - json.size() - 1, ' ') + '\n';
+}
+
+void tst_hero4_link::replySizeBound_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("taken");
+    // The body: at most 256 KiB.
+    constexpr int kBody = 256 * 1024;
+    QTest::newRow("body of 256 KiB") << chunkedReply("200 OK", paddedStatus(kBody)) << true;
+    QTest::newRow("body of 256 KiB and a byte") << chunkedReply("200 OK", paddedStatus(kBody + 1)) << false;
+
+    // The whole reply, head and chunk framing included: at most 336 KiB,
+    // here with a body well inside its bound sent in chunks of 16 bytes.
+    constexpr int kWhole = 336 * 1024;
+    const QByteArray head("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n");
+    const int bodySize = (kWhole - 4096) / 22 * 16;
+    const QByteArray body = paddedStatus(bodySize);
+    QByteArray chunks;
+    for (int at = 0; at < body.size(); at += 16)
+        chunks += "10\r\n" + body.mid(at, 16) + "\r\n";
+    chunks += "0\r\n\r\n";
+    const int pad = kWhole - head.size() - chunks.size() - int(qstrlen("X-Pad: \r\n\r\n"));
+    QVERIFY(pad > 0 && pad < 4096);
+    auto whole = [&](int padding) {
+        return head + "X-Pad: " + QByteArray(padding, 'p') + "\r\n\r\n" + chunks;
+    };
+    QCOMPARE(whole(pad).size(), kWhole);
+    QTest::newRow("reply of 336 KiB") << whole(pad) << true;
+    QTest::newRow("reply of 336 KiB and a byte") << whole(pad + 1) << false;
+}
+
+void tst_hero4_link::replySizeBound()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, taken);
+    TestRoot root;
+    camera_sim::ScriptedServer server;
+    QVERIFY(server.listen());
+    server.setReply({reply});
+    TestRoot::pointCamera({{80, server.port()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kStatus);
+    QVERIFY(waitFor([&] { return server.bytesSent() == reply.size(); }));
+    QVERIFY(waitFor([&] { return !link.isExchangeOpen(); }));
+    QCOMPARE(spies.json.size(), taken ? 1 : 0);
+    if (taken)
+        QVERIFY(spies.json.first().first().toByteArray().startsWith("{\"status\""));
+    // Either way the exchange is over: the next poll goes out.
+    link.processhttpcomm(kStatus);
+    QCOMPARE(link.skippedPolls(), 0);
 }
 
 void tst_hero4_link::endlessReplyDropped()

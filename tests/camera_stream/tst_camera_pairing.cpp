@@ -2,8 +2,8 @@
 // real sockets on 127.0.0.1 against the camera simulator: the exact request
 // bytes, the checks on PIN, name and password before anything is sent, a
 // paired camera, a wrong PIN, TLS failures other than the camera's own
-// self-signed certificate, the renaming on a connection of its own, and
-// secrets kept out of the log.
+// self-signed certificate, the renaming on a connection of its own and its
+// wait for the camera's answer, and secrets kept out of the log.
 #include "camera_link_support.h"
 #include "camera_pairing.h"
 #include "pairing_service.h"
@@ -92,6 +92,8 @@ private slots:
     void tlsFailure();
     void cameraUnreachable();
     void renaming();
+    void renamingWaitsForAnswer_data();
+    void renamingWaitsForAnswer();
     void badRenamingNotSent_data();
     void badRenamingNotSent();
 };
@@ -330,6 +332,19 @@ void tst_camera_pairing::answerJudgedWhole_data()
     static const char zeroBody[] = "{}\0{\"password\":\"k\"}";
     const QByteArray zero = reply("200 OK", QByteArray(zeroBody, int(sizeof(zeroBody)) - 1));
     QTest::newRow("key word after a zero byte") << QList<QByteArray>{zero} << false << false;
+
+    // An answer is at most 80 KiB; a larger one is dropped unread.
+    constexpr int kAnswer = 80 * 1024;
+    auto keyAnswerOf = [&](int size) {
+        // A body of five-digit length, as these are.
+        const int head = reply("200 OK", QByteArray(10000, ' ')).size() - 10000;
+        const QByteArray key("{\"ssid\":\"GP12345678\",\"password\":\"k\"");
+        return reply("200 OK", key + QByteArray(size - head - key.size() - 1, ' ') + '}');
+    };
+    QCOMPARE(keyAnswerOf(kAnswer).size(), kAnswer);
+    QTest::newRow("answer of 80 KiB") << QList<QByteArray>{keyAnswerOf(kAnswer)} << true << false;
+    QTest::newRow("answer of 80 KiB and a byte")
+        << QList<QByteArray>{keyAnswerOf(kAnswer + 1)} << false << false;
 }
 
 // An answer is judged once it is whole, however the camera's records cut it.
@@ -482,6 +497,30 @@ void tst_camera_pairing::renaming()
     QVERIFY(!log.isEmpty());
     for (const QString& line : log)
         QVERIFY2(!line.contains(QLatin1String("n3w!Key")), qPrintable(line));
+}
+
+void tst_camera_pairing::renamingWaitsForAnswer_data()
+{
+    // The renaming waits up to 3000 ms for the camera's answer: the waits
+    // here are real, chosen well away from the bound on both sides.
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("answer after 2 s") << 2000 << true;
+    QTest::newRow("answer after 4.5 s") << 4500 << false;
+}
+
+void tst_camera_pairing::renamingWaitsForAnswer()
+{
+    QFETCH(int, delayMs);
+    QFETCH(bool, accepted);
+    TestRoot root;
+    SlowCamera slow("HTTP/1.0 200 OK\r\n\r\n", delayMs);
+    QVERIFY(slow.port() != 0);
+    TestRoot::pointCamera({{80, slow.port()}});
+    hero4_pairing pairing;
+    const QString request =
+        hero4_pairing::renameRequest(QStringLiteral("Trail=Cam_2"), QStringLiteral("n3w!Key:x"));
+    QCOMPARE(pairing.set_new_passwordInput(request), accepted);
 }
 
 void tst_camera_pairing::badRenamingNotSent_data()

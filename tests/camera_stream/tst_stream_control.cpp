@@ -1,7 +1,7 @@
 // The live-stream control over real sockets on 127.0.0.1 against the camera
 // simulator: the exact start and stop requests for each kind of camera, the
 // keep-alive datagram and its single timer, a camera that refuses or does
-// not answer, the HERO3+ preview and the feeder requests, the hand-off of
+// not answer, the wait for the camera's answer, the HERO3+ preview and the feeder requests, the hand-off of
 // the camera's stream state from its status, and the stream started by the
 // identification of a HERO4.
 #include "camera_link_support.h"
@@ -63,6 +63,8 @@ private slots:
     void oneKeepAliveTimer();
     void cameraRefuses();
     void cameraDoesNotAnswer();
+    void answerAwaited_data();
+    void answerAwaited();
     void feederRequests();
 #if !defined(OMBRA_VARIANT_A)
     void previewRequest_data();
@@ -252,6 +254,37 @@ void tst_stream_control::cameraDoesNotAnswer()
     ctl.startStreaming();
     QCOMPARE(cam.requests(kWebPort).size(), 3);
     QVERIFY(cam.requests(kWebPort).at(2).connection != cam.requests(kWebPort).at(1).connection);
+}
+
+void tst_stream_control::answerAwaited_data()
+{
+    // The connection stays open up to 3000 ms for the camera's answer: the
+    // waits here are real, chosen well away from the bound on both sides.
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("awaited");
+    QTest::newRow("answer after 2 s") << 2000 << true;
+    QTest::newRow("answer after 4.5 s") << 4500 << false;
+}
+
+void tst_stream_control::answerAwaited()
+{
+    QFETCH(int, delayMs);
+    QFETCH(bool, awaited);
+    TestRoot root;
+    SlowCamera slow("HTTP/1.0 200 OK\r\n\r\n", delayMs);
+    QVERIFY(slow.port() != 0);
+    TestRoot::pointCamera({{kWebPort, slow.port()}});
+    OMBRA_STREAM_CONTROL ctl;
+
+    ctl.startStreaming();
+    if (awaited) {
+        QVERIFY(slow.answered());
+        QVERIFY(!slow.closedBeforeAnswer());
+    } else {
+        QVERIFY(waitFor([&] { return slow.closedBeforeAnswer(); }));
+        QVERIFY(!slow.answered());
+    }
+    QVERIFY(ctl.keepAliveTimer()->isActive());
 }
 
 void tst_stream_control::feederRequests()

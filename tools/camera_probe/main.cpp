@@ -8,10 +8,12 @@
 //
 // The camera is reached through the platform layer (OMBRA_CAMERA_HOST,
 // OMBRA_CAMERA_PORTS); the probe joins no network itself.  Exit status 0
-// once a camera was identified, 2 when none answered in time, 3 when the
-// camera refused the password (a HERO3 answers 403 to a request with a
-// wrong or missing password), 1 on a usage error.
+// once a camera was identified, 2 when none answered in time or the
+// camera's status replies could not be read (no status from the camera),
+// 3 when the camera refused the password (a HERO3 answers 403 to a request
+// with a wrong or missing password), 1 on a usage error.
 #include "camera.h"
+#include "hero4_status_decoder.h"
 #include "platform.h"
 #include "request_redact.h"
 
@@ -245,8 +247,8 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Identifies the camera at the configured endpoint (OMBRA_CAMERA_HOST, OMBRA_CAMERA_PORTS), waits for "
         "its first status and prints what the camera control reads from it.\n"
-        "Exit status: 0 a camera was identified, 2 none answered in time, 3 the camera refused the "
-        "password (403), 1 usage."));
+        "Exit status: 0 a camera was identified, 2 none answered in time or its status replies could "
+        "not be read, 3 the camera refused the password (403), 1 usage."));
     parser.addHelpOption();
     const QCommandLineOption variantOption(
         QStringLiteral("variant"), QStringLiteral("Camera control of remote_ui_a (a) or remote_ui_b (b)."),
@@ -286,8 +288,18 @@ int main(int argc, char** argv)
     cam.setPassword(parser.value(passwordOption));
 
     // Status replies, counted as they arrive (after the engine took them).
+    // A HERO4 status the camera control cannot read (no JSON object with a
+    // status and its settings) leaves the status table as it was: it is no
+    // status, and is counted apart.
     int statuses = 0;
-    QObject::connect(cam.m_commserver_hero4, &commserver_hero4::jsonParser, &app, [&] { ++statuses; });
+    int unreadable = 0;
+    QObject::connect(cam.m_commserver_hero4, &commserver_hero4::jsonParser, &app, [&](const QByteArray& res) {
+        Hero4Status status;
+        if (decodeHero4Status(res, &status))
+            ++statuses;
+        else
+            ++unreadable;
+    });
     QObject::connect(cam.m_commserver, &OMBRA_HERO3_LINK::readyreplydata, &app, [&](const QString& url) {
         if (url.contains(QLatin1String("sx?t=")))
             ++statuses;
@@ -330,8 +342,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "camera_probe: no camera answered\n");
         return kExitNoCamera;
     }
-    if (!waitFor([&] { return statuses > 0; }, timeoutMs))
+    if (!waitFor([&] { return statuses > 0; }, timeoutMs)) {
+        // A camera that answered only with statuses that cannot be read has
+        // given no status: what the table holds would be no reading of it.
+        if (unreadable > 0) {
+            cam.timerStop();
+            std::fprintf(stderr,
+                         "camera_probe: no status from the camera: its status reply could not be read\n");
+            return kExitNoCamera;
+        }
         std::fprintf(stderr, "camera_probe: no status from the camera; showing what there is\n");
+    }
 
     for (const QString& command : sends) {
         expected << cam.getCommand(command);

@@ -5,6 +5,7 @@
 #include "request_redact.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
@@ -34,15 +35,30 @@ const QByteArray kWakeHex = QByteArray("ffffffffffff") + QByteArray("30").repeat
 
 const char* const kLoopingRefusals[] = {"/setting/6/1", "/setting/6/2", "/setting/6/3", "/setting/6/4"};
 
+qint64 steadyMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
 }  // namespace
 
 commserver_hero4::commserver_hero4(QObject* parent)
-    : QObject(parent), m_udp_socket(new QUdpSocket(this)), m_command_timer(new QTimer(this))
+    : QObject(parent),
+      m_udp_socket(new QUdpSocket(this)),
+      m_command_timer(new QTimer(this)),
+      m_clock(steadyMs),
+      m_retired_timer(new QTimer(this))
 {
     m_socket = makeSocket();
     m_command_timer->setSingleShot(true);
-    m_command_timer->setInterval(kCommandIdleMs);
     connect(m_command_timer, &QTimer::timeout, this, &commserver_hero4::onCommandTimeout);
+    m_retired_timer->setSingleShot(true);
+    connect(m_retired_timer, &QTimer::timeout, this, &commserver_hero4::dropLateRetired);
 }
 
 commserver_hero4::~commserver_hero4()
@@ -165,11 +181,32 @@ void commserver_hero4::retireSocket()
     QTcpSocket* old = m_socket;
     disconnect(old, nullptr, this, nullptr);
     connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
-    QTimer::singleShot(kCloseWaitMs, old, [old] {
-        old->abort();
-        old->deleteLater();
-    });
+    m_retired.append({old, m_clock()});
+    if (!m_retired_timer->isActive())
+        m_retired_timer->start(kCloseWaitMs);
     m_socket = makeSocket();
+}
+
+void commserver_hero4::dropLateRetired()
+{
+    const qint64 now = m_clock();
+    qint64 next = -1;
+    for (int i = m_retired.size() - 1; i >= 0; --i) {
+        QTcpSocket* socket = m_retired.at(i).socket;
+        const qint64 left = kCloseWaitMs - (now - m_retired.at(i).since);
+        if (socket && left > 0) {
+            next = next < 0 ? left : qMin(next, left);
+            continue;
+        }
+        // Closed by now, or still sending after all that time: dropped.
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        m_retired.removeAt(i);
+    }
+    if (next >= 0)
+        m_retired_timer->start(int(next));
 }
 
 void commserver_hero4::setServerAbort()
@@ -200,7 +237,13 @@ void commserver_hero4::send(const QString& url)
     m_parsed.reset();
     m_socket->connectToHost(endpoint.host, endpoint.port);
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
+}
+
+void commserver_hero4::heardFromCamera()
+{
+    m_heard_at = m_clock();
+    m_command_timer->start(kCommandIdleMs);
 }
 
 void commserver_hero4::onCommandTimeout()
@@ -209,6 +252,13 @@ void commserver_hero4::onCommandTimeout()
     takeArrived();
     if (!m_command || m_judged || !isExchangeOpen())
         return;
+    // The time-out is what the clock says since the camera was last heard
+    // from; a timer that fired early waits for the rest.
+    const qint64 silent = m_clock() - m_heard_at;
+    if (silent < kCommandIdleMs) {
+        m_command_timer->start(int(kCommandIdleMs - silent));
+        return;
+    }
     qWarning() << "HERO4 link: command given up," << (m_written ? "no reply" : "no connection")
                << "from the camera within" << kCommandIdleMs << "ms:" << requestLine();
     closeExchange(nullptr);
@@ -226,7 +276,7 @@ void commserver_hero4::connected()
     m_socket->flush();
     m_written = true;
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
 }
 
 void commserver_hero4::bytesWritten(qint64) {}
@@ -237,7 +287,7 @@ void commserver_hero4::readyRead()
     if (m_judged || bytes.isEmpty())
         return;
     if (m_command)
-        m_command_timer->start();
+        heardFromCamera();
     if (m_reply.size() + bytes.size() > kMaxReplyBytes) {
         qWarning() << "HERO4 link: reply too large, dropped";
         closeExchange(nullptr);

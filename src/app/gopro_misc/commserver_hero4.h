@@ -31,8 +31,12 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QTcpSocket;
 class QTimer;
@@ -55,10 +59,11 @@ public:
     static constexpr int kPollIntervalMs = 300;
     // A command's own time-out: no byte from the camera (connecting
     // included) for as long as the run of dropped polls that closes a
-    // hanging poll's exchange lasts at the engine's pace.
+    // hanging poll's exchange lasts at the engine's pace.  Every byte that
+    // arrives starts it again.
     static constexpr int kCommandIdleMs = (kPollDropLimit + 1) * kPollIntervalMs;
     // How long a closed connection may take to send what its request left
-    // unsent before it is dropped.
+    // unsent before it is dropped, counted from its close.
     static constexpr int kCloseWaitMs = 3000;
 
     explicit commserver_hero4(QObject* parent = nullptr);
@@ -115,6 +120,8 @@ public slots:
     void downloadProgress(qint64 recv, qint64 total);
 
 private:
+    friend class Hero4LinkTestAccess;
+
     static bool isStatusPoll(const QString& url);
     QTcpSocket* makeSocket();
     // Takes what the open exchange's connection already holds, as the
@@ -127,6 +134,11 @@ private:
     // Leaves a connection that is still sending to close on its own and
     // gives the link a new one.
     void retireSocket();
+    // Drops the connections left to close whose time to do so is over.
+    void dropLateRetired();
+    // The open command's exchange heard from the camera (or began) now:
+    // its time-out starts again.
+    void heardFromCamera();
     void onCommandTimeout();
     // The request line of the current request, secrets masked, for the log.
     QString requestLine() const;
@@ -138,6 +150,16 @@ private:
     QTcpSocket* m_socket;  // the current exchange's connection
     QUdpSocket* m_udp_socket;
     QTimer* m_command_timer;
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    std::function<qint64()> m_clock;
+    qint64 m_heard_at = 0;  // when the open command last heard from the camera
+    // Connections left to finish sending, each with the moment it was left.
+    struct Retired {
+        QPointer<QTcpSocket> socket;
+        qint64 since;
+    };
+    QList<Retired> m_retired;
+    QTimer* m_retired_timer;
     bool m_command = false;  // the current exchange carries a command
     bool m_written = false;  // and its request has been written
     QString m_request;
