@@ -4,6 +4,7 @@
 #include "wifi_text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@ private slots:
     void controlCharactersEscapedInLog();
     void failures_data();
     void failures();
+    void slowToolsWaitedFor_data();
+    void slowToolsWaitedFor();
     void driverReloadFailureEndsSilently_data();
     void driverReloadFailureEndsSilently();
     void keysNeverLogged();
@@ -305,6 +308,47 @@ void tst_wifi_connect::failures()
     for (const QStringList& call : m_root->toolCalls("wpa_cli"))
         QVERIFY2(!notCalled.contains(call.value(2)), qPrintable(call.join(' ')));
     QVERIFY(m_root->toolCalls("udhcpc").isEmpty());
+}
+
+// A tool of the connect road that answers late is waited for, for three
+// seconds: the network id from add_network (a tool run to its end) and the
+// key step (a tool reading its commands).  One that has not answered by
+// then is given up, not sooner: without an id the attempt ends, without the
+// key the association is not asked for (the state, read once, still counts).
+void tst_wifi_connect::slowToolsWaitedFor_data()
+{
+    QTest::addColumn<QString>("command");  // as the fake wpa_cli names it
+    QTest::addColumn<int>("delay");        // seconds before it answers
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("associated");  // select_network was run
+    QTest::newRow("add_network answers after a second") << "add_network" << 1 << 0 << true;
+    QTest::newRow("add_network never answers") << "add_network" << 60 << 102 << false;
+    QTest::newRow("key step answers after a second") << "set_network.psk" << 1 << 0 << true;
+    QTest::newRow("key step never answers") << "set_network.psk" << 60 << 0 << false;
+}
+
+void tst_wifi_connect::slowToolsWaitedFor()
+{
+    QFETCH(QString, command);
+    QFETCH(int, delay);
+    QFETCH(int, code);
+    QFETCH(bool, associated);
+    writeToolFile("delay.fifo", QByteArray());
+    writeToolFile("delay." + command, QByteArray::number(delay));
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_wifi->connectWifi(10);
+    QCOMPARE(outcome(), code);
+    bool selected = false;
+    for (const QStringList& call : m_root->toolCalls("wpa_cli"))
+        selected = selected || call.value(2) == "select_network";
+    QCOMPARE(selected, associated);
+    // Given up no sooner than three seconds after the attempt began (its
+    // timer may run up to 5 % short).
+    if (delay > 3)
+        QVERIFY2(elapsed.elapsed() >= 2850, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void tst_wifi_connect::driverReloadFailureEndsSilently_data()
