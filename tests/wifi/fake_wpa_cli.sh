@@ -5,6 +5,10 @@ dir="${0%/*}"
 args=("$@")
 prefix="Selected interface 'wlan0'"$'\n'
 if [ "${args[0]}" = "-i" ]; then args=("${args[@]:2}"); prefix=""; fi
+# With times.log present, each call notes when it ran, in seconds.
+if [ -f "$dir/times.log" ]; then
+  printf '%s %s\n' "${EPOCHREALTIME/[!0-9]/.}" "${args[*]}" >> "$dir/times.log"
+fi
 
 # answer <command words...>: the reply to one command; false when the
 # command is steered to fail.

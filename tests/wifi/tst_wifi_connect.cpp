@@ -25,6 +25,7 @@ private slots:
     void controlCharactersEscapedInLog();
     void failures_data();
     void failures();
+    void waitsTakeTheirTime();
     void slowToolsWaitedFor_data();
     void slowToolsWaitedFor();
     void driverReloadFailureEndsSilently_data();
@@ -308,6 +309,43 @@ void tst_wifi_connect::failures()
     for (const QStringList& call : m_root->toolCalls("wpa_cli"))
         QVERIFY2(!notCalled.contains(call.value(2)), qPrintable(call.join(' ')));
     QVERIFY(m_root->toolCalls("udhcpc").isEmpty());
+}
+
+// The connect road's waits are one wait unit each (a second on the board):
+// one after the driver is loaded again and one before the first step, then
+// one between two reads of the state.  Each tool notes when it ran.
+void tst_wifi_connect::waitsTakeTheirTime()
+{
+    const double unit = 1.0;
+    writeToolFile("times.log", QByteArray());
+    m_root->setToolResponder(
+        "insmod", "printf '%s insmod\\n' \"${EPOCHREALTIME/[!0-9]/.}\" >> \"${0%/*}/times.log\"\n");
+    setStates({"SCANNING"});
+    m_wifi->setWaitUnitMs(int(unit * 1000));
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
+    m_wifi->connectWifi(2);
+    QCOMPARE(outcome(), 12);
+    QFile log(QDir(m_root->toolsDir()).filePath("times.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    double loaded = -1;
+    double firstStep = -1;
+    QList<double> reads;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        const double at = words.value(0).toDouble();
+        if (words.value(1) == "insmod")
+            loaded = at;
+        else if (words.value(1) == "set_network" && firstStep < 0)
+            firstStep = at;
+        else if (words.value(1) == "status")
+            reads << at;
+    }
+    QVERIFY(loaded > 0);
+    QVERIFY2(firstStep - loaded >= 2 * unit, qPrintable(QString::number(firstStep - loaded)));
+    QCOMPARE(reads.size(), 3);
+    for (int i = 1; i < reads.size(); ++i)
+        QVERIFY2(reads[i] - reads[i - 1] >= unit, qPrintable(QString::number(reads[i] - reads[i - 1])));
 }
 
 // A tool of the connect road that answers late is waited for, for three
