@@ -83,6 +83,9 @@ private slots:
     void onlyWindowsAndDialogsTakeKeys();
     void releaseFollowsItsPress_data();
     void releaseFollowsItsPress();
+    void twoKeysHeld_data();
+    void twoKeysHeld();
+    void forgottenPressLeavesTheReleaseToTheFront_data();
     void forgottenPressLeavesTheReleaseToTheFront();
     void keyOnlyProgramsRouting_data();
     void keyOnlyProgramsRouting();
@@ -226,27 +229,88 @@ void tst_board_keys::releaseFollowsItsPress()
              dropped ? 1 : 0);
 }
 
+// Two keys held at once, each pressed with another window in front: each
+// release goes to the window of its own press, in either order.
+void tst_board_keys::twoKeysHeld_data()
+{
+    QTest::addColumn<bool>("firstPressedFirstReleased");
+    QTest::newRow("released in the order pressed") << true;
+    QTest::newRow("released in the other order") << false;
+}
+
+void tst_board_keys::twoKeysHeld()
+{
+    QFETCH(bool, firstPressedFirstReleased);
+    KeyWindow lower(QStringLiteral("lower"));
+    KeyWindow upper(QStringLiteral("upper"));
+    board_keys::key_routing keys("test:");
+    const auto front = []() -> QObject* { return board_keys::front_window(); };
+    lower.show();
+    keys.route(0, true, Qt::Key_S, front);
+    upper.show();
+    keys.route(1, true, Qt::Key_M, front);
+    if (firstPressedFirstReleased) {
+        keys.route(0, false, Qt::Key_S, front);
+        keys.route(1, false, Qt::Key_M, front);
+    } else {
+        keys.route(1, false, Qt::Key_M, front);
+        keys.route(0, false, Qt::Key_S, front);
+    }
+    QCOMPARE(lower.keys, (QStringList{"press S", "release S"}));
+    QCOMPARE(upper.keys, (QStringList{"press M", "release M"}));
+}
+
 // A press the program dropped is forgotten: its release goes where a press
-// would, as does a release whose press reached no window.
+// would, as does a release whose press reached no window.  Each key has its
+// own press: forgetting one leaves the others' where they went, and a key
+// outside the table forgets nothing.
+void tst_board_keys::forgottenPressLeavesTheReleaseToTheFront_data()
+{
+    QTest::addColumn<int>("key");        // pressed while the first window is in front
+    QTest::addColumn<int>("forgotten");  // the key forgotten after the press
+    QTest::addColumn<bool>("pressReachedNothing");
+    QTest::addColumn<QString>("releasedAt");
+    QTest::newRow("key 0 forgotten") << 0 << 0 << false << "second";
+    QTest::newRow("key 1 forgotten") << 1 << 1 << false << "second";
+    QTest::newRow("key 2 forgotten") << 2 << 2 << false << "second";
+    QTest::newRow("key 0 forgotten, key 1's press stays") << 1 << 0 << false << "first";
+    QTest::newRow("key 1 forgotten, key 0's press stays") << 0 << 1 << false << "first";
+    QTest::newRow("key 1 forgotten, key 2's press stays") << 2 << 1 << false << "first";
+    QTest::newRow("key 2 forgotten, key 1's press stays") << 1 << 2 << false << "first";
+    QTest::newRow("key 3 forgets nothing") << 2 << 3 << false << "first";
+    QTest::newRow("key -1 forgets nothing") << 0 << -1 << false << "first";
+    QTest::newRow("key 0's press reached nothing") << 0 << -1 << true << "second";
+    QTest::newRow("key 1's press reached nothing") << 1 << -1 << true << "second";
+    QTest::newRow("key 2's press reached nothing") << 2 << -1 << true << "second";
+}
+
 void tst_board_keys::forgottenPressLeavesTheReleaseToTheFront()
 {
+    QFETCH(int, key);
+    QFETCH(int, forgotten);
+    QFETCH(bool, pressReachedNothing);
+    QFETCH(QString, releasedAt);
+    const Qt::Key qtKey = board_keys::kQtKeys[key];
+    const QString name = QKeySequence(qtKey).toString();
     KeyWindow first(QStringLiteral("first"));
     KeyWindow second(QStringLiteral("second"));
     board_keys::key_routing keys("test:");
     const auto front = []() -> QObject* { return board_keys::front_window(); };
-    // No window: the press reaches nothing, the release the window shown since.
-    QCOMPARE(keys.route(1, true, Qt::Key_M, front).target, nullptr);
-    first.show();
-    QCOMPARE(keys.route(1, false, Qt::Key_M, front).target, first.windowHandle());
-    QCOMPARE(first.keys, QStringList{"release M"});
-    first.keys.clear();
-
-    keys.route(2, true, Qt::Key_D, front);
-    keys.forget(2);
+    if (!pressReachedNothing)
+        first.show();
+    QCOMPARE(keys.route(key, true, qtKey, front).target,
+             pressReachedNothing ? nullptr : first.windowHandle());
+    keys.forget(forgotten);
     second.show();
-    QCOMPARE(keys.route(2, false, Qt::Key_D, front).target, second.windowHandle());
-    QCOMPARE(first.keys, QStringList{"press D"});
-    QCOMPARE(second.keys, QStringList{"release D"});
+    QCOMPARE(keys.route(key, false, qtKey, front).target,
+             (releasedAt == "first" ? first : second).windowHandle());
+    QStringList firstKeys;
+    QStringList secondKeys;
+    if (!pressReachedNothing)
+        firstKeys << "press " + name;
+    (releasedAt == "first" ? firstKeys : secondKeys) << "release " + name;
+    QCOMPARE(first.keys, firstKeys);
+    QCOMPARE(second.keys, secondKeys);
 }
 
 // kv_updater's and kv_tester's routing: keys 0 to 2 as S, M and D to the

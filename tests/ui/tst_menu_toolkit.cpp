@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtMath>
 
 using namespace menu_test;
 
@@ -105,6 +106,10 @@ private slots:
     void textRowMarks();
     void longRowTextFits_data();
     void longRowTextFits();
+    void fittingLimits_data();
+    void fittingLimits();
+    void overhangCountedOnBothSides_data();
+    void overhangCountedOnBothSides();
     void rowShowsBackslash();
     void wifiRowMarks();
     void radioAndToggle();
@@ -508,6 +513,170 @@ void tst_menu_toolkit::longRowTextFits()
         QVERIFY(text.startsWith(shown.left(ellipsis)));
         QVERIFY(text.endsWith(shown.mid(ellipsis + 1)));
     }
+}
+
+namespace {
+
+// The columns of `picture` (a dark text on white) that hold ink, first and
+// last; first > last when none does.
+QPair<int, int> inkColumns(const QImage& picture)
+{
+    int first = picture.width();
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 250) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+// A text is drawn at its size when its place holds its advance and, on
+// each side, as much again as its ink reaches past the advance at either
+// end (a letter's tip or tail); one pixel less and it is drawn smaller or
+// shortened.  Whatever the room, a text centred in it (a network name, a
+// key being typed) keeps its ink inside, at every size from 10 to 25 pt.
+// NanumGothic's own f, j and _ reach at most a pixel and a half past their
+// advance, and only on the right, so that only the limit can tell how they
+// are counted; a name's letters that NanumGothic lacks are drawn in another
+// font, whose ʝ reaches 2 to 6 pixels to the left and whose ď up to 6 to the
+// right, far enough for their ink to show it too.
+void tst_menu_toolkit::overhangCountedOnBothSides_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    for (const bool bold : {false, true}) {
+        const char* weight = bold ? "bold" : "regular";
+        for (const char* text : {"jiff", "_j_", "j_f", "fjf", "jeff_"})
+            QTest::addRow("%s, %s", text, weight) << QString::fromUtf8(text) << bold;
+        QTest::addRow("tail on the left, %s", weight) << QString::fromUtf8("ʝ_cam") << bold;
+        QTest::addRow("tip on the right, %s", weight) << QString::fromUtf8("cam_ď") << bold;
+        QTest::addRow("both, %s", weight) << QString::fromUtf8("ʝ_f_ď") << bold;
+    }
+}
+
+void tst_menu_toolkit::overhangCountedOnBothSides()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    const int margin = 12;  // ink past the room shows in the label's margin
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setAlignment(Qt::AlignCenter);
+    label.setMargin(margin);
+    label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+    label.show();
+    QStringList faults;
+    for (int points = 10; points <= 25; ++points) {
+        const QFont font = text_fit::outside_text_font(
+            QFont(QString::fromLatin1(program_font::kFamily), points, bold ? QFont::Bold : QFont::Normal));
+        const QFontMetricsF metrics(font);
+        const qreal advance = metrics.horizontalAdvance(text);
+        const QRectF ink = metrics.tightBoundingRect(text);
+        const qreal beyond = qMax(qMax(0.0, -ink.left()), qMax(0.0, ink.right() - advance));
+        // Both ends counted; one pixel less; the farther end counted once;
+        // the advance alone.
+        const int both = qCeil(advance + 2 * beyond);
+        for (const int room : {both, both - 1, qCeil(advance + beyond), qCeil(advance)}) {
+            label.setFont(font);
+            label.resize(room + 2 * margin, 90);
+            text_fit::fit_outside_text(&label, text, points);
+            const QString at = QStringLiteral("%1 pt in %2 px (%3 with both ends): \"%4\" at %5 pt")
+                                   .arg(points)
+                                   .arg(room)
+                                   .arg(both)
+                                   .arg(label.text())
+                                   .arg(label.font().pointSize());
+            const bool whole = label.font().pointSize() == points && label.text() == text;
+            if (room == both && !whole)
+                faults << "not whole at its size, " + at;
+            if (room < both && whole)
+                faults << "whole at its size, " + at;
+            // One pixel either side is the rounding of the glyphs' boxes.
+            const QPair<int, int> columns = inkColumns(label.grab().toImage());
+            if (columns.first < margin - 1 || columns.second > margin + room)
+                faults << QStringLiteral("ink from %1 to %2 px in a room from %3 to %4, ")
+                                  .arg(columns.first)
+                                  .arg(columns.second)
+                                  .arg(margin)
+                                  .arg(margin + room - 1) +
+                              at;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The limits of the fitting, at both sides: a text gets its size when its
+// place holds it, else the largest smaller size that does, one point at a
+// time, down to 14 of 25 but not below 10 pt (a text set smaller than 10 pt
+// keeps its size); one that fits at none is shortened at that smallest size,
+// in the middle for a name, at the start for a key being typed.  The height
+// counts as the width does.
+void tst_menu_toolkit::fittingLimits_data()
+{
+    QTest::addColumn<int>("full");
+    QTest::addColumn<int>("widthOf");   // the room is as wide as the text needs at this size
+    QTest::addColumn<int>("narrower");  // less this many pixels
+    QTest::addColumn<int>("lower");     // and as high as a line at the full size, less this
+    QTest::addColumn<bool>("key");      // shortened as a key being typed
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("room for its size") << 25 << 25 << 0 << 0 << false << 25 << false;
+    QTest::newRow("a pixel short: a point smaller") << 25 << 25 << 1 << 0 << false << 24 << false;
+    QTest::newRow("room for a point smaller") << 25 << 24 << 0 << 0 << false << 24 << false;
+    QTest::newRow("room for 14 pt: down to 14 of 25") << 25 << 14 << 0 << 0 << false << 14 << false;
+    QTest::newRow("less than 14 pt: shortened at 14") << 25 << 14 << 1 << 0 << false << 14 << true;
+    QTest::newRow("17 pt goes down to 10") << 17 << 10 << 0 << 0 << false << 10 << false;
+    QTest::newRow("17 pt, less than 10: shortened at 10") << 17 << 10 << 1 << 0 << false << 10 << true;
+    QTest::newRow("10 pt keeps its size") << 10 << 10 << 1 << 0 << false << 10 << true;
+    QTest::newRow("9 pt keeps its size") << 9 << 8 << 0 << 0 << false << 9 << true;
+    QTest::newRow("a key being typed keeps its end") << 25 << 14 << 1 << 0 << true << 14 << true;
+    QTest::newRow("a pixel too low: a point smaller") << 25 << 25 << 0 << 1 << false << 24 << false;
+}
+
+void tst_menu_toolkit::fittingLimits()
+{
+    QFETCH(int, full);
+    QFETCH(int, widthOf);
+    QFETCH(int, narrower);
+    QFETCH(int, lower);
+    QFETCH(bool, key);
+    QFETCH(int, points);
+    QFETCH(bool, shortened);
+    const QString text = QStringLiteral("Camera Network Name");
+    const QFont font =
+        text_fit::outside_text_font(QFont(QString::fromLatin1(program_font::kFamily), full, QFont::Bold));
+    QFont sized = font;
+    sized.setPointSize(widthOf);
+    const QFontMetricsF metrics(sized);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal beyond = qMax(qMax(0.0, -ink.left()), qMax(0.0, ink.right() - advance));
+    const QSize room(qCeil(advance + 2 * beyond) - narrower, QFontMetrics(font).height() - lower);
+    const text_fit::fitting fitted =
+        text_fit::fit_text(font, text, room, full, key ? Qt::ElideLeft : Qt::ElideMiddle);
+    QCOMPARE(fitted.points, points);
+    if (!shortened) {
+        QCOMPARE(fitted.shown, text);
+        return;
+    }
+    const int ellipsis = fitted.shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis >= 0, qPrintable(fitted.shown));
+    if (key) {
+        QCOMPARE(ellipsis, 0);
+    } else {
+        QVERIFY2(ellipsis > 0 && ellipsis < fitted.shown.size() - 1, qPrintable(fitted.shown));
+        QVERIFY(text.startsWith(fitted.shown.left(ellipsis)));
+    }
+    QVERIFY(text.endsWith(fitted.shown.mid(ellipsis + 1)));
+    QFont drawn = font;
+    drawn.setPointSize(points);
+    QVERIFY(text_fit::fits(drawn, fitted.shown, room));
 }
 
 // A row shows a network's name with each character it holds: a backslash

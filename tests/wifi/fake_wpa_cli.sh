@@ -5,6 +5,10 @@ dir="${0%/*}"
 args=("$@")
 prefix="Selected interface 'wlan0'"$'\n'
 if [ "${args[0]}" = "-i" ]; then args=("${args[@]:2}"); prefix=""; fi
+# With times.log present, each call notes when it ran, in seconds.
+if [ -f "$dir/times.log" ]; then
+  printf '%s %s\n' "${EPOCHREALTIME/[!0-9]/.}" "${args[*]}" >> "$dir/times.log"
+fi
 
 # answer <command words...>: the reply to one command; false when the
 # command is steered to fail.
@@ -12,6 +16,12 @@ answer() {
   local cmd="$1" key="$1"
   if [ "$cmd" = set_network ]; then key="set_network.$3"; fi
   if [ -f "$dir/crash.$key" ]; then kill -KILL $$; fi
+  if [ -f "$dir/delay.$key" ]; then
+    # Waits that many seconds before it answers (bash's own read times
+    # out: no child process outlives a tool that is killed meanwhile).
+    read -r seconds < "$dir/delay.$key"
+    read -r -t "$seconds" _ <> "$dir/delay.fifo"
+  fi
   if [ -f "$dir/reply.$key" ]; then
     IFS= read -r -d '' reply < "$dir/reply.$key"
     printf '%s%s\n' "$prefix" "$reply"

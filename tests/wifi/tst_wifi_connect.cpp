@@ -4,6 +4,7 @@
 #include "wifi_text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -24,6 +25,9 @@ private slots:
     void controlCharactersEscapedInLog();
     void failures_data();
     void failures();
+    void waitsTakeTheirTime();
+    void slowToolsWaitedFor_data();
+    void slowToolsWaitedFor();
     void driverReloadFailureEndsSilently_data();
     void driverReloadFailureEndsSilently();
     void keysNeverLogged();
@@ -305,6 +309,84 @@ void tst_wifi_connect::failures()
     for (const QStringList& call : m_root->toolCalls("wpa_cli"))
         QVERIFY2(!notCalled.contains(call.value(2)), qPrintable(call.join(' ')));
     QVERIFY(m_root->toolCalls("udhcpc").isEmpty());
+}
+
+// The connect road's waits are one wait unit each (a second on the board):
+// one after the driver is loaded again and one before the first step, then
+// one between two reads of the state.  Each tool notes when it ran.
+void tst_wifi_connect::waitsTakeTheirTime()
+{
+    const double unit = 1.0;
+    writeToolFile("times.log", QByteArray());
+    m_root->setToolResponder(
+        "insmod", "printf '%s insmod\\n' \"${EPOCHREALTIME/[!0-9]/.}\" >> \"${0%/*}/times.log\"\n");
+    setStates({"SCANNING"});
+    m_wifi->setWaitUnitMs(int(unit * 1000));
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
+    m_wifi->connectWifi(2);
+    QCOMPARE(outcome(), 12);
+    QFile log(QDir(m_root->toolsDir()).filePath("times.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    double loaded = -1;
+    double firstStep = -1;
+    QList<double> reads;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        const double at = words.value(0).toDouble();
+        if (words.value(1) == "insmod")
+            loaded = at;
+        else if (words.value(1) == "set_network" && firstStep < 0)
+            firstStep = at;
+        else if (words.value(1) == "status")
+            reads << at;
+    }
+    QVERIFY(loaded > 0);
+    QVERIFY2(firstStep - loaded >= 2 * unit, qPrintable(QString::number(firstStep - loaded)));
+    QCOMPARE(reads.size(), 3);
+    for (int i = 1; i < reads.size(); ++i)
+        QVERIFY2(reads[i] - reads[i - 1] >= unit, qPrintable(QString::number(reads[i] - reads[i - 1])));
+}
+
+// A tool of the connect road that answers late is waited for, for three
+// seconds: the network id from add_network (a tool run to its end) and the
+// key step (a tool reading its commands).  One that has not answered by
+// then is given up, not sooner: without an id the attempt ends, without the
+// key the association is not asked for (the state, read once, still counts).
+void tst_wifi_connect::slowToolsWaitedFor_data()
+{
+    QTest::addColumn<QString>("command");  // as the fake wpa_cli names it
+    QTest::addColumn<int>("delay");        // seconds before it answers
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("associated");  // select_network was run
+    QTest::newRow("add_network answers after a second") << "add_network" << 1 << 0 << true;
+    QTest::newRow("add_network never answers") << "add_network" << 60 << 102 << false;
+    QTest::newRow("key step answers after a second") << "set_network.psk" << 1 << 0 << true;
+    QTest::newRow("key step never answers") << "set_network.psk" << 60 << 0 << false;
+}
+
+void tst_wifi_connect::slowToolsWaitedFor()
+{
+    QFETCH(QString, command);
+    QFETCH(int, delay);
+    QFETCH(int, code);
+    QFETCH(bool, associated);
+    writeToolFile("delay.fifo", QByteArray());
+    writeToolFile("delay." + command, QByteArray::number(delay));
+    m_wifi->m_ssid = "GP1";
+    m_wifi->m_password = "secret12";
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_wifi->connectWifi(10);
+    QCOMPARE(outcome(), code);
+    bool selected = false;
+    for (const QStringList& call : m_root->toolCalls("wpa_cli"))
+        selected = selected || call.value(2) == "select_network";
+    QCOMPARE(selected, associated);
+    // Given up no sooner than three seconds after the attempt began (its
+    // timer may run up to 5 % short).
+    if (delay > 3)
+        QVERIFY2(elapsed.elapsed() >= 2850, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void tst_wifi_connect::driverReloadFailureEndsSilently_data()

@@ -44,7 +44,13 @@ void tst_wifi_remember::disconnect_data()
     QTest::newRow("not associated") << -1 << QStringList{"DISCONNECTED"} << false << 1 << false;
     QTest::newRow("command fails, state still polled")
         << 10 << QStringList{"DISCONNECTED"} << true << 1 << true;
-    // The wait is bounded: the state never comes, the status stays.
+    // The wait is bounded: the state read once and ten times more, the
+    // last read counting; a state that never comes leaves the status.
+    QStringList lastRead;
+    for (int read = 1; read <= 10; ++read)
+        lastRead << "COMPLETED";
+    lastRead << "DISCONNECTED";
+    QTest::newRow("disconnected at the last read") << 10 << lastRead << false << 11 << true;
     QTest::newRow("never disconnected") << 10 << QStringList{"COMPLETED"} << false << 11 << false;
 }
 

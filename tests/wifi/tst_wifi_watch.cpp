@@ -4,6 +4,7 @@
 #include "test_root.h"
 #include "wifi.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -141,6 +142,8 @@ private slots:
     void networkList();
 
     void watchLosesLinkAfterMisses();
+    void watchMissesCountAgainAfterACompletedCheck();
+    void watchWaitsASecondForTheTool();
     void watchNeedsTwoLines();
     void watchTimeoutWritesNoHeartbeat();
     void watchLeavesTheEventLoop();
@@ -202,6 +205,10 @@ void tst_wifi_watch::testerScan_data()
                                        << "F4:DD:9E:00:00:09|ombrak-test-9|5|2";
     QTest::newRow("signal 0 gives 0") << QByteArray("\nD8:96:85:00:00:05\"0\"x\"ombrak-test-5\"\n") << 5
                                       << "D8:96:85:00:00:05|ombrak-test-5|0|2";
+    QTest::newRow("signal 1 gives 1") << QByteArray("\nD8:96:85:00:00:04\"1\"x\"ombrak-test-4\"\n") << 4
+                                      << "D8:96:85:00:00:04|ombrak-test-4|1|2";
+    QTest::newRow("signal 70 gives 5") << QByteArray("\nD8:96:85:00:00:06\"70\"x\"ombrak-test-6\"\n") << 6
+                                       << "D8:96:85:00:00:06|ombrak-test-6|5|2";
     // A NUL byte in one name hides neither that line's end nor the lines
     // after it.
     QTest::newRow("NUL byte in a name") << QByteArray("any heading\nD4:D9:19:00:00:01\"42\"x\"ombrak") +
@@ -420,12 +427,21 @@ void tst_wifi_watch::timersKeepFirstStart()
 
     m_wifi->StartAPCheck();
     QCOMPARE(m_wifi->m_checkTimer->interval(), 1000);
-    m_wifi->StopAPCheck();
-    QVERIFY(!m_wifi->m_checkTimer->isActive());
     m_wifi->startGetWifiLevel();
     QCOMPARE(m_wifi->m_levelTimer->interval(), 3000);
+    // Started again while they run, they keep their first start too.
+    QTest::qWait(300);
+    const int checkBefore = m_wifi->m_checkTimer->remainingTime();
+    const int levelBefore = m_wifi->m_levelTimer->remainingTime();
+    m_wifi->StartAPCheck();
+    m_wifi->startGetWifiLevel();
+    QVERIFY(m_wifi->m_checkTimer->remainingTime() <= checkBefore);
+    QVERIFY(m_wifi->m_levelTimer->remainingTime() <= levelBefore);
+    m_wifi->StopAPCheck();
+    QVERIFY(!m_wifi->m_checkTimer->isActive());
     m_wifi->stopGetWifiLevel();
     QVERIFY(!m_wifi->m_levelTimer->isActive());
+    QVERIFY(waitIdle(*m_wifi));
 }
 
 // ---- link level, MAC, current network ------------------------------------
@@ -441,6 +457,7 @@ void tst_wifi_watch::linkLevel_data()
                    "          Link Quality=") +
                quality + "/70  Signal level=-40 dBm\n";
     };
+    QTest::newRow("1") << report("1") << 1;
     QTest::newRow("13") << report("13") << 1;
     QTest::newRow("14") << report("14") << 2;
     QTest::newRow("69") << report("69") << 5;
@@ -557,6 +574,50 @@ void tst_wifi_watch::watchLosesLinkAfterMisses()
     QCOMPARE(m_wifi->m_wifiStatus, 10);
     QCOMPARE(m_wifi->m_checkMiss, 0);
     QCOMPARE(changes.count(), 3);
+}
+
+// The count of checks without "COMPLETED" starts again at every check
+// that reads it, also while the link stays up: misses either side of it
+// do not add up.
+void tst_wifi_watch::watchMissesCountAgainAfterACompletedCheck()
+{
+    const int misses = BY_VARIANT(8, 5);
+    QSignalSpy changes(m_wifi.get(), &wifi::onChangeWifiStatus);
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    QVERIFY(checkOnce(*m_wifi));
+    for (int round = 0; round < 2; ++round) {
+        m_root->setToolOutput("wpa_cli", kNotAssociated);
+        for (int i = 1; i < misses; ++i)
+            QVERIFY(checkOnce(*m_wifi));
+        QCOMPARE(m_wifi->m_checkMiss, misses - 1);
+        m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+        QVERIFY(checkOnce(*m_wifi));
+        QCOMPARE(m_wifi->m_checkMiss, 0);
+    }
+    QCOMPARE(m_wifi->m_wifiStatus, 10);
+    QCOMPARE(changes.count(), 1);
+}
+
+// wpa_cli has a second to answer once it runs: one that answers after
+// three is killed, not sooner than that second (less the little a coarse
+// timer may fire early), and its report is not read.
+void tst_wifi_watch::watchWaitsASecondForTheTool()
+{
+    m_root->setToolResponder("wpa_cli", "sleep 3\ncat \"${0%/*}/wpa_cli.out\"\n");
+    m_root->setToolOutput("wpa_cli", associatedStatus("COMPLETED"));
+    QSignalSpy info(m_wifi.get(), &wifi::current_network_info);
+    m_wifi->onCheckAP();
+    auto* process = m_wifi->findChild<QProcess*>();
+    QVERIFY(process);
+    QElapsedTimer running;
+    qint64 ranMs = -1;
+    connect(process, &QProcess::started, this, [&running] { running.start(); });
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [&running, &ranMs] { ranMs = running.isValid() ? running.elapsed() : -2; });
+    QVERIFY(waitIdle(*m_wifi));
+    QVERIFY2(ranMs >= 900, qPrintable(QString::number(ranMs)));
+    QCOMPARE(info.count(), 0);
+    QCOMPARE(m_root->readFile("/tmp/kv_alive"), QByteArray());
 }
 
 void tst_wifi_watch::watchNeedsTwoLines()

@@ -32,6 +32,10 @@ protected:
     //   reply.<key>  printed as the reply (default "OK");
     //   fail.<key>   the command exits with 1;
     //   crash.<key>  the command is killed by a signal;
+    //   delay.<key>  the command waits that many seconds before it answers
+    //                (needs the named pipe delay.fifo);
+    //   times.log    when present, each call adds a line: the time it ran
+    //                (seconds since the epoch) and its words;
     //   states       one wpa_state per status read, the last one repeating
     //                ("none": the report has no wpa_state line).
     // Without "-i wlan0" the reply follows a line naming the interface, as

@@ -2,7 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QtMath>
 
 namespace {
 
@@ -31,13 +33,16 @@ int smallest_point_size(int full)
 
 int needed_width(const QFont& font, const QString& text)
 {
-    const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(text);
     if (text.isEmpty())
-        return advance;
-    const QRect ink = metrics.tightBoundingRect(text);
-    const int beyond = qMax(qMax(0, -ink.left()), qMax(0, ink.right() + 1 - advance));
-    return advance + 2 * beyond;
+        return 0;
+    // To the fraction of a pixel, as the text is laid out and shortened: a
+    // text whose advance rounds down to its room's width is still wider
+    // than the room, and shortening it there leaves the ellipsis alone.
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal beyond = qMax(qMax(0.0, -ink.left()), qMax(0.0, ink.right() - advance));
+    return qCeil(advance + 2 * beyond);
 }
 
 bool fits(const QFont& font, const QString& text, const QSize& room)

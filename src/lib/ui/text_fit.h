@@ -33,7 +33,9 @@ int smallest_point_size(int full);
 
 // The width `text` in `font` needs on one line: its advance, and on each
 // side as much again as its ink reaches past the advance at either end (a
-// wide letter's tip), so that the text fits however its place aligns it.
+// wide letter's tip), measured to the fraction of a pixel and rounded up.
+// So a text centred in its place keeps its ink inside, and one set at an
+// edge of its place has room for the tip at its far end.
 int needed_width(const QFont& font, const QString& text);
 
 // Whether `text` in `font` fits `room` on one line.
