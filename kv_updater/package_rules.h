@@ -11,7 +11,7 @@
 
 #include "tar_listing.h"
 
-#include <functional>
+#include <memory>
 
 namespace package_rules {
 
@@ -59,15 +59,6 @@ struct Node {
     Kind kind = None;
     QString target;  // a link's target, as stored
 };
-// Looks up a path of a tree ("root/app", no leading or trailing slash; ""
-// is the tree's top).
-using Lookup = std::function<Node(const QString& path)>;
-
-// The tree an archive unpacks to, as tar leaves it: a later member replaces
-// an earlier one of the same path, the folders above a member exist, and a
-// hard link is what it names (a hard link to a symbolic link is one more
-// symbolic link with the same target, in the hard link's own folder).
-Lookup treeOf(const QList<tar_listing::Entry>& entries);
 
 // Where a relative path leads from a folder of a tree when every link on
 // the way is followed as the kernel follows it, the last part included:
@@ -83,7 +74,41 @@ struct Resolved {
     Where where = Inside;
     QString path;  // Inside: the path in the tree, links resolved
 };
-Resolved resolve(const QString& folder, const QString& relative, const Lookup& tree);
+
+// The tree an archive unpacks to, as tar leaves it: a later member replaces
+// an earlier one of the same path, the folders above a member exist, and a
+// hard link is what it names (a hard link to a symbolic link is one more
+// symbolic link with the same target, in the hard link's own folder; hard
+// links that name each other in a ring are nothing).  The tree is held as
+// folders of names, so that looking a path up costs one step a part, and
+// where each link leads is worked out once, however many chains pass
+// through it: checking a package takes steps in proportion to the parts of
+// its names and link targets.  Copies share what was worked out.
+class Tree {
+public:
+    // A tree with nothing in it but its top.
+    Tree();
+    // What the tree holds at a path ("root/app", no leading or trailing
+    // slash; "" is the tree's top).
+    Node operator()(const QString& path) const;
+    // Where `relative` leads from `folder` (a path as above), as
+    // package_rules::resolve says.
+    Resolved resolve(const QString& folder, const QString& relative) const;
+    // The steps taken so far, building the tree included: path parts
+    // visited and links followed.  What tests hold the work to.
+    qint64 steps() const;
+
+private:
+    friend struct TreeAccess;
+    struct Data;
+    std::shared_ptr<Data> d;
+};
+// The name the updater holds a tree by: it looks paths up in it.
+using Lookup = Tree;
+
+Tree treeOf(const QList<tar_listing::Entry>& entries);
+// Where `relative` leads from `folder` of the tree (see Resolved).
+Resolved resolve(const QString& folder, const QString& relative, const Tree& tree);
 
 // Checks the members of the file tree's archive before anything is
 // extracted: names relative and clean (no "..", no absolute names, no
@@ -92,8 +117,9 @@ Resolved resolve(const QString& folder, const QString& relative, const Lookup& t
 // the tree holds, must stay inside the tree (an absolute target names the
 // device's own file system, where the tree is installed); a hard link must
 // name a member path inside the tree; no member lies below a link.  Returns
-// an empty text when the archive is acceptable.
-QString checkMembers(const QList<tar_listing::Entry>& entries);
+// an empty text when the archive is acceptable.  `steps`, when given,
+// receives the steps the check took (see Tree::steps).
+QString checkMembers(const QList<tar_listing::Entry>& entries, qint64* steps = nullptr);
 
 // Checks that no member of the tree takes the place of a file the updater
 // writes itself (`ownFiles`, board paths such as "/tmp/update.log") or lies
@@ -109,7 +135,7 @@ QString checkOwnPaths(const QList<tar_listing::Entry>& entries, const QStringLis
 // Returns Inside with the file's path in the tree; Absolute, Above or Loop
 // for a script a link leads out of the tree; Inside with an empty path when
 // there is no file at the end.
-Resolved runScript(const QString& line, const Lookup& tree);
+Resolved runScript(const QString& line, const Tree& tree);
 
 // A member name without its leading "./" and trailing "/"; empty for the
 // tree's root itself.

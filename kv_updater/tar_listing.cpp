@@ -406,8 +406,12 @@ bool read(const QString& file, QList<Entry>* entries, QString* why)
             return false;
         }
         entries->append(entry);
-        const qint64 skip = (size + kBlock - 1) / kBlock * kBlock;
-        if (skip > archive.size() - archive.pos() || (skip > 0 && !archive.seek(archive.pos() + skip))) {
+        // The data and the padding of its last block, which must lie in the
+        // archive; a size beyond the archive is refused before it is
+        // rounded up, where it could pass the largest number.
+        const qint64 left = archive.size() - archive.pos();
+        const qint64 skip = size > left ? left + 1 : (size + kBlock - 1) / kBlock * kBlock;
+        if (skip > left || (skip > 0 && !archive.seek(archive.pos() + skip))) {
             *why = QStringLiteral("the archive ends inside a member");
             return false;
         }

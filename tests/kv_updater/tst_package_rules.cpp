@@ -32,6 +32,71 @@ private:
         return package_rules::checkMembers(entries);
     }
 
+    // The archive with a field of its first header replaced, and the
+    // header's checksum made anew.
+    static QByteArray withField(QByteArray archive, int offset, const QByteArray& value)
+    {
+        archive.replace(offset, value.size(), value);
+        archive.replace(148, 8, QByteArray(8, ' '));
+        unsigned sum = 0;
+        for (int i = 0; i < 512; ++i)
+            sum += static_cast<unsigned char>(archive.at(i));
+        // Six octal digits, a NUL and a blank, as tar writes it.
+        archive.replace(148, 8, QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2));
+        return archive;
+    }
+
+    // Checks `count` members of a kind (see checkGrowsLinearly) and a link
+    // that climbs out after them: the check refuses it, in at most
+    // `stepsPerMember` steps a member, and the last member of the kind is
+    // of the kind `last`.
+    static void checkTakesLinearSteps(const QString& kind, int count, qint64 stepsPerMember, int last)
+    {
+        using tar_listing::Type;
+        QList<tar_listing::Entry> entries;
+        auto add = [&](const QString& name, Type type, const QString& link) {
+            tar_listing::Entry entry;
+            entry.name = name;
+            entry.type = type;
+            entry.typeFlag = type == Type::File ? '0' : type == Type::HardLink ? '1' : '2';
+            entry.link = link;
+            entries << entry;
+        };
+        add("./root/f0", Type::File, QString());
+        add("./root/s0", Type::SymLink, "f0");
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QStringLiteral("./root/m%1").arg(i);
+            const QString before = QStringLiteral("./root/m%1").arg(i - 1);
+            if (kind == "hard chain")
+                add(name, Type::HardLink, i == 1 ? QStringLiteral("./root/f0") : before);
+            else if (kind == "hard to one")
+                add(name, Type::HardLink, QStringLiteral("./root/f0"));
+            else if (kind == "hard chain to a link")
+                add(name, Type::HardLink, i == 1 ? QStringLiteral("./root/s0") : before);
+            else
+                add(name, Type::SymLink,
+                    i % 40 == 0 || i == count ? QStringLiteral("f0") : QStringLiteral("m%1").arg(i + 1));
+        }
+        add("./root/zz", Type::SymLink, "../../etc");
+        qint64 steps = 0;
+        QCOMPARE(package_rules::checkMembers(entries, &steps),
+                 QStringLiteral("link root/zz points outside the tree: ../../etc"));
+        QVERIFY2(steps <= stepsPerMember * entries.size(),
+                 qPrintable(QStringLiteral("%1 steps for %2 members").arg(steps).arg(entries.size())));
+        // And the last member is what its chain ends at.
+        QCOMPARE(int(package_rules::treeOf(entries)(QStringLiteral("root/m%1").arg(count)).kind), last);
+    }
+
+    // A size field (12 bytes) in base-256: 0x80, then the value big-endian.
+    static QByteArray base256(quint64 value)
+    {
+        QByteArray field(12, '\0');
+        field[0] = char(0x80);
+        for (int i = 11; i > 0; --i, value >>= 8)
+            field[i] = char(value & 0xFF);
+        return field;
+    }
+
 private slots:
     void packageName_data()
     {
@@ -127,6 +192,11 @@ private slots:
         QTest::newRow("carriage return") << "/root/app\r" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("a shell command") << "; rm -rf /" << false;
+        // The control characters end below the space and at delete.
+        QTest::newRow("the last control character below the space") << "/root/a\x1fpp" << false;
+        QTest::newRow("delete") << "/root/a\x7fpp" << false;
+        QTest::newRow("a tilde, the character before delete") << "/root/a~pp" << true;
+        QTest::newRow("three dots") << "/root/..." << true;
     }
 
     void listLine()
@@ -165,6 +235,8 @@ private slots:
         QTest::newRow("up") << QByteArray("0123456789abcdef0123456789abcdef  ../x\n");
         QTest::newRow("escaped name") << QByteArray("\\0123456789abcdef0123456789abcdef  a\\nb\n");
         QTest::newRow("another tool's form") << QByteArray("MD5 (a) = 0123456789abcdef0123456789abcdef\n");
+        QTest::newRow("31 digits") << QByteArray("0123456789abcdef0123456789abcde  a\n");
+        QTest::newRow("33 digits") << QByteArray("0123456789abcdef0123456789abcdef0  a\n");
     }
 
     void badChecksums()
@@ -291,6 +363,32 @@ private slots:
             << one([](TarWriter& w) { w.symlink("root/m", "missing/../../usr"); }) << true;
         QTest::newRow("a link to a missing name, above the top")
             << one([](TarWriter& w) { w.symlink("root/m", "missing/../../.."); }) << false;
+
+        // The kernel follows 40 links on the way to a name, and calls a
+        // 41st a loop: a target through a chain of 40 links leads where the
+        // chain ends; through 41 it is a loop, whether the chain is named
+        // before the link or after it.
+        auto chain = [](TarWriter& w, int links) {
+            for (int i = 1; i <= links; ++i)
+                w.symlink(QStringLiteral("root/c%1").arg(i),
+                          i < links ? QStringLiteral("c%1").arg(i + 1) : QStringLiteral("../usr"));
+        };
+        QTest::newRow("a target through a chain of 40 links") << one([&](TarWriter& w) {
+            w.symlink("root/x", "c1");
+            chain(w, 40);
+        }) << true;
+        QTest::newRow("a target through a chain of 40 links, named before it") << one([&](TarWriter& w) {
+            chain(w, 40);
+            w.symlink("root/x", "c1");
+        }) << true;
+        QTest::newRow("a target through a chain of 41 links") << one([&](TarWriter& w) {
+            w.symlink("root/x", "c1");
+            chain(w, 41);
+        }) << false;
+        QTest::newRow("a target through a chain of 41 links, named before it") << one([&](TarWriter& w) {
+            chain(w, 41);
+            w.symlink("root/x", "c1");
+        }) << false;
     }
 
     // A script of the run list: followed through the tree's links to a plain
@@ -348,6 +446,33 @@ private slots:
             w.symlink("./root/b", "a");
         }) << "/root/a" << int(R::Loop)
                                 << "";
+        // The script's own name is the first of the links followed: 40 in
+        // all lead to it, 41 are a loop.
+        auto chain = [](int links) {
+            TarWriter w;
+            w.folder("./");
+            w.folder("./root/scripts/");
+            w.file("./root/scripts/post.sh", "#!/bin/sh\n", 0755);
+            for (int i = 1; i <= links; ++i)
+                w.symlink(QStringLiteral("./root/c%1").arg(i),
+                          i < links ? QStringLiteral("c%1").arg(i + 1) : QStringLiteral("scripts/post.sh"));
+            return w.finish();
+        };
+        QTest::newRow("a chain of 40 links")
+            << chain(40) << "/root/c1" << int(R::Inside) << "root/scripts/post.sh";
+        QTest::newRow("a chain of 41 links") << chain(41) << "/root/c1" << int(R::Loop) << "";
+        // A hard link is the file at the end of a chain of hard links; hard
+        // links naming each other in a ring are nothing.
+        QTest::newRow("a chain of hard links to it") << tree([](TarWriter& w) {
+            w.hardlink("./root/h1", "./root/scripts/post.sh");
+            w.hardlink("./root/h2", "./root/h1");
+            w.hardlink("./root/h3", "./root/h2");
+        }) << "/root/h3" << int(R::Inside) << "root/h3";
+        QTest::newRow("a ring of hard links") << tree([](TarWriter& w) {
+            w.hardlink("./root/h1", "./root/h3");
+            w.hardlink("./root/h2", "./root/h1");
+            w.hardlink("./root/h3", "./root/h2");
+        }) << "/root/h3" << int(R::Inside) << "";
     }
 
     void runScripts()
@@ -444,6 +569,44 @@ private slots:
         QFETCH(bool, accepted);
         const QString verdict = membersVerdict(archive);
         QVERIFY2(verdict.isEmpty() == accepted, qPrintable(verdict));
+    }
+
+    // The check of a package takes steps in proportion to its members,
+    // however its links name each other: many members of one kind, then a
+    // link that climbs out of the tree, which the check refuses only when
+    // it got that far.  Following each hard link to the end of its chain
+    // on every lookup takes steps in proportion to the square of the
+    // chain's length (800 million for 40,000); walking a link's target
+    // again for every link whose target passes through it, some 20 a member
+    // for chains of 40.
+    void checkGrowsLinearly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("last");  // package_rules::Node::Kind of the last member of the kind
+        const int file = int(package_rules::Node::File);
+        const int link = int(package_rules::Node::Link);
+        QTest::newRow("40,000 hard links, each naming the one before") << "hard chain" << 40000 << file;
+        QTest::newRow("20,000 hard links naming one file") << "hard to one" << 20000 << file;
+        QTest::newRow("20,000 hard links, each naming the one before, to a link")
+            << "hard chain to a link" << 20000 << link;
+        QTest::newRow("20,000 links, each naming the one after, 40 to a chain")
+            << "link chains" << 20000 << link;
+    }
+
+    void checkGrowsLinearly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(int, last);
+        // Path parts looked up and links followed, a member.
+        const qint64 kStepsPerMember = 16;
+        // A sixteenth of the count first: the bound holds at both sizes.
+        for (const int members : {count / 16, count}) {
+            checkTakesLinearSteps(kind, members, kStepsPerMember, last);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // Extended headers read as GNU tar reads them: the names the reader
@@ -559,6 +722,119 @@ private slots:
             w.withData("./PaxHeaders/z", 'x', "9 pathQQ\n");
             w.file("root/b", "1");
         }) << QStringList();
+
+        // The bounds of what a header holds, just inside and just outside.
+        // A record's length counts the whole record, its own digits too.
+        QTest::newRow("a pax record as long as its length") << make([](TarWriter& w) {
+            w.withData("./PaxHeaders/z", 'x', "16 path=root/ab\n");
+            w.file("z", "1");
+        }) << QStringList{"root/ab"};
+        QTest::newRow("a pax record one byte shorter than its length: refused") << make([](TarWriter& w) {
+            w.withData("./PaxHeaders/z", 'x', "17 path=root/ab\n");
+            w.file("z", "1");
+        }) << QStringList();
+        QTest::newRow("a pax record longer than its length: refused") << make([](TarWriter& w) {
+            // 13 bytes stop short of the newline; a well-formed record
+            // follows them.
+            w.withData("./PaxHeaders/z", 'x', "13 path=root/9 x=abcd\n");
+            w.file("z", "1");
+        }) << QStringList();
+        // A long name fills its last block, or starts one more.
+        const QString block = QStringLiteral("root/") + QString(506, 'b');
+        QTest::newRow("a long name of one whole block") << make([&](TarWriter& w) {
+            w.gnuLong(block.toUtf8());  // and its NUL: 512 bytes
+            w.file("z", "1");
+            w.file("root/after", "2");
+        }) << QStringList{block, "root/after"};
+        QTest::newRow("a long name one byte into a second block") << make([&](TarWriter& w) {
+            w.gnuLong(block.toUtf8() + 'c');
+            w.file("z", "1");
+            w.file("root/after", "2");
+        }) << QStringList{block + 'c', "root/after"};
+        // Extended headers up to 1 MiB.
+        const QString mebibyte = QStringLiteral("root/") + QString((1 << 20) - 6, 'm');
+        QTest::newRow("a long name of 1 MiB") << make([&](TarWriter& w) {
+            w.gnuLong(mebibyte.toUtf8());  // and its NUL
+            w.file("z", "1");
+        }) << QStringList{mebibyte};
+        QTest::newRow("a long name of 1 MiB and a byte: refused") << make([&](TarWriter& w) {
+            w.gnuLong(mebibyte.toUtf8() + 'm');
+            w.file("z", "1");
+        }) << QStringList();
+        // "1048576 path=" and the newline around the value.
+        const QString paxPath = QStringLiteral("root/") + QString((1 << 20) - 14 - 5, 'p');
+        QTest::newRow("a pax header of 1 MiB") << make([&](TarWriter& w) {
+            w.pax(Records{{"path", paxPath.toUtf8()}});
+            w.file("z", "1");
+        }) << QStringList{paxPath};
+        QTest::newRow("a pax header of 1 MiB and a byte: refused") << make([&](TarWriter& w) {
+            w.pax(Records{{"path", paxPath.toUtf8() + 'p'}});
+            w.file("z", "1");
+        }) << QStringList();
+        // Fields that fill their whole width, without a terminating NUL.
+        const QString hundred = QStringLiteral("root/") + QString(95, 'n');
+        QTest::newRow("a name of all 100 bytes of its field")
+            << make([&](TarWriter& w) { w.file(hundred, "1"); }) << QStringList{hundred};
+        const QByteArray prefix = "root/" + QByteArray(150, 'q');
+        QTest::newRow("a prefix of all 155 bytes of its field")
+            << withField(make([](TarWriter& w) { w.file("f", "1"); }), 345, prefix)
+            << QStringList{QString::fromLatin1(prefix) + "/f"};
+        QTest::newRow("a size of twelve octal digits") << withField(make([](TarWriter& w) {
+                                                                        w.file("root/s", "abc");
+                                                                        w.file("root/after", "2");
+                                                                    }),
+                                                                    124, "000000000003")
+                                                       << QStringList{"root/s", "root/after"};
+    }
+
+    // Where the reader stops at the bounds of the numbers and of the file,
+    // and why.
+    void readerBounds_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("why");
+        auto make = [](auto&& fill) {
+            TarWriter w;
+            fill(w);
+            return w.finish();
+        };
+        using Records = QList<QPair<QByteArray, QByteArray>>;
+        const QByteArray one =
+            make([](TarWriter& w) { w.file("root/a", "500 bytes" + QByteArray(491, '.')); });
+        // Without the end blocks: the data and its padding whole, or the
+        // padding cut short.
+        QTest::newRow("a member's padding whole, then the end of the file")
+            << one.left(1024) << "the archive ends inside a header";
+        QTest::newRow("a member's padding one byte short")
+            << one.left(1023) << "the archive ends inside a member";
+        // The largest size a number holds, and one more.
+        QTest::newRow("a base-256 size of 2^63 - 1")
+            << withField(one, 124, base256(0x7fffffffffffffffULL)) << "the archive ends inside a member";
+        QTest::newRow("a base-256 size of 2^63")
+            << withField(one, 124, base256(0x8000000000000000ULL)) << "a header has no valid size";
+        QTest::newRow("the largest pax size read") << make([](TarWriter& w) {
+            w.pax(Records{{"size", "9223372036854775799"}});
+            w.file("root/a", "1");
+        }) << "the archive ends inside a member";
+        QTest::newRow("a pax size one more") << make([](TarWriter& w) {
+            w.pax(Records{{"size", "9223372036854775800"}});
+            w.file("root/a", "1");
+        }) << "a pax header has no valid size";
+    }
+
+    void readerBounds()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("a.tar"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(archive);
+        f.close();
+        QList<tar_listing::Entry> entries;
+        QString reason;
+        QVERIFY(!tar_listing::read(f.fileName(), &entries, &reason));
+        QCOMPARE(reason, why);
     }
 
     void headersAsTarReadsThem()
