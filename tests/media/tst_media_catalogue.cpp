@@ -220,10 +220,13 @@ QByteArray dataOf(const File_Downloader& d, int channel)
 }
 
 // A scripted peer in a thread of its own, so that it answers while the
-// catalogue blocks the test's thread in its list read.
+// catalogue blocks the test's thread in its list read; it stands at the
+// camera's port 8080 (or the one given) and closes the connection after
+// its last piece when `close` is set.
 class PeerThread {
 public:
-    PeerThread(const QList<QByteArray>& pieces, int gapMs, bool endless)
+    PeerThread(const QList<QByteArray>& pieces, int gapMs, bool endless, bool close = false,
+               quint16 cameraPort = 8080)
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
@@ -232,13 +235,13 @@ public:
             [&] {
                 m_server = new ScriptedServer;
                 m_listening = m_server->listen();
-                m_server->setReply(pieces, gapMs);
+                m_server->setReply(pieces, gapMs, close);
                 m_server->setEndless(endless);
                 m_port = m_server->port();
             },
             Qt::BlockingQueuedConnection);
         if (m_listening)
-            TestRoot::pointCamera({{8080, m_port}});
+            TestRoot::pointCamera({{cameraPort, m_port}});
     }
     ~PeerThread()
     {
@@ -360,6 +363,8 @@ private slots:
     void listReadEndsAtItsBound();
     void listHostilePeers_data();
     void listHostilePeers();
+    void listReadWaits_data();
+    void listReadWaits();
     void listReadStops();
     void listReadLeavesTheEventLoop_data();
     void listReadLeavesTheEventLoop();
@@ -400,6 +405,8 @@ private slots:
     void deletionsLeaveTheEventLoop_data();
     void deletionsLeaveTheEventLoop();
     void deletionRunsInOrder();
+    void deletionRunStopsAtItsFailure_data();
+    void deletionRunStopsAtItsFailure();
 
 private:
     // Starts the simulator and points the camera at it; false (with the
@@ -681,6 +688,74 @@ void TestMediaCatalogue::listHostilePeers()
     QVERIFY2(timer.elapsed() < (early ? 1500 : 3000), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(level->total_page, 0);
     QCOMPARE(peer->requests(), 1);
+}
+
+// A list that keeps arriving: the silence starts again with each piece, so
+// a list whose pieces come closer together than the silence is read whole
+// however long it takes in all, while one gap past the silence ends the
+// read with what came; the whole read is bounded by its deadline, which
+// the pieces do not put off.  Seven photos, the reply cut into `pieces`
+// pieces sent `gapMs` apart, the connection closed after the last.
+void TestMediaCatalogue::listReadWaits_data()
+{
+    QTest::addColumn<int>("silenceMs");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("whole");
+    // Gaps at 40% of the silence, the read three times as long as it.
+    QTest::newRow("gaps inside the silence, the read past it") << 1000 << 30000 << 400 << 9 << true;
+    QTest::newRow("a gap past the silence") << 1000 << 30000 << 2000 << 3 << false;
+    // The read at half its deadline, then at 160% of it.
+    QTest::newRow("the read inside its deadline") << 2000 << 4000 << 400 << 6 << true;
+    QTest::newRow("the read past its deadline") << 1000 << 2000 << 400 << 9 << false;
+}
+
+void TestMediaCatalogue::listReadWaits()
+{
+    QFETCH(int, silenceMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(int, gapMs);
+    QFETCH(int, pieces);
+    QFETCH(bool, whole);
+    QByteArray json = "{\"id\":\"1\",\"media\":[{\"d\":\"100GOPRO\",\"fs\":[";
+    for (int i = 1; i <= 7; ++i)
+        json += QStringLiteral("%1{\"n\":\"GOPR%2.JPG\",\"mod\":\"1\",\"s\":\"1\"}")
+                    .arg(i > 1 ? "," : "")
+                    .arg(i, 4, 10, QLatin1Char('0'))
+                    .toLatin1();
+    json += "]}]}";
+    const QByteArray list = "HTTP/1.0 200 OK\r\n\r\n" + json;
+    QList<QByteArray> cut;
+    for (int i = 0; i < pieces; ++i)
+        cut << list.mid(list.size() * i / pieces, list.size() * (i + 1) / pieces - list.size() * i / pieces);
+    PeerThread peer(cut, gapMs, false, true);
+    QVERIFY(peer.listening());
+
+    thumbnaildata catalogue;
+    catalogue.setListTimeouts(silenceMs, deadlineMs);
+    QElapsedTimer clock;
+    clock.start();
+    pageDoc* level = nullptr;
+    {
+        StopLater watchdog(&catalogue, 12000);
+        level = load(catalogue);
+    }
+    const qint64 took = clock.elapsed();
+    QVERIFY(level);
+    QCOMPARE(peer.requests(), 1);
+    if (whole) {
+        QCOMPARE(level->m_list, list);
+        QCOMPARE(level->total_file, 7);
+        return;
+    }
+    // What came before the bound ended the read, and nothing of the rest.
+    QVERIFY(level->m_list.size() < list.size());
+    QVERIFY(list.startsWith(level->m_list));
+    QCOMPARE(level->total_file, 0);
+    // The row's bound ended it, not an earlier one.
+    const int bound = gapMs > silenceMs ? silenceMs : deadlineMs;
+    QVERIFY2(took >= bound * 9 / 10, qPrintable(QString::number(took)));
 }
 
 // A stop request ends a read that the camera would keep going.
@@ -1866,6 +1941,56 @@ void TestMediaCatalogue::deletionRunsInOrder()
     QCOMPARE(connections.size(), order.size());
     QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
     QVERIFY(!card()->exists(kFolder, "GOPR0004.JPG"));
+    QVERIFY(!catalogue.isDeleting());
+}
+
+// A run that stops at a failure sends nothing after the request the camera
+// refused, wherever in the run that comes, and tells every result up to it;
+// a run that goes on sends them all.  The camera refuses a member of the
+// group that it no longer has.
+void TestMediaCatalogue::deletionRunStopsAtItsFailure_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("refused");  // which request, from 1
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("HERO4, the first refused") << kHero4 << 1 << true;
+    QTest::newRow("HERO4, the second refused") << kHero4 << 2 << true;
+    QTest::newRow("HERO4, the third refused") << kHero4 << 3 << true;
+    QTest::newRow("HERO3, the second refused") << kHero3 << 2 << true;
+    QTest::newRow("HERO3, the third refused") << kHero3 << 3 << true;
+    QTest::newRow("HERO4, the second refused, the run goes on") << kHero4 << 2 << false;
+    QTest::newRow("HERO3, the third refused, the run goes on") << kHero3 << 3 << false;
+}
+
+void TestMediaCatalogue::deletionRunStopsAtItsFailure()
+{
+    QFETCH(QString, model);
+    QFETCH(int, refused);
+    QFETCH(bool, stop);
+    QVERIFY(startSim(model));
+    const QStringList members = card()->addGroup(kFolder, 7, 'b', 1, 5);
+    QCOMPARE(members.size(), 5);
+    QVERIFY(card()->remove(kFolder, members.at(refused - 1), false));
+    const bool hero4 = model == kHero4;
+    QVector<thumbnaildata::deletion> requests;
+    for (const QString& member : members)
+        requests << thumbnaildata::deletion::file(hero4 ? 1 : 0, kPassword.toUtf8(), kFolder, member);
+
+    thumbnaildata catalogue;
+    const QVector<int> results =
+        catalogue_test::runDeletions(catalogue, requests, stop ? thumbnaildata::StopAtFailure : 0);
+    const int sent = stop ? refused : members.size();
+    QVector<int> expected(sent, 0);
+    expected[refused - 1] = -1;
+    QCOMPARE(results, expected);
+    // Exactly the requests up to the refused one (or all) reached the camera.
+    QStringList names;
+    for (const QByteArray& target : targets(sim(), hero4 ? 8080 : 80))
+        names << QString::fromLatin1(target).section(QLatin1Char('/'), -1);
+    QCOMPARE(names, members.mid(0, sent));
+    QVERIFY(sim()->requests(hero4 ? 80 : 8080).isEmpty());
+    for (int i = 0; i < members.size(); ++i)
+        QVERIFY2(card()->exists(kFolder, members.at(i)) == (i >= sent), qPrintable(members.at(i)));
     QVERIFY(!catalogue.isDeleting());
 }
 
