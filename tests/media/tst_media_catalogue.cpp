@@ -428,6 +428,7 @@ private slots:
     void markerFollowsNoLink();
 
     void parallelThumbnails();
+    void nineChannelsAtOnce();
     void cancelAndRestart();
     void failedTransfers();
     void mainPrevNextChannels();
@@ -1267,6 +1268,35 @@ void TestMediaCatalogue::parallelThumbnails()
     QVERIFY(sent.contains("//gp/gpMediaMetadata?p=100GOPRO/G0010001.JPG"));
 }
 
+// The nine thumbnail channels run side by side, each on a connection of its
+// own: nine transfers the camera holds are all under way at once, there is
+// no tenth, and a cancel reports each of the nine.
+void TestMediaCatalogue::nineChannelsAtOnce()
+{
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/videos/DCIM/"));
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+    const QUrl url(catalogue.getcurrURL(kFolder, "GOPR0002.MP4"));
+    for (int channel = 1; channel <= 9; ++channel)
+        requestOn(downloader, channel, url);
+    QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 9; }));
+    QSet<int> connections;
+    for (const ReceivedRequest& r : sim()->requests(8080))
+        connections << r.connection;
+    QCOMPARE(connections.size(), 9);
+    for (int channel = 1; channel <= 9; ++channel)
+        QVERIFY2(downloader.isPending(channel), qPrintable(QString::number(channel)));
+    QVERIFY(!downloader.isPending(0));
+    QVERIFY(!downloader.isPending(10));
+    QVERIFY(recorder.events.isEmpty());
+    downloader.download_1to9_cancel();
+    QCOMPARE(recorder.events, (QStringList{"1:fail", "2:fail", "3:fail", "4:fail", "5:fail", "6:fail",
+                                           "7:fail", "8:fail", "9:fail", "restart"}));
+}
+
 // A cancel reports every pending channel false at once, in channel order,
 // then the restart; a later cancel only the restart; a new request then
 // succeeds.
@@ -1600,18 +1630,22 @@ void TestMediaCatalogue::downloadAtItsSizeBound()
 // apart.
 void TestMediaCatalogue::downloadWaits_data()
 {
-    QTest::addColumn<int>("inactivityMs");
-    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("inactivityMs");  // 0: the program's own
+    QTest::addColumn<int>("deadlineMs");    // 0: the program's own
     QTest::addColumn<int>("gapMs");
-    QTest::addColumn<int>("pieces");
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("pieces");        // 0: the peer stays silent
+    QTest::addColumn<int>("failsAfterMs");  // 0: the picture arrives
     // Gaps at 40% of the inactivity time-out, the transfer three times as
     // long as it.
-    QTest::newRow("gaps inside the inactivity, the transfer past it") << 1000 << 30000 << 400 << 9 << true;
-    QTest::newRow("a gap past the inactivity") << 1000 << 30000 << 2000 << 3 << false;
+    QTest::newRow("gaps inside the inactivity, the transfer past it") << 1000 << 30000 << 400 << 9 << 0;
+    QTest::newRow("a gap past the inactivity") << 1000 << 30000 << 2000 << 3 << 1000;
     // The transfer at half its deadline, then at 160% of it.
-    QTest::newRow("the transfer inside its deadline") << 2000 << 4000 << 400 << 6 << true;
-    QTest::newRow("the transfer past its deadline") << 1000 << 2000 << 400 << 9 << false;
+    QTest::newRow("the transfer inside its deadline") << 2000 << 4000 << 400 << 6 << 0;
+    QTest::newRow("the transfer past its deadline") << 1000 << 2000 << 400 << 9 << 2000;
+    // The program's own inactivity time-out, 10 s; the downloader is the
+    // same in both programs, and this long wait is taken in one of them.
+    if (kVariantB)
+        QTest::newRow("silent past the program's own inactivity") << 0 << 0 << 0 << 0 << 10000;
 }
 
 void TestMediaCatalogue::downloadWaits()
@@ -1620,7 +1654,7 @@ void TestMediaCatalogue::downloadWaits()
     QFETCH(int, deadlineMs);
     QFETCH(int, gapMs);
     QFETCH(int, pieces);
-    QFETCH(bool, ok);
+    QFETCH(int, failsAfterMs);
     const QByteArray body = MediaCard::thumbnailJpeg(kFolder, "GOPR0001.JPG");
     const QByteArray reply =
         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
@@ -1628,18 +1662,23 @@ void TestMediaCatalogue::downloadWaits()
     for (int i = 0; i < pieces; ++i)
         cut << reply.mid(reply.size() * i / pieces,
                          reply.size() * (i + 1) / pieces - reply.size() * i / pieces);
-    PeerThread peer(cut, gapMs, false, true);
+    // A silent peer keeps the connection open.
+    PeerThread peer(cut, gapMs, false, pieces > 0);
     QVERIFY(peer.listening());
 
     File_Downloader downloader;
-    CameraTransferLimits limits;
-    limits.inactivityMs = inactivityMs;
-    limits.deadlineMs = deadlineMs;
+    CameraTransferLimits limits = downloader.transferLimits();
+    if (inactivityMs > 0)
+        limits.inactivityMs = inactivityMs;
+    if (deadlineMs > 0)
+        limits.deadlineMs = deadlineMs;
     downloader.setTransferLimits(limits);
     QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    const bool ok = failsAfterMs == 0;
     if (!ok) {
-        QTest::ignoreMessage(
-            QtDebugMsg, QRegularExpression(gapMs > inactivityMs ? "sent nothing for" : "took longer than"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(gapMs > inactivityMs || pieces == 0 ? "sent nothing for"
+                                                                                    : "took longer than"));
     }
     QElapsedTimer clock;
     clock.start();
@@ -1654,8 +1693,7 @@ void TestMediaCatalogue::downloadWaits()
         return;
     }
     // The row's bound ended it, not an earlier one.
-    const int bound = gapMs > inactivityMs ? inactivityMs : deadlineMs;
-    QVERIFY2(took >= bound * 9 / 10, qPrintable(QString::number(took)));
+    QVERIFY2(took >= failsAfterMs * 9 / 10, qPrintable(QString::number(took)));
 }
 
 // Replies no camera should send, from whatever answers at its address: each
