@@ -3,7 +3,9 @@
 // parallel downloads with cancel and restart, stale replies, every request
 // of the viewer's channels answered, size bounds, hostile peers at the
 // camera's address, and each kind of deletion with its exact request and
-// its effect on the card.  Built once per program variant.
+// its effect on the card; each wait and bound of the list read, the
+// downloads and the deletions, just inside and just outside it.  Built once
+// per program variant.
 #include "camera_simulator.h"
 #include "catalogue_deletions.h"
 #include "file_downloader.h"

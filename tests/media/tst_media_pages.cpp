@@ -1,8 +1,9 @@
 // The page model of the media catalogue without a camera: cutting the JSON
 // out of a reply and repairing it, flattening folders into pages, page
 // turning with wrap-around, split recordings, burst and time-lapse groups,
-// names that are not the camera's own, and the media URLs.  Built once per
-// program variant: pages of six entries in remote_ui_a, nine in remote_ui_b.
+// names that are not the camera's own, the media URLs, and the bounds of a
+// picture taken from the camera.  Built once per program variant: pages of
+// six entries in remote_ui_a, nine in remote_ui_b.
 #include "camera_picture.h"
 #include "media_names.h"
 #include "pagedoc.h"
