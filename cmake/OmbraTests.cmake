@@ -43,7 +43,7 @@ set(OMBRA_TEST_COSTS tst_remote_ui_b_shell=550 tst_remote_ui_a_tour=475
   tst_remote_ui_b_services=70 tst_hero4_menus=70 run_remote_ui_b=65 tst_kv_thumbnail=65
   tst_hero4_video_setting=60 tst_gl_renderer_input=60 tst_wifi_connect_b=60 tst_hero4_shot_menus=60
   tst_playback_gallery=60 tst_update_rollback=55 tst_playback_photo=55 tst_remote_ui_b_live=50
-  tst_remote_ui_b_screens=50 tst_media_catalogue_a=35 tst_media_catalogue_b=35
+  tst_remote_ui_b_screens=50 tst_media_catalogue_a=115 tst_media_catalogue_b=95
   tst_hero4_multi_menu=30 tst_msg_popup_delete=26 tst_quick_menus=25 tst_hero4_gallery_b=25)
 
 # ombra_cost_of(<name> <variable>)

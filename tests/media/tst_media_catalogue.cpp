@@ -3,7 +3,9 @@
 // parallel downloads with cancel and restart, stale replies, every request
 // of the viewer's channels answered, size bounds, hostile peers at the
 // camera's address, and each kind of deletion with its exact request and
-// its effect on the card.  Built once per program variant.
+// its effect on the card; each wait and bound of the list read, the
+// downloads and the deletions, just inside and just outside it.  Built once
+// per program variant.
 #include "camera_simulator.h"
 #include "catalogue_deletions.h"
 #include "file_downloader.h"
@@ -13,6 +15,10 @@
 #include "test_root.h"
 #include "thumbnaildata.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -220,10 +226,13 @@ QByteArray dataOf(const File_Downloader& d, int channel)
 }
 
 // A scripted peer in a thread of its own, so that it answers while the
-// catalogue blocks the test's thread in its list read.
+// catalogue blocks the test's thread in its list read; it stands at the
+// camera's port 8080 (or the one given) and closes the connection after
+// its last piece when `close` is set.
 class PeerThread {
 public:
-    PeerThread(const QList<QByteArray>& pieces, int gapMs, bool endless)
+    PeerThread(const QList<QByteArray>& pieces, int gapMs, bool endless, bool close = false,
+               quint16 cameraPort = 8080)
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
@@ -232,13 +241,13 @@ public:
             [&] {
                 m_server = new ScriptedServer;
                 m_listening = m_server->listen();
-                m_server->setReply(pieces, gapMs);
+                m_server->setReply(pieces, gapMs, close);
                 m_server->setEndless(endless);
                 m_port = m_server->port();
             },
             Qt::BlockingQueuedConnection);
         if (m_listening)
-            TestRoot::pointCamera({{8080, m_port}});
+            TestRoot::pointCamera({{cameraPort, m_port}});
     }
     ~PeerThread()
     {
@@ -315,6 +324,45 @@ private:
     std::thread m_thread;
 };
 
+// A port at the camera's address where a connection is never answered:
+// its queue of one waiting connection is already full, so the system drops
+// every further attempt to connect and the one who connects waits.
+class UnansweredPort {
+public:
+    explicit UnansweredPort(quint16 cameraPort)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_filler < 0 || ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), length) != 0)
+            return;
+        m_ready = true;
+        TestRoot::pointCamera({{cameraPort, ntohs(address.sin_port)}});
+    }
+    ~UnansweredPort()
+    {
+        for (int fd : {m_filler, m_listener}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    UnansweredPort(const UnansweredPort&) = delete;
+    UnansweredPort& operator=(const UnansweredPort&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    bool m_ready = false;
+};
+
 // One GET on the simulator's port 8080, read to the close: the reply as
 // the camera sent it.
 QByteArray rawGet(quint16 port, const QByteArray& target)
@@ -354,12 +402,16 @@ private slots:
     void listRepairsAndFaults_data();
     void listRepairsAndFaults();
     void cameraUnreachable();
+    void connectionUnanswered_data();
+    void connectionUnanswered();
     void sampleCard();
     void listSizeBound();
     void listReadEndsAtItsBound_data();
     void listReadEndsAtItsBound();
     void listHostilePeers_data();
     void listHostilePeers();
+    void listReadWaits_data();
+    void listReadWaits();
     void listReadStops();
     void listReadLeavesTheEventLoop_data();
     void listReadLeavesTheEventLoop();
@@ -371,18 +423,24 @@ private slots:
     void delAllStartsOver();
     void threadStates();
     void threadIgnoresUnknownStates();
+    void threadLooksOnceASecond();
     void lateDispatchesServeTheNewest_data();
     void lateDispatchesServeTheNewest();
     void marker();
     void markerFollowsNoLink();
 
     void parallelThumbnails();
+    void nineChannelsAtOnce();
     void cancelAndRestart();
     void failedTransfers();
     void mainPrevNextChannels();
     void everyViewerRequestCompletes();
     void bodySizeBound_data();
     void bodySizeBound();
+    void downloadAtItsSizeBound_data();
+    void downloadAtItsSizeBound();
+    void downloadWaits_data();
+    void downloadWaits();
     void hostilePeers_data();
     void hostilePeers();
     void notTheCamera();
@@ -400,6 +458,10 @@ private slots:
     void deletionsLeaveTheEventLoop_data();
     void deletionsLeaveTheEventLoop();
     void deletionRunsInOrder();
+    void deletionWaits_data();
+    void deletionWaits();
+    void deletionRunStopsAtItsFailure_data();
+    void deletionRunStopsAtItsFailure();
 
 private:
     // Starts the simulator and points the camera at it; false (with the
@@ -567,6 +629,38 @@ void TestMediaCatalogue::cameraUnreachable()
     QCOMPARE(level->m_media.media_count, 0);
 }
 
+// A camera that never answers the connection: the list read gives up after
+// three seconds (its level comes without pages), a HERO4 deletion likewise
+// (and fails), and not sooner.
+void TestMediaCatalogue::connectionUnanswered_data()
+{
+    QTest::addColumn<bool>("deletion");
+    QTest::newRow("media list") << false;
+    QTest::newRow("HERO4 deletion") << true;
+}
+
+void TestMediaCatalogue::connectionUnanswered()
+{
+    QFETCH(bool, deletion);
+    UnansweredPort port(8080);
+    QVERIFY(port.ready());
+    thumbnaildata catalogue;
+    QElapsedTimer clock;
+    clock.start();
+    if (deletion) {
+        QCOMPARE(catalogue_test::runDeletions(
+                     catalogue, {thumbnaildata::deletion::file(1, QByteArray(), kFolder, "GOPR0001.JPG")}, 0,
+                     kWaitMs),
+                 QVector<int>{-1});
+    } else {
+        pageDoc* level = load(catalogue);
+        QVERIFY(level);
+        QCOMPARE(level->total_page, 0);
+        QVERIFY(level->m_list.isEmpty());
+    }
+    QVERIFY2(clock.elapsed() >= 2700, qPrintable(QString::number(clock.elapsed())));
+}
+
 // The card offered for browsing by hand lists in full.
 void TestMediaCatalogue::sampleCard()
 {
@@ -607,16 +701,22 @@ void TestMediaCatalogue::listSizeBound()
 // read.
 void TestMediaCatalogue::listReadEndsAtItsBound_data()
 {
+    QTest::addColumn<int>("bound");     // 0: the program's own
     QTest::addColumn<qint64>("padTo");  // the reply's size in all; -1: blanks without end
     QTest::addColumn<bool>("pages");
-    const qint64 bound = 64 * 1024;
-    QTest::newRow("padded to the bound") << bound << true;
-    QTest::newRow("padded a byte past the bound") << bound + 1 << false;
-    QTest::newRow("padded without end") << qint64(-1) << false;
+    const int bound = 64 * 1024;
+    QTest::newRow("padded to the bound") << bound << qint64(bound) << true;
+    QTest::newRow("padded a byte past the bound") << bound << qint64(bound) + 1 << false;
+    QTest::newRow("padded without end") << bound << qint64(-1) << false;
+    // The program's own bound: 8 MiB.
+    const qint64 own = 8 * 1024 * 1024;
+    QTest::newRow("padded to 8 MiB") << 0 << own << true;
+    QTest::newRow("padded a byte past 8 MiB") << 0 << own + 1 << false;
 }
 
 void TestMediaCatalogue::listReadEndsAtItsBound()
 {
+    QFETCH(int, bound);
     QFETCH(qint64, padTo);
     QFETCH(bool, pages);
     QVERIFY(startSim(kHero4));
@@ -625,7 +725,8 @@ void TestMediaCatalogue::listReadEndsAtItsBound()
     pad.padToBytes = padTo;
     sim()->injectFault(8080, pad);
     thumbnaildata catalogue;
-    catalogue.setMaxListBytes(64 * 1024);
+    if (bound > 0)
+        catalogue.setMaxListBytes(bound);
     // The silence and the deadline are the program's own: a minute and more.
     pageDoc* level = nullptr;
     bool stopped = false;
@@ -681,6 +782,74 @@ void TestMediaCatalogue::listHostilePeers()
     QVERIFY2(timer.elapsed() < (early ? 1500 : 3000), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(level->total_page, 0);
     QCOMPARE(peer->requests(), 1);
+}
+
+// A list that keeps arriving: the silence starts again with each piece, so
+// a list whose pieces come closer together than the silence is read whole
+// however long it takes in all, while one gap past the silence ends the
+// read with what came; the whole read is bounded by its deadline, which
+// the pieces do not put off.  Seven photos, the reply cut into `pieces`
+// pieces sent `gapMs` apart, the connection closed after the last.
+void TestMediaCatalogue::listReadWaits_data()
+{
+    QTest::addColumn<int>("silenceMs");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("whole");
+    // Gaps at 40% of the silence, the read three times as long as it.
+    QTest::newRow("gaps inside the silence, the read past it") << 1000 << 30000 << 400 << 9 << true;
+    QTest::newRow("a gap past the silence") << 1000 << 30000 << 2000 << 3 << false;
+    // The read at half its deadline, then at 160% of it.
+    QTest::newRow("the read inside its deadline") << 2000 << 4000 << 400 << 6 << true;
+    QTest::newRow("the read past its deadline") << 1000 << 2000 << 400 << 9 << false;
+}
+
+void TestMediaCatalogue::listReadWaits()
+{
+    QFETCH(int, silenceMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(int, gapMs);
+    QFETCH(int, pieces);
+    QFETCH(bool, whole);
+    QByteArray json = "{\"id\":\"1\",\"media\":[{\"d\":\"100GOPRO\",\"fs\":[";
+    for (int i = 1; i <= 7; ++i)
+        json += QStringLiteral("%1{\"n\":\"GOPR%2.JPG\",\"mod\":\"1\",\"s\":\"1\"}")
+                    .arg(i > 1 ? "," : "")
+                    .arg(i, 4, 10, QLatin1Char('0'))
+                    .toLatin1();
+    json += "]}]}";
+    const QByteArray list = "HTTP/1.0 200 OK\r\n\r\n" + json;
+    QList<QByteArray> cut;
+    for (int i = 0; i < pieces; ++i)
+        cut << list.mid(list.size() * i / pieces, list.size() * (i + 1) / pieces - list.size() * i / pieces);
+    PeerThread peer(cut, gapMs, false, true);
+    QVERIFY(peer.listening());
+
+    thumbnaildata catalogue;
+    catalogue.setListTimeouts(silenceMs, deadlineMs);
+    QElapsedTimer clock;
+    clock.start();
+    pageDoc* level = nullptr;
+    {
+        StopLater watchdog(&catalogue, 12000);
+        level = load(catalogue);
+    }
+    const qint64 took = clock.elapsed();
+    QVERIFY(level);
+    QCOMPARE(peer.requests(), 1);
+    if (whole) {
+        QCOMPARE(level->m_list, list);
+        QCOMPARE(level->total_file, 7);
+        return;
+    }
+    // What came before the bound ended the read, and nothing of the rest.
+    QVERIFY(level->m_list.size() < list.size());
+    QVERIFY(list.startsWith(level->m_list));
+    QCOMPARE(level->total_file, 0);
+    // The row's bound ended it, not an earlier one.
+    const int bound = gapMs > silenceMs ? silenceMs : deadlineMs;
+    QVERIFY2(took >= bound * 9 / 10, qPrintable(QString::number(took)));
 }
 
 // A stop request ends a read that the camera would keep going.
@@ -957,6 +1126,27 @@ void TestMediaCatalogue::threadIgnoresUnknownStates()
     QCOMPARE(sim()->requests(8080).size(), 0);
 }
 
+// The thread looks at the requested state once a second: two further
+// looks come within a few seconds, and however long one watches, never
+// more than one a second.
+void TestMediaCatalogue::threadLooksOnceASecond()
+{
+    thumbnaildata catalogue;
+    catalogue.setCommandThread();
+    QVERIFY(waitFor([&] { return catalogue.passes() >= 1; }));
+    QElapsedTimer clock;
+    clock.start();
+    const quint64 first = catalogue.passes();
+    QVERIFY(waitFor([&] { return catalogue.passes() >= first + 2; }, 6000));
+    settle(1500);
+    const qint64 watched = clock.elapsed();
+    const quint64 looks = catalogue.passes() - first;
+    // The first look may come at once; each further one a second later
+    // (give or take the clock's 5%).
+    QVERIFY2(looks <= quint64(watched * 21 / 20000 + 1),
+             qPrintable(QStringLiteral("%1 looks in %2 ms").arg(looks).arg(watched)));
+}
+
 // The GUI thread is held while the thread dispatches two requests, one
 // after the other; when it comes to them, only the newer is served: the
 // older one's page is not delivered, nor its list asked for.
@@ -1078,6 +1268,35 @@ void TestMediaCatalogue::parallelThumbnails()
     QVERIFY(sent.contains("/videos/DCIM/100GOPRO/GOPR0002.THM"));
     QVERIFY(sent.contains("/videos/DCIM/100GOPRO/GP010003.THM"));
     QVERIFY(sent.contains("//gp/gpMediaMetadata?p=100GOPRO/G0010001.JPG"));
+}
+
+// The nine thumbnail channels run side by side, each on a connection of its
+// own: nine transfers the camera holds are all under way at once, there is
+// no tenth, and a cancel reports each of the nine.
+void TestMediaCatalogue::nineChannelsAtOnce()
+{
+    QVERIFY(startSim(kHero4));
+    fillCard(card());
+    sim()->injectFault(8080, Fault::make(Fault::Stall, -1, "/videos/DCIM/"));
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    ThumbnailRecorder recorder(&downloader);
+    const QUrl url(catalogue.getcurrURL(kFolder, "GOPR0002.MP4"));
+    for (int channel = 1; channel <= 9; ++channel)
+        requestOn(downloader, channel, url);
+    QVERIFY(waitFor([&] { return sim()->requests(8080).size() == 9; }));
+    QSet<int> connections;
+    for (const ReceivedRequest& r : sim()->requests(8080))
+        connections << r.connection;
+    QCOMPARE(connections.size(), 9);
+    for (int channel = 1; channel <= 9; ++channel)
+        QVERIFY2(downloader.isPending(channel), qPrintable(QString::number(channel)));
+    QVERIFY(!downloader.isPending(0));
+    QVERIFY(!downloader.isPending(10));
+    QVERIFY(recorder.events.isEmpty());
+    downloader.download_1to9_cancel();
+    QCOMPARE(recorder.events, (QStringList{"1:fail", "2:fail", "3:fail", "4:fail", "5:fail", "6:fail",
+                                           "7:fail", "8:fail", "9:fail", "restart"}));
 }
 
 // A cancel reports every pending channel false at once, in channel order,
@@ -1360,6 +1579,123 @@ void TestMediaCatalogue::bodySizeBound()
     } else {
         QVERIFY(body.isEmpty());
     }
+}
+
+// The program's own bound on a download, 8 MiB: a body of exactly that
+// arrives whole, one a byte longer fails, whether the camera says how long
+// it is or lets it run to the close.
+void TestMediaCatalogue::downloadAtItsSizeBound_data()
+{
+    QTest::addColumn<bool>("length");  // the camera sends a Content-Length
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("ok");
+    const int bound = 8 * 1024 * 1024;
+    QTest::newRow("8 MiB") << true << bound << true;
+    QTest::newRow("8 MiB and a byte") << true << bound + 1 << false;
+    QTest::newRow("8 MiB, no length") << false << bound << true;
+    QTest::newRow("8 MiB and a byte, no length") << false << bound + 1 << false;
+}
+
+void TestMediaCatalogue::downloadAtItsSizeBound()
+{
+    QFETCH(bool, length);
+    QFETCH(int, size);
+    QFETCH(bool, ok);
+    QVERIFY(startSim(kHero4));
+    card()->addVideo(kFolder, "GOPR0002.MP4");
+    // The video's low-resolution companion, on the main channel (every
+    // channel's transfers have the same bounds).
+    QByteArray body(size, 'v');
+    body[0] = 'a';
+    body[size - 1] = 'z';
+    card()->setFileBody(kFolder, "GOPR0002.LRV", body);
+    if (!length)
+        card()->injectFault(MediaFault::make(MediaFault::NoLength, MediaFault::Files, "GOPR0002.LRV", 1));
+    thumbnaildata catalogue;
+    File_Downloader downloader;
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    downloader.file_download(QUrl(catalogue.getcurrMedia(kFolder, "GOPR0002.MP4")));
+    QVERIFY(waitFor([&] { return main.count() == 1; }));
+    QCOMPARE(main.first().at(0).toBool(), ok);
+    if (ok)
+        QVERIFY(downloader.downloaded_data() == body);
+    else
+        QVERIFY(downloader.downloaded_data().size() < size);
+    QCOMPARE(targets(sim(), 8080), QList<QByteArray>{"/videos/DCIM/100GOPRO/GOPR0002.LRV"});
+}
+
+// A download that keeps arriving: the inactivity time-out starts again with
+// each piece, so a reply whose pieces come closer together than it arrives
+// whole however long it takes in all, while one gap past it fails the
+// transfer; the whole transfer is bounded by its deadline, which the pieces
+// do not put off.  A picture's reply cut into `pieces` pieces sent `gapMs`
+// apart.
+void TestMediaCatalogue::downloadWaits_data()
+{
+    QTest::addColumn<int>("inactivityMs");  // 0: the program's own
+    QTest::addColumn<int>("deadlineMs");    // 0: the program's own
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("pieces");        // 0: the peer stays silent
+    QTest::addColumn<int>("failsAfterMs");  // 0: the picture arrives
+    // Gaps at 40% of the inactivity time-out, the transfer three times as
+    // long as it.
+    QTest::newRow("gaps inside the inactivity, the transfer past it") << 1000 << 30000 << 400 << 9 << 0;
+    QTest::newRow("a gap past the inactivity") << 1000 << 30000 << 2000 << 3 << 1000;
+    // The transfer at half its deadline, then at 160% of it.
+    QTest::newRow("the transfer inside its deadline") << 2000 << 4000 << 400 << 6 << 0;
+    QTest::newRow("the transfer past its deadline") << 1000 << 2000 << 400 << 9 << 2000;
+    // The program's own inactivity time-out, 10 s; the downloader is the
+    // same in both programs, and this long wait is taken in one of them.
+    if (kVariantB)
+        QTest::newRow("silent past the program's own inactivity") << 0 << 0 << 0 << 0 << 10000;
+}
+
+void TestMediaCatalogue::downloadWaits()
+{
+    QFETCH(int, inactivityMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(int, gapMs);
+    QFETCH(int, pieces);
+    QFETCH(int, failsAfterMs);
+    const QByteArray body = MediaCard::thumbnailJpeg(kFolder, "GOPR0001.JPG");
+    const QByteArray reply =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    QList<QByteArray> cut;
+    for (int i = 0; i < pieces; ++i)
+        cut << reply.mid(reply.size() * i / pieces,
+                         reply.size() * (i + 1) / pieces - reply.size() * i / pieces);
+    // A silent peer keeps the connection open.
+    PeerThread peer(cut, gapMs, false, pieces > 0);
+    QVERIFY(peer.listening());
+
+    File_Downloader downloader;
+    CameraTransferLimits limits = downloader.transferLimits();
+    if (inactivityMs > 0)
+        limits.inactivityMs = inactivityMs;
+    if (deadlineMs > 0)
+        limits.deadlineMs = deadlineMs;
+    downloader.setTransferLimits(limits);
+    QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
+    const bool ok = failsAfterMs == 0;
+    if (!ok) {
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(gapMs > inactivityMs || pieces == 0 ? "sent nothing for"
+                                                                                    : "took longer than"));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    downloader.file_download(
+        QUrl("http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG", QUrl::TolerantMode));
+    QVERIFY(waitFor([&] { return main.count() == 1; }));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(main.at(0).at(0).toBool(), ok);
+    QCOMPARE(peer.requests(), 1);
+    if (ok) {
+        QVERIFY(downloader.downloaded_data() == body);
+        return;
+    }
+    // The row's bound ended it, not an earlier one.
+    QVERIFY2(took >= failsAfterMs * 9 / 10, qPrintable(QString::number(took)));
 }
 
 // Replies no camera should send, from whatever answers at its address: each
@@ -1777,9 +2113,10 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop_data()
     QTest::addColumn<bool>("split");
     QTest::addColumn<int>("port");
     QTest::addColumn<QByteArray>("path");
-    QTest::newRow("HERO4 file") << kHero4 << false << 8080 << QByteArray("/gp/gpControl");
-    QTest::newRow("HERO4 split chapter") << kHero4 << true << 8080 << QByteArray("/gp/gpMediaOp");
-    QTest::newRow("HERO3 file") << kHero3 << false << 80 << QByteArray("/camera/DF");
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("HERO4 file") << kHero4 << false << 8080 << QByteArray("/gp/gpControl") << 3000;
+    QTest::newRow("HERO4 split chapter") << kHero4 << true << 8080 << QByteArray("/gp/gpMediaOp") << 3000;
+    QTest::newRow("HERO3 file") << kHero3 << false << 80 << QByteArray("/camera/DF") << 5000;
 }
 
 void TestMediaCatalogue::deletionsLeaveTheEventLoop()
@@ -1788,6 +2125,7 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
     QFETCH(bool, split);
     QFETCH(int, port);
     QFETCH(QByteArray, path);
+    QFETCH(int, waitMs);
     QVERIFY(startSim(model));
     fillCard(card());
     sim()->injectFault(port, Fault::make(Fault::Stall, -1, path));
@@ -1806,6 +2144,8 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
         split ? thumbnaildata::deletion::split(0, kFolder, "GP010003.MP4")
               : thumbnaildata::deletion::file(model == kHero4 ? 1 : 0, kPassword.toUtf8(), kFolder,
                                               "GOPR0001.JPG");
+    QElapsedTimer clock;
+    clock.start();
     catalogue.deleteFiles({request}, &context, [&](const QVector<int>& r) {
         results = r;
         ++reports;
@@ -1818,6 +2158,8 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
     QCOMPARE(reports, 0);
     QVERIFY(catalogue.isDeleting());
     QVERIFY(waitFor([&] { return reports > 0; }));
+    // Not before the wait has run out.
+    QVERIFY2(clock.elapsed() >= waitMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     settle(100);
     QCOMPARE(reports, 1);
     QCOMPARE(results, QVector<int>{-1});
@@ -1866,6 +2208,140 @@ void TestMediaCatalogue::deletionRunsInOrder()
     QCOMPARE(connections.size(), order.size());
     QVERIFY(card()->exists(kFolder, "GOPR0001.JPG"));
     QVERIFY(!card()->exists(kFolder, "GOPR0004.JPG"));
+    QVERIFY(!catalogue.isDeleting());
+}
+
+// How long a deletion waits for the camera's answer.  A HERO4 deletion's
+// answer is read while bytes keep coming, each gap under 3 s of silence,
+// never for longer than 10 s in all, and no further than 64 KiB; only its
+// status line counts.  A HERO3 deletion's answer must be whole within 5 s,
+// however its bytes come, and hold no more than 64 KiB.  The answers come
+// from a scripted peer at the camera's address, in pieces `gapMs` apart (an
+// empty first piece is a pause before the first byte).  The deletion's code
+// is the same in both programs: its waits are taken in remote_ui_a's build.
+void TestMediaCatalogue::deletionWaits_data()
+{
+    if (kVariantB)
+        QSKIP("the deletion's waits are taken in the other program's build");
+    QTest::addColumn<bool>("hero3");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<bool>("endless");  // the last piece again and again
+    QTest::addColumn<bool>("close");    // closed after the last piece
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("notBeforeMs");  // 0: no lower bound
+    QTest::addColumn<int>("beforeMs");     // 0: no upper bound
+    using L = QList<QByteArray>;
+    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    // HERO4: half the silence, then gaps at 40% of it with the status line
+    // whole after 7.2 s (past the silence, inside the deadline).
+    QTest::newRow("HERO4, an answer after a pause inside the silence")
+        << false << L{"", ok} << 1500 << false << true << 0 << 0 << 0;
+    QTest::newRow("HERO4, pauses inside the silence, the answer past it")
+        << false << L{"", "H", "TTP/", "1.0 ", "2", "00", " OK\r\n", "\r\n"} << 1200 << false << true << 0
+        << 0 << 0;
+    // Bytes keep coming: the deadline ends the read, with the status seen.
+    QTest::newRow("HERO4, an answer that keeps coming past the deadline")
+        << false << L{"HTTP/1.0 200 OK\r\n", " "} << 1000 << true << false << 0 << 9000 << 0;
+    // At its size bound the read waits for the silence; past it, it ends.
+    QTest::newRow("HERO4, an answer of 64 KiB")
+        << false << L{ok + QByteArray(64 * 1024 - ok.size(), ' ')} << 0 << false << false << 0 << 2700 << 0;
+    QTest::newRow("HERO4, an answer of 64 KiB and a byte")
+        << false << L{ok + QByteArray(64 * 1024 + 1 - ok.size(), ' ')} << 0 << false << false << 0 << 0
+        << 2700;
+    // HERO3: an answer at 60% of the time-out; then bytes every second
+    // until 7 s, which do not put the time-out off.
+    QTest::newRow("HERO3, an answer inside the time-out")
+        << true << L{"", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n"} << 3000 << false << true << 0 << 0
+        << 0;
+    QTest::newRow("HERO3, an answer that keeps coming past the time-out")
+        << true << L{ok, "x", "x", "x", "x", "x", "x", "x"} << 1000 << false << true << -1 << 4500 << 0;
+    for (const int size : {64 * 1024, 64 * 1024 + 1}) {
+        QTest::newRow(size > 64 * 1024 ? "HERO3, an answer of 64 KiB and a byte"
+                                       : "HERO3, an answer of 64 KiB")
+            << true
+            << L{"HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
+                 QByteArray(size, 'x')}
+            << 0 << false << true << (size > 64 * 1024 ? -1 : 0) << 0 << 0;
+    }
+}
+
+void TestMediaCatalogue::deletionWaits()
+{
+    QFETCH(bool, hero3);
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(int, gapMs);
+    QFETCH(bool, endless);
+    QFETCH(bool, close);
+    QFETCH(int, result);
+    QFETCH(int, notBeforeMs);
+    QFETCH(int, beforeMs);
+    PeerThread peer(pieces, gapMs, endless, close, hero3 ? 80 : 8080);
+    QVERIFY(peer.listening());
+    if (hero3 && result < 0 && notBeforeMs > 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+    thumbnaildata catalogue;
+    QElapsedTimer clock;
+    clock.start();
+    const QVector<int> results = catalogue_test::runDeletions(
+        catalogue,
+        {thumbnaildata::deletion::file(hero3 ? 0 : 1, kPassword.toUtf8(), kFolder, "GOPR0001.JPG")});
+    const qint64 took = clock.elapsed();
+    QCOMPARE(results, QVector<int>{result});
+    QCOMPARE(peer.requests(), 1);
+    if (notBeforeMs > 0)
+        QVERIFY2(took >= notBeforeMs, qPrintable(QString::number(took)));
+    if (beforeMs > 0)
+        QVERIFY2(took < beforeMs, qPrintable(QString::number(took)));
+}
+
+// A run that stops at a failure sends nothing after the request the camera
+// refused, wherever in the run that comes, and tells every result up to it;
+// a run that goes on sends them all.  The camera refuses a member of the
+// group that it no longer has.
+void TestMediaCatalogue::deletionRunStopsAtItsFailure_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("refused");  // which request, from 1
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("HERO4, the first refused") << kHero4 << 1 << true;
+    QTest::newRow("HERO4, the second refused") << kHero4 << 2 << true;
+    QTest::newRow("HERO4, the third refused") << kHero4 << 3 << true;
+    QTest::newRow("HERO3, the second refused") << kHero3 << 2 << true;
+    QTest::newRow("HERO3, the third refused") << kHero3 << 3 << true;
+    QTest::newRow("HERO4, the second refused, the run goes on") << kHero4 << 2 << false;
+    QTest::newRow("HERO3, the third refused, the run goes on") << kHero3 << 3 << false;
+}
+
+void TestMediaCatalogue::deletionRunStopsAtItsFailure()
+{
+    QFETCH(QString, model);
+    QFETCH(int, refused);
+    QFETCH(bool, stop);
+    QVERIFY(startSim(model));
+    const QStringList members = card()->addGroup(kFolder, 7, 'b', 1, 5);
+    QCOMPARE(members.size(), 5);
+    QVERIFY(card()->remove(kFolder, members.at(refused - 1), false));
+    const bool hero4 = model == kHero4;
+    QVector<thumbnaildata::deletion> requests;
+    for (const QString& member : members)
+        requests << thumbnaildata::deletion::file(hero4 ? 1 : 0, kPassword.toUtf8(), kFolder, member);
+
+    thumbnaildata catalogue;
+    const QVector<int> results =
+        catalogue_test::runDeletions(catalogue, requests, stop ? thumbnaildata::StopAtFailure : 0);
+    const int sent = stop ? refused : members.size();
+    QVector<int> expected(sent, 0);
+    expected[refused - 1] = -1;
+    QCOMPARE(results, expected);
+    // Exactly the requests up to the refused one (or all) reached the camera.
+    QStringList names;
+    for (const QByteArray& target : targets(sim(), hero4 ? 8080 : 80))
+        names << QString::fromLatin1(target).section(QLatin1Char('/'), -1);
+    QCOMPARE(names, members.mid(0, sent));
+    QVERIFY(sim()->requests(hero4 ? 80 : 8080).isEmpty());
+    for (int i = 0; i < members.size(); ++i)
+        QVERIFY2(card()->exists(kFolder, members.at(i)) == (i >= sent), qPrintable(members.at(i)));
     QVERIFY(!catalogue.isDeleting());
 }
 

@@ -1,12 +1,16 @@
 // The page model of the media catalogue without a camera: cutting the JSON
 // out of a reply and repairing it, flattening folders into pages, page
 // turning with wrap-around, split recordings, burst and time-lapse groups,
-// names that are not the camera's own, and the media URLs.  Built once per
-// program variant: pages of six entries in remote_ui_a, nine in remote_ui_b.
+// names that are not the camera's own, the media URLs, and the bounds of a
+// picture taken from the camera.  Built once per program variant: pages of
+// six entries in remote_ui_a, nine in remote_ui_b.
+#include "camera_picture.h"
 #include "media_names.h"
 #include "pagedoc.h"
 #include "thumbnaildata.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -73,6 +77,37 @@ Folder photos(const QString& folder, int first, int count)
     return f;
 }
 
+// A JPEG of that size, one colour.
+QByteArray jpegOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return out;
+}
+
+// The JPEG grown to `total` bytes by comment segments after its start.
+QByteArray paddedTo(const QByteArray& jpeg, int total)
+{
+    QByteArray padding;
+    int need = total - jpeg.size();
+    while (need > 0) {
+        // A segment is its marker, its length and at most 65533 bytes; none
+        // may be left shorter than the four bytes of an empty one.
+        int take = qMin(need, 0xFFFF + 2);
+        if (need - take > 0 && need - take < 4)
+            take -= 4;
+        const int length = take - 2;
+        padding +=
+            QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + QByteArray(take - 4, 'c');
+        need -= take;
+    }
+    return jpeg.left(2) + padding + jpeg.mid(2);
+}
+
 QStringList pageNames(const pageDoc& doc)
 {
     QStringList out;
@@ -113,6 +148,8 @@ private slots:
     void textIndexEmpty();
     void hostileLists_data();
     void hostileLists();
+    void pictureBounds_data();
+    void pictureBounds();
 };
 
 // Entries per page, page counts and the size of every page, for both page
@@ -327,7 +364,7 @@ void TestMediaPages::groups_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("groupNo");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QStringList>("members");  // none: the group is left out
 
     QTest::newRow("burst with a gap")
         << group("G0010001.JPG", "1", "b", "1", "5", "[\"3\"]") << "burst" << 1 << 4
@@ -345,6 +382,19 @@ void TestMediaPages::groups_data()
         << QStringList{};
     QTest::newRow("group zero") << group("GOPR0009.JPG", "0", "b", "1", "3") << "photo" << 0 << 0
                                 << QStringList{};
+    // Only numbers that name camera files: groups 1 to 999, files 0 to 9999.
+    QTest::newRow("group 999") << group("G9990001.JPG", "999", "b", "1", "2") << "burst" << 999 << 2
+                               << QStringList{"G9990001.JPG", "G9990002.JPG"};
+    QTest::newRow("group 1000") << group("G1000001.JPG", "1000", "b", "1", "2") << QString() << 0 << 0
+                                << QStringList{};
+    QTest::newRow("last file 9999") << group("G0059998.JPG", "5", "t", "9998", "9999") << "timelapse" << 5
+                                    << 2 << QStringList{"G0059998.JPG", "G0059999.JPG"};
+    QTest::newRow("last file 10000") << group("G0059999.JPG", "5", "t", "9999", "10000") << QString() << 0
+                                     << 0 << QStringList{};
+    QTest::newRow("first file 0") << group("G0060000.JPG", "6", "b", "0", "1") << "burst" << 6 << 2
+                                  << QStringList{"G0060000.JPG", "G0060001.JPG"};
+    QTest::newRow("first file -1") << group("G0060000.JPG", "6", "b", "-1", "1") << QString() << 0 << 0
+                                   << QStringList{};
 }
 
 void TestMediaPages::groups()
@@ -356,6 +406,11 @@ void TestMediaPages::groups()
     QFETCH(QStringList, members);
 
     pageDoc doc(0, 255, 1, 0, QString(), reply(listJson({{QStringLiteral("100GOPRO"), {entry}}})), 0);
+    if (type.isNull()) {
+        QCOMPARE(doc.total_file, 0);
+        QCOMPARE(doc.m_media.media_count, 0);
+        return;
+    }
     QCOMPARE(doc.total_file, 1);
     const mediaEntry& e = doc.m_media.entry[0];
     QCOMPARE(e.media_type, type);
@@ -416,8 +471,9 @@ void TestMediaPages::replies_data()
     // A list broken after its files, followed by bytes beyond ASCII: the
     // parser's measure of the last token must not reach beyond the text.
     QTest::newRow("broken end, then high bytes")
-        << reply(QByteArray::fromBase64("eyJpYyI6IjEiLCJtZWRpYSI6W3siZCI6IjEwMEdPUFJPIiwiZnMiOlt7Im5HT1BSMDAwMS5tZWRp"
-                                        "YSI6W3siZCI6IjEwK0dPIn1dfSxdfSxdfe3t7e3t7e3t7e3t7e3t7e3t7e3t7e3t"))
+        << reply(QByteArray::fromBase64(
+               "eyJpYyI6IjEiLCJtZWRpYSI6W3siZCI6IjEwMEdPUFJPIiwiZnMiOlt7Im5HT1BSMDAwMS5tZWRp"
+               "YSI6W3siZCI6IjEwK0dPIn1dfSxdfSxdfe3t7e3t7e3t7e3t7e3t7e3t7e3t7e3t"))
         << 0;
     QTest::newRow("no brace") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
@@ -494,6 +550,15 @@ void TestMediaPages::names_data()
     QTest::newRow("empty folder") << ""
                                   << "GOPR0001.JPG" << false;
     QTest::newRow("non-ASCII") << "100GOPRO" << QString::fromUtf8("GOPR\xc3\xa9.JPG") << false;
+    // Folders and stems of up to 64 characters, extensions of up to 8.
+    QTest::newRow("folder of 64") << QString(64, 'F') << "GOPR0001.JPG" << true;
+    QTest::newRow("folder of 65") << QString(65, 'F') << "GOPR0001.JPG" << false;
+    QTest::newRow("stem of 64") << "100GOPRO" << QString(64, 'G') + ".JPG" << true;
+    QTest::newRow("stem of 65") << "100GOPRO" << QString(65, 'G') + ".JPG" << false;
+    QTest::newRow("extension of 8") << "100GOPRO"
+                                    << "GOPR0001.ABCDEJPG" << true;
+    QTest::newRow("extension of 9") << "100GOPRO"
+                                    << "GOPR0001.ABCDEFJPG" << false;
 }
 
 void TestMediaPages::names()
@@ -812,6 +877,33 @@ void TestMediaPages::hostileLists()
     for (int i = 0; i < doc.total_page; ++i)
         doc.loadNextPage();
     QCOMPARE(doc.curr_page, 0);
+}
+
+// A camera picture is decoded only within its bounds: 4096 pixels a side,
+// 8 Mi pixels in all, 4 MiB of bytes.
+void TestMediaPages::pictureBounds_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QSize>("size");  // invalid: refused
+    QTest::newRow("4096 wide") << jpegOf(4096, 8) << QSize(4096, 8);
+    QTest::newRow("4097 wide") << jpegOf(4097, 8) << QSize();
+    QTest::newRow("4096 high") << jpegOf(8, 4096) << QSize(8, 4096);
+    QTest::newRow("4097 high") << jpegOf(8, 4097) << QSize();
+    QTest::newRow("8 Mi pixels") << jpegOf(2048, 4096) << QSize(2048, 4096);
+    QTest::newRow("a column past 8 Mi pixels") << jpegOf(2049, 4096) << QSize();
+    const QByteArray small = jpegOf(64, 48);
+    QTest::newRow("4 MiB") << paddedTo(small, 4 * 1024 * 1024) << QSize(64, 48);
+    QTest::newRow("4 MiB and a byte") << paddedTo(small, 4 * 1024 * 1024 + 1) << QSize();
+}
+
+void TestMediaPages::pictureBounds()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QSize, size);
+    QVERIFY(body.startsWith("\xFF\xD8") && body.endsWith("\xFF\xD9"));
+    if (size == QSize(64, 48))
+        QCOMPARE(body.size(), 4 * 1024 * 1024);
+    QCOMPARE(media::decodeCameraImage(body).size(), size.isValid() ? size : QSize(0, 0));
 }
 
 QTEST_GUILESS_MAIN(TestMediaPages)

@@ -164,6 +164,25 @@ void tst_msg_popup_delete::deletions_data()
         << "GOPRO3 WHITE" << 0 << "missing" << 1 << QStringList{} << QStringList{"GOPR0001.JPG"} << 3;
     QTest::newRow("unknown kind") << "GOPRO4 BLACK" << 7 << "photo" << 0 << QStringList{}
                                   << QStringList{"GOPR0001.JPG"} << 3;
+    // A group member the camera no longer has is refused; the pop-up goes
+    // on with the others, wherever the refusal comes, and says that a file
+    // stayed.
+    QTest::newRow("burst group, the first refused")
+        << "GOPRO3 BLACK" << 2 << "group, 1st refused" << 4
+        << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0001.JPG"} << 3;
+    QTest::newRow("burst group, the second refused")
+        << "GOPRO3 BLACK" << 2 << "group, 2nd refused" << 4
+        << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0001.JPG"} << 3;
+    QTest::newRow("burst group, the third refused")
+        << "GOPRO3 BLACK" << 2 << "group, 3rd refused" << 4
+        << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0001.JPG"} << 3;
+    QTest::newRow("HERO4 burst group, the second refused")
+        << "GOPRO4 BLACK" << 2 << "group, 2nd refused" << 4
+        << QStringList{"G0010001.JPG", "G0010002.JPG", "G0010004.JPG", "G0010005.JPG"}
+        << QStringList{"GOPR0001.JPG"} << 3;
 }
 
 void tst_msg_popup_delete::deletions()
@@ -198,15 +217,32 @@ void tst_msg_popup_delete::deletions()
         {"split refused", {split}},
         {"mixed, split refused", {photo, split, Entry{group.value(0), "burst", 0, true, group}}},
         {"photo group photo", {photo, Entry{group.value(0), "burst", 0, true, group}, Entry{"GOPR0004.JPG"}}},
+        {"group, 1st refused", {Entry{group.value(0), "burst", 0, true, group}}},
+        {"group, 2nd refused", {Entry{group.value(0), "burst", 0, true, group}}},
+        {"group, 3rd refused", {Entry{group.value(0), "burst", 0, true, group}}},
     };
     QVERIFY(selections.contains(selection));
-    if (selection.contains("refused"))
+    if (selection.contains("split refused"))
         rig.sim()->injectFault(8080, Fault::make(Fault::Reply500, -1, "/gp/gpMediaOp"));
+    // Gone from the card before the deletion: the camera refuses it.
+    const int refusedMember =
+        QStringList{"group, 1st refused", "group, 2nd refused", "group, 3rd refused"}.indexOf(selection);
+    if (refusedMember >= 0)
+        QVERIFY(card->remove(kFolder, group.value(refusedMember), false));
     QVERIFY(rig.run(bench, kind, selections.value(selection),
                     selection.contains("wrong") ? QStringLiteral("wrong") : kPassword));
     QCOMPARE(rig.popup->popup_result, result);
     QCOMPARE(rig.popup->deletion_ran(), true);
     QCOMPARE(rig.requests(), requests);
+    if (refusedMember >= 0) {
+        // Every member was asked for, in group order, the refused one too.
+        QStringList asked;
+        for (int port : {80, 8080}) {
+            for (const ReceivedRequest& r : rig.sim()->requests(port))
+                asked << QString::fromUtf8(r.target).section(QLatin1Char('/'), -1);
+        }
+        QCOMPARE(asked, group);
+    }
     for (const QString& f : gone)
         QVERIFY2(!card->exists(kFolder, f), qPrintable(f));
     for (const QString& f : kept)

@@ -48,6 +48,7 @@ private slots:
     void deleteSingleFiles_data();
     void deleteSingleFiles();
     void deleteOnlyFileOfLastPage();
+    void deleteGroup_data();
     void deleteGroup();
     void deleteLeavesThePageFree();
     void deletePopupRefusals();
@@ -318,9 +319,27 @@ void tst_kv_thumbnail::deleteOnlyFileOfLastPage()
     QCOMPARE(close.count(), 1);
 }
 
+// A group goes file by file, the marker standing meanwhile.  The first
+// file the camera refuses (one it no longer has) ends the group wherever it
+// comes: nothing is asked after it, the files after it stay, and the page
+// says the delete failed and shows the group as the camera now has it.
+void tst_kv_thumbnail::deleteGroup_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("refused");  // which member's request, from 1; 0 none
+    QTest::newRow("HERO4, every file goes") << kHero4 << 0;
+    QTest::newRow("HERO4, the first refused") << kHero4 << 1;
+    QTest::newRow("HERO4, the second refused") << kHero4 << 2;
+    QTest::newRow("HERO4, the third refused") << kHero4 << 3;
+    QTest::newRow("HERO3, every file goes") << kHero3 << 0;
+    QTest::newRow("HERO3, the second refused") << kHero3 << 2;
+}
+
 void tst_kv_thumbnail::deleteGroup()
 {
-    Camera camera;
+    QFETCH(QString, model);
+    QFETCH(int, refused);
+    Camera camera(model);
     QVERIFY(camera.started);
     camera.addPhotos(1, 1);
     const QStringList members = camera.card()->addGroup(kFolder, 2, 'b', 2, 6);
@@ -329,6 +348,13 @@ void tst_kv_thumbnail::deleteGroup()
     QVERIFY(page.openAndWait());
     QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "G0020002.JPG", "GOPR0007.JPG"}));
     walkTo(page, 1);
+    if (refused > 0) {
+        QVERIFY(camera.card()->remove(kFolder, members.at(refused - 1), false));
+        QTest::ignoreMessage(QtDebugMsg, "slot_thumbnail_group_delete:error");
+    }
+    const int port = camera.hero4() ? 8080 : 80;
+    const QString part = camera.hero4() ? QStringLiteral("/command/storage/delete?p=100GOPRO/")
+                                        : QStringLiteral("/camera/DF?");
 
     // The marker stands while the group goes, file by file (looked at in
     // the simulator's thread as each request comes).
@@ -336,23 +362,36 @@ void tst_kv_thumbnail::deleteGroup()
     const TestRoot& root = camera.root;
     QObject::connect(
         camera.sim(), &CameraSimulator::requestReceived, page.page.get(),
-        [&markerSeen, &root](const ReceivedRequest& request) {
-            if (request.target.contains("storage/delete") && root.exists("/tmp/kv_player_thumbnail"))
+        [&markerSeen, &root, part](const ReceivedRequest& request) {
+            if (QString::fromUtf8(request.target).contains(part) && root.exists("/tmp/kv_player_thumbnail"))
                 markerSeen.fetchAndAddOrdered(1);
         },
         Qt::DirectConnection);
+    QSignalSpy end(page.page.get(), &kv_thumbnail::sig_thumbnail_file_delete_end);
     const int before = page.pages;
     page.confirmDelete();
     QCOMPARE(page->m_deleting, 1);
     QVERIFY(page.label("delete_progress")->isVisible());
     QVERIFY(page.waitPage(before));
-    for (const QString& member : members)
-        QVERIFY2(!camera.card()->exists(kFolder, member), qPrintable(member));
-    QCOMPARE(camera.targets(8080, "/command/storage/delete?p=100GOPRO/G002").size(), members.size());
+    QCOMPARE(end.count(), 1);
+    // Exactly the files up to the refused one were asked for, in order.
+    const int sent = refused > 0 ? refused : members.size();
+    QStringList asked;
+    for (const QString& target : camera.targets(port, part))
+        asked << target.section(QLatin1Char('/'), -1);
+    QCOMPARE(asked, members.mid(0, sent));
+    for (int i = 0; i < members.size(); ++i)
+        QVERIFY2(camera.card()->exists(kFolder, members.at(i)) == (i >= sent), qPrintable(members.at(i)));
     QVERIFY(!camera.root.exists("/tmp/kv_player_thumbnail"));
-    QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "GOPR0007.JPG"}));
+    QCOMPARE(int(markerSeen), sent);
+    // The page shows the card as it is, the focus where the group was.
+    if (refused > 0)
+        QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", members.at(refused), "GOPR0007.JPG"}));
+    else
+        QCOMPARE(page.names(), QStringList({"GOPR0001.JPG", "GOPR0007.JPG"}));
     QCOMPARE(page.row(), 1);
-    QCOMPARE(int(markerSeen), members.size());
+    QCOMPARE(page->m_deletePopup, 0);
+    QVERIFY(!page.label("delete_progress")->isVisible());
 }
 
 // A camera that takes a deletion and does not answer holds nothing: the

@@ -103,7 +103,7 @@ public:
     QTimer silenceTimer;
     QTimer deadlineTimer;
     QByteArray head;  // the start of the answer, for its status line
-    qint64 read = 0;
+    qint64 read = 0;  // bytes of the answer read so far
     QNetworkReply* reply = nullptr;
 };
 
@@ -256,16 +256,22 @@ void thumbnaildata::startHero3Delete(const QByteArray& password, const QString& 
 
     QNetworkReply* reply = m_delete_manager->get(QNetworkRequest(QUrl(mapped, QUrl::TolerantMode)));
     request->reply = reply;
+    // The answer is read away as it comes, and no more of it is held than
+    // its bound; an answer past the bound fails the deletion.  The bytes
+    // themselves are counted: progress reports come only every so often,
+    // and the last one only once the reply has ended, too late to fail it.
+    reply->setReadBufferSize(kMaxDeleteReplyBytes + 1);
+    connect(reply, &QNetworkReply::readyRead, request, [request, reply] {
+        request->read += reply->readAll().size();
+        if (request->read > kMaxDeleteReplyBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, request, [this, request, reply] {
         if (m_delete != request)
             return;
         if (reply->isOpen())
             reply->readAll();
         deletionEnded(reply->error() == QNetworkReply::NoError ? 0 : -1);
-    });
-    connect(reply, &QNetworkReply::downloadProgress, request, [reply](qint64 received, qint64) {
-        if (received > kMaxDeleteReplyBytes)
-            reply->abort();
     });
     // A camera that never answers must not keep the run waiting for ever.
     request->deadlineTimer.setInterval(kHero3DeleteTimeoutMs);
