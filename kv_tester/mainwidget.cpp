@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTimer>
@@ -108,7 +107,7 @@ mainWidget::~mainWidget()
 
 QString mainWidget::firmware_version()
 {
-    const QString target = QFileInfo(platform::path(QStringLiteral("/root/start"))).symLinkTarget();
+    const QString target = platform::linkTarget(QStringLiteral("/root/start"));
     bool ok = false;
     int v = target.right(3).toInt(&ok);
     if (!ok)

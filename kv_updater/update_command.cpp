@@ -50,7 +50,7 @@ QStringList update_command::resolvedArguments() const
 {
     QStringList out;
     for (int i = 0; i < m_args.size(); ++i)
-        out << (m_isPath[i] ? platform::path(m_args[i]) : m_args[i]);
+        out << (m_isPath[i] ? platform::entryPath(m_args[i]) : m_args[i]);
     return out;
 }
 

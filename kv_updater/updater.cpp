@@ -39,8 +39,8 @@ const int kSyncMs = 30000;
 QString runningFirmwareLink()
 {
     char target[4096];
-    const ssize_t n = ::readlink(platform::nativePath(QString::fromLatin1(kRunningLink)).constData(), target,
-                                 sizeof target - 1);
+    const ssize_t n = ::readlink(platform::nativeEntryPath(QString::fromLatin1(kRunningLink)).constData(),
+                                 target, sizeof target - 1);
     if (n <= 0)
         return QString();
     const QString text = QFile::decodeName(QByteArray(target, int(n)));
@@ -211,12 +211,12 @@ void Updater::recordFailure()
             m_updatesMade = !removed;
         }
         const QString backup = QStringLiteral("/backup/backup.tar");
-        const QString file = platform::path(backup);
+        const QString file = platform::entryPath(backup);
         if (!m_backupMade && root_files::kindOf(file) != root_files::Kind::Missing &&
             !root_files::leadsOutOfRoot(file, false)) {
             const QString aside = backup + QStringLiteral(".old");
-            QFile::remove(platform::path(aside));
-            const bool moved = QFile::rename(platform::path(backup), platform::path(aside));
+            QFile::remove(platform::entryPath(aside));
+            const bool moved = QFile::rename(platform::entryPath(backup), platform::entryPath(aside));
             UPDATER_MARK(moved ? CMD_OK : CMD_NG,
                          QStringLiteral("mv %1 %2 (the backup of the firmware before the running one)")
                              .arg(backup, aside));
@@ -296,7 +296,7 @@ int Updater::checkUpdateCondition()
             CMD_NG,
             QStringLiteral("Low firmware version... Current : %1, New : %2").arg(running).arg(version));
         message() << "Delete the file : " << m_fwFolder << name;
-        if (!QFile::remove(platform::path(m_fwFolder + name))) {
+        if (!QFile::remove(platform::entryPath(m_fwFolder + name))) {
             message() << " File deletion error!";
             UPDATER_MARK(CMD_NG, QString());
         }

@@ -56,7 +56,7 @@ QString latin(const char* text)
 
 bool existsOnBoard(const QString& boardPath)
 {
-    const QFileInfo info(platform::path(boardPath));
+    const QFileInfo info(platform::entryPath(boardPath));
     return info.exists() || info.isSymLink();
 }
 
@@ -114,7 +114,7 @@ bool removedBy(const QStringList& removed, const QString& boardPath)
 
 root_files::Kind onBoard(const QString& boardPath)
 {
-    return root_files::kindOf(platform::path(boardPath));
+    return root_files::kindOf(platform::entryPath(boardPath));
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ root_files::Kind onBoard(const QString& boardPath)
 bool Updater::readList(const QString& boardPath, QStringList* lines, QString* why) const
 {
     lines->clear();
-    QFile file(platform::path(boardPath));
+    QFile file(platform::entryPath(boardPath));
     if (QFileInfo(file.fileName()).isSymLink() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *why = QString();
         return false;
@@ -212,7 +212,7 @@ int Updater::updateApp_Verify()
     const QString dir = packageDir();
     const QString listPath = dir + QStringLiteral("md5sum");
 
-    QFile listFile(platform::path(listPath));
+    QFile listFile(platform::entryPath(listPath));
     if (QFileInfo(listFile.fileName()).isSymLink() || !listFile.open(QIODevice::ReadOnly)) {
         UPDATER_MARK(CMD_NG, QStringLiteral("No checksum list : ") + listPath);
         return UPDATE_VERIFY_NG;
@@ -363,13 +363,13 @@ int Updater::checkBeforeChange()
                 return UPDATE_REMOVE_NG;
             }
         }
-        if (root_files::leadsOutOfRoot(platform::path(line), false)) {
+        if (root_files::leadsOutOfRoot(platform::entryPath(line), false)) {
             UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + line);
             return UPDATE_REMOVE_NG;
         }
     }
     // Nor does the deletion of the package once the update is done.
-    if (root_files::leadsOutOfRoot(platform::path(m_strPathNewFWinDisk1), false)) {
+    if (root_files::leadsOutOfRoot(platform::entryPath(m_strPathNewFWinDisk1), false)) {
         UPDATER_MARK(CMD_NG, QStringLiteral("Not inside the root : ") + m_strPathNewFWinDisk1);
         return UPDATE_REMOVE_NG;
     }
@@ -633,7 +633,7 @@ int Updater::updateApp_Backup()
     }
 
     plain(QStringLiteral("backup preperation..."), 1);
-    QFile list(root_files::ownFile(platform::path(latin(kBackupList))));
+    QFile list(root_files::ownFile(platform::entryPath(latin(kBackupList))));
     if (list.fileName().isEmpty() ||
         !list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         plain(m_removeList + QStringLiteral("..."), 1);
@@ -695,7 +695,7 @@ int Updater::updateApp_Backup()
         .path(latin(kBackupList));
     if (!UPDATER_RUN(tar))
         return UPDATE_BACKUP_TAR_NG;
-    const bool moved = QFile::rename(platform::path(made), platform::path(final));
+    const bool moved = QFile::rename(platform::entryPath(made), platform::entryPath(final));
     UPDATER_MARK(moved ? CMD_OK : CMD_NG, QStringLiteral("mv %1 %2").arg(made, final));
     if (!moved)
         return UPDATE_COPY_NG;
@@ -705,7 +705,7 @@ int Updater::updateApp_Backup()
 
 int Updater::makeBackupList(QString& listPath, QTextStream& out)
 {
-    QFile file(platform::path(listPath));
+    QFile file(platform::entryPath(listPath));
     if (QFileInfo(file.fileName()).isSymLink() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         plain(QStringLiteral("[NG] Invalid list..."));
         return UPDATE_BACKUP_LIST_NG;
@@ -753,7 +753,7 @@ int Updater::updateApp_Remove()
     m_firmwareTouched = true;
 
     for (const QString& line : lines) {
-        const QFileInfo info(platform::path(line));
+        const QFileInfo info(platform::entryPath(line));
         if (!info.exists() && !info.isSymLink())
             continue;
         if (info.isExecutable() && info.fileName() != QLatin1String(kUpdaterFile) &&
@@ -793,7 +793,7 @@ int Updater::deletePackage()
 
 bool Updater::removeFile(const QString& boardPath, const char* file, int line, const char* function)
 {
-    const bool removed = QFile::remove(platform::path(boardPath));
+    const bool removed = QFile::remove(platform::entryPath(boardPath));
     marked(removed ? CMD_OK : CMD_NG, QStringLiteral("rm ") + boardPath, file, line, function);
     return removed;
 }
@@ -843,7 +843,7 @@ int Updater::updateApp_Add()
     const QString tree = canonical(updatesDir());
     for (const QString& line : lines) {
         const QString source = updatesDir() + line;
-        const QFileInfo info(platform::path(source));
+        const QFileInfo info(platform::entryPath(source));
         if (!info.exists() && !info.isSymLink()) {
             plain(QStringLiteral("[NG] It doesn't have the file to be copied : ") + source);
             return UPDATE_COPY_NG;

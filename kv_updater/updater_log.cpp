@@ -116,7 +116,7 @@ int Updater::createLog()
     delete m_logFile;
     m_logFile = nullptr;
     // Never written through a link: one there is replaced by the log.
-    const QString file = root_files::ownFile(platform::path(QString::fromLatin1(kLogFile)));
+    const QString file = root_files::ownFile(platform::entryPath(QString::fromLatin1(kLogFile)));
     if (file.isEmpty())
         return -1;
     m_logFile = new QFile(file);
@@ -133,7 +133,7 @@ int Updater::createLog()
 
 int Updater::deleteOldLog()
 {
-    const QString old = platform::path(QString::fromLatin1(kEncipheredStorage));
+    const QString old = platform::entryPath(QString::fromLatin1(kEncipheredStorage));
     if (root_files::kindOf(old) == root_files::Kind::Missing || root_files::leadsOutOfRoot(old, false))
         return 0;
     console(QStringLiteral("Deleting the file : %1...").arg(QLatin1String(kEncipheredStorage)));
@@ -253,7 +253,7 @@ int Updater::debugMsgSaveLog()
         passPhrase = QString::fromLatin1(kDefaultPassPhrase);
     // The enciphered copies are written afresh, never through a link.
     for (const char* copy : {kEncipheredTmp, kEncipheredStorage}) {
-        if (root_files::ownFile(platform::path(QString::fromLatin1(copy))).isEmpty()) {
+        if (root_files::ownFile(platform::entryPath(QString::fromLatin1(copy))).isEmpty()) {
             UPDATER_MARK(CMD_NG, QStringLiteral("Can't write ") + QLatin1String(copy));
             return LOG_SAVE_NG;
         }

@@ -66,7 +66,7 @@ bool isRemovableFirmware(const QString& stored, const QString& startTarget)
     if (stored == startTarget || stored == QLatin1String(kStartLink))
         return false;
     struct stat file {};
-    if (::lstat(platform::nativePath(stored).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+    if (::lstat(platform::nativeEntryPath(stored).constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return false;
     // The running program, however its file is named.
     struct stat running {};
@@ -428,19 +428,11 @@ void MainWidget::removeSupersededFirmware()
     const QString stored = settings.value(QStringLiteral("kv_updater/old_fw")).toString();
     if (stored.isEmpty())
         return;
-    const QString startTarget = QFileInfo(platform::path(QLatin1String(kStartLink))).isSymLink()
-                                    ? QFile::symLinkTarget(platform::path(QLatin1String(kStartLink)))
-                                    : QString();
     // The link's target as a board path: below a sysroot the link still
     // names the board's own path.
-    QString startBoardPath;
-    if (!startTarget.isEmpty()) {
-        const QString root = platform::sysroot();
-        startBoardPath =
-            root.isEmpty() || !startTarget.startsWith(root) ? startTarget : startTarget.mid(root.size());
-    }
+    const QString startBoardPath = platform::linkTarget(QLatin1String(kStartLink));
     if (isRemovableFirmware(stored, startBoardPath) &&
-        ::unlink(platform::nativePath(stored).constData()) == 0)
+        ::unlink(platform::nativeEntryPath(stored).constData()) == 0)
         qDebug().noquote() << "deleted old firmware :" << '"' + stored + '"';
     settings.setValue(QStringLiteral("kv_updater/old_fw"), QString());
     settings.sync();

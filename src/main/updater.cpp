@@ -151,22 +151,22 @@ int Updater::moveNewApp()
     const QFileDevice::Permissions program =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
         QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!copyBeside(source, platform::path(m_newAppPath), program)) {
+    if (!copyBeside(source, platform::entryPath(m_newAppPath), program)) {
         qWarning() << "Updater: the new program could not be written to" << m_newAppPath;
         return -1;
     }
     // The remembered camera networks are forgotten.
     const QFileDevice::Permissions config =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
-    if (!copyBeside(boardPath(kWifiConfDefault), boardPath(kWifiConf), config)) {
+    if (!copyBeside(boardPath(kWifiConfDefault), platform::entryPath(QLatin1String(kWifiConf)), config)) {
         qWarning() << "Updater: the Wi-Fi configuration could not be reset from" << kWifiConfDefault;
         return -1;
     }
-    QFile::remove(boardPath(kSsidAlive));
+    QFile::remove(platform::entryPath(QLatin1String(kSsidAlive)));
 
     // The boot script starts the program the link names: it changes last,
     // in one step.
-    const QString link = boardPath(kStartLink);
+    const QString link = platform::entryPath(QLatin1String(kStartLink));
     const QString newLink = link + QStringLiteral(".new");
     QFile::remove(newLink);
     if (!QFile::link(m_newAppPath, newLink) || !renameOver(newLink, link)) {

@@ -3,10 +3,15 @@
 #include "sunxi_gpio.h"
 #include "test_root.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +175,64 @@ private slots:
         m_board->writeFile(line("PB10"), "y");
         m_gpio->set_gpio_2color_led(state);
         QCOMPARE(led(), lines);
+    }
+
+    // The LED lines as links, as a package may install them: an absolute
+    // target names the board's own file, below the root here, never a file
+    // of the host.  "@out" is a folder outside the root whose files must
+    // keep their bytes.
+    void ledWritesStayInTheRoot_data()
+    {
+        QTest::addColumn<QString>("first");    // what PB8's data links to
+        QTest::addColumn<QString>("red");      // PB10's
+        QTest::addColumn<bool>("folders");     // the lines' folders are the links
+        QTest::addColumn<QString>("landsIn");  // board folder of the written files, or none
+        QTest::newRow("absolute links out of the root") << "@out/first"
+                                                        << "@out/red" << false << QString();
+        QTest::newRow("the lines' folders absolute links out of the root") << "@out"
+                                                                           << "@out" << true << QString();
+        QTest::newRow("absolute links inside the root")
+            << "/sys/devices/led/first"
+            << "/sys/devices/led/red" << false << "/sys/devices/led";
+    }
+
+    void ledWritesStayInTheRoot()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, red);
+        QFETCH(bool, folders);
+        QFETCH(QString, landsIn);
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        for (const char* name : {"first", "red", "data"}) {
+            QFile f(outside.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("outside\n");
+        }
+        first.replace("@out", outside.path());
+        red.replace("@out", outside.path());
+        QVERIFY(QDir().mkpath(m_board->path("/sys/devices/led")));
+        QVERIFY(m_board->writeFile("/sys/devices/led/first", "x"));
+        QVERIFY(m_board->writeFile("/sys/devices/led/red", "y"));
+        for (const auto& [name, target] : {std::pair<const char*, QString>{"PB8", first}, {"PB10", red}}) {
+            const QString at =
+                folders ? QFileInfo(m_board->path(line(name))).path() : m_board->path(line(name));
+            QVERIFY(QDir(at).removeRecursively() && (!QFile::exists(at) || QFile::remove(at)));
+            QVERIFY(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0);
+        }
+
+        m_gpio->set_gpio_2color_led(3);
+
+        for (const char* name : {"first", "red", "data"}) {
+            QFile f(outside.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("outside\n"));
+        }
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+        if (!landsIn.isEmpty()) {
+            QCOMPARE(m_board->readFile(landsIn + "/first"), QByteArray("1"));
+            QCOMPARE(m_board->readFile(landsIn + "/red"), QByteArray("1"));
+        }
     }
 
     void lcdResetLine()

@@ -4,7 +4,10 @@
 #include "sunxi_lradc.h"
 #include "test_root.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -293,6 +296,61 @@ private slots:
         for (int i = 0; i < 3; ++i)
             monitor.lradc_scan_handler();
         QCOMPARE(m_board->readFile("/tmp/bat_adc.txt"), QByteArray("52\n52\n52\n"));
+    }
+
+    // The readings' log follows its links inside the root, as on the
+    // board: an absolute target names the board's own file; a link out of
+    // the root, of the log or of /tmp, writes nothing outside it.  "@out"
+    // is a folder outside the root whose file "victim" must keep its bytes.
+    void logStaysInTheRoot_data()
+    {
+        QTest::addColumn<QString>("link");  // board path of the link
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("landsAt");  // board path the readings reach, or none
+        QTest::newRow("the log an absolute link out of the root") << "/tmp/bat_adc.txt"
+                                                                  << "@out/victim" << QString();
+        QTest::newRow("the log an absolute link inside the root") << "/tmp/bat_adc.txt"
+                                                                  << "/data/bat_adc.txt"
+                                                                  << "/data/bat_adc.txt";
+        QTest::newRow("/tmp an absolute link out of the root") << "/tmp"
+                                                               << "@out" << QString();
+        QTest::newRow("/tmp a relative link climbing out of the root")
+            << "/tmp"
+            << "../../../../../../../../../../../../..@out" << QString();
+        QTest::newRow("/tmp an absolute link inside the root") << "/tmp"
+                                                               << "/data"
+                                                               << "/data/bat_adc.txt";
+    }
+
+    void logStaysInTheRoot()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, landsAt);
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        {
+            QFile victim(outside.filePath("victim"));
+            QVERIFY(victim.open(QIODevice::WriteOnly));
+            victim.write("outside\n");
+        }
+        target.replace("@out", outside.path());
+        QVERIFY(QDir().mkpath(m_board->path("/data")));
+        QVERIFY(QDir(m_board->path(link)).removeRecursively());
+        QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(m_board->path(link)).constData()) == 0);
+        makeMemory(52);
+        sunxi_lradc monitor;
+        for (int i = 0; i < 3; ++i)
+            monitor.lradc_scan_handler();
+
+        QFile victim(outside.filePath("victim"));
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("outside\n"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"victim"});
+        if (!landsAt.isEmpty())
+            QCOMPARE(m_board->readFile(landsAt), QByteArray("52\n52\n52\n"));
     }
 
     void usbConnectState()

@@ -2,6 +2,7 @@
 // lists and the members of its archive, and the archive reader that the
 // member check rests on (against archives made by the real tar too).
 #include "package_rules.h"
+#include "root_files.h"
 #include "tar_listing.h"
 #include "tar_reference.h"
 #include "updater_fixture.h"
@@ -561,6 +562,52 @@ private slots:
              "/mnt/disk1/log_update", "/tmp/backup.txt", "/mnt/disk1/t5_107.bin", "/mnt/disk1/t5+_107.bin"},
             {"/backup", "/tmp/t5_107"});
         QVERIFY2(verdict.isEmpty() == accepted, qPrintable(verdict));
+    }
+
+    // Whether a path of this machine leads out of the temporary root, links
+    // followed: the net under the tools the updater starts.  The root is
+    // <base>/r; <base>/r2 lies beside it, its name beginning with the
+    // root's.
+    void leadsOutOfRoot_data()
+    {
+        QTest::addColumn<QString>("path");  // relative to <base>
+        QTest::addColumn<bool>("followLast");
+        QTest::addColumn<bool>("out");
+        QTest::newRow("the root itself") << "r" << true << false;
+        QTest::newRow("a file in the root") << "r/file" << true << false;
+        QTest::newRow("missing below the root") << "r/missing/x" << true << false;
+        QTest::newRow("a folder beside the root, its name beginning with the root's") << "r2" << true << true;
+        QTest::newRow("a file in that folder") << "r2/file" << true << true;
+        QTest::newRow("missing in that folder") << "r2/missing/x" << true << true;
+        QTest::newRow("the root's parent") << "." << true << true;
+        QTest::newRow("a link of the root to the folder beside it") << "r/beside/file" << true << true;
+        QTest::newRow("that link as the last part, followed") << "r/beside" << true << true;
+        QTest::newRow("that link as the last part, kept") << "r/beside" << false << false;
+        QTest::newRow("a link of the root to itself") << "r/self/file" << true << false;
+    }
+
+    void leadsOutOfRoot()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, followLast);
+        QFETCH(bool, out);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        for (const char* folder : {"r", "r2"}) {
+            QVERIFY(QDir(base.path()).mkpath(folder));
+            QFile f(base.filePath(QString(folder) + "/file"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(::symlink("../r2", QFile::encodeName(base.filePath("r/beside")).constData()) == 0);
+        QVERIFY(::symlink(".", QFile::encodeName(base.filePath("r/self")).constData()) == 0);
+        const QByteArray saved = qgetenv("OMBRA_SYSROOT");
+        qputenv("OMBRA_SYSROOT", QFile::encodeName(base.filePath("r")));
+        const bool verdict = root_files::leadsOutOfRoot(QDir::cleanPath(base.filePath(path)), followLast);
+        if (saved.isNull())
+            qunsetenv("OMBRA_SYSROOT");
+        else
+            qputenv("OMBRA_SYSROOT", saved);
+        QCOMPARE(verdict, out);
     }
 
     void members()

@@ -12,6 +12,9 @@
 #include "updater_fixture.h"
 #include "updater_timing.h"
 
+#include "sunxi_gpio.h"
+#include "sunxi_lradc.h"
+
 #include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
@@ -90,6 +93,23 @@ qint64 usage(const Board& board, const QString& folder, const QStringList& witho
     for (const QString& path : without)
         bytes -= diskUsage(board.path(path));
     return bytes;
+}
+
+// Every entry below a folder with its bytes (or a link's target).
+QMap<QString, QString> contentsOf(const QString& folder)
+{
+    QMap<QString, QString> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QFileInfo info(file);
+        QFile f(file);
+        contents.insert(file, info.isSymLink()              ? "-> " + info.symLinkTarget()
+                              : f.open(QIODevice::ReadOnly) ? QString::fromLatin1(md5(f.readAll()))
+                                                            : QStringLiteral("(folder)"));
+    }
+    return contents;
 }
 
 }  // namespace
@@ -171,9 +191,10 @@ private slots:
         QTest::newRow("board: a folder for a link")
             << "folder for link" << 80
             << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
+        // The link names the board's own path, where nothing is.
         QTest::newRow("board: a folder for a link out of the root")
             << "folder for outer link" << 80
-            << "[NG] The board holds a link to a folder where the package has a folder : /root/lib";
+            << "[NG] The board holds a link where the package has a folder : /root/lib";
         QTest::newRow("board: a file for a link to a folder")
             << "file for folder link" << 80
             << "[NG] The board holds a link to a folder where the package has a file : /root/lib";
@@ -204,10 +225,6 @@ private slots:
         QTest::newRow("remove list: below the package directory")
             << "remove package dir" << 78
             << "[NG] The remove list takes the updater's own /tmp/t5_107 : /tmp/t5_107/md5sum";
-        QTest::newRow("remove list: through a link out of the root")
-            << "remove through outer link" << 78 << "[NG] Not inside the root : /root/ext/victim";
-        QTest::newRow("board: the backup area a link out of the root")
-            << "backup outer link" << 61 << "[NG] Not inside the root : /backup/";
         QTest::newRow("board: the settings folder a link out of the root")
             << "settings outer link" << 78
             << "[NG] Can't write the settings : /root/.config/ombra-k/updater.conf";
@@ -430,17 +447,10 @@ private slots:
             package.remove << "/mnt/disk1/t5_107.bin";
         if (kind == "remove package dir")
             package.remove << "/tmp/t5_107/md5sum";
-        if (kind == "remove through outer link") {
-            QVERIFY(board.link("/root/ext", outside.path()));
-            package.remove << "/root/ext/victim";
-        }
-        // The updater's own folders, links out of the root: the state is
-        // then not written, and the backup of the update before stays.
-        const bool ownFolderOut = kind == "backup outer link" || kind == "settings outer link";
-        if (kind == "backup outer link") {
-            QVERIFY(QDir(board.path("/backup")).removeRecursively());
-            QVERIFY(board.link("/backup", outside.filePath("folder")));
-        }
+        // The settings folder a link out of the root, made after the
+        // settings' place was set: the state is then not written, and the
+        // backup of the update before stays.
+        const bool ownFolderOut = kind == "settings outer link";
         if (kind == "settings outer link") {
             QVERIFY(QDir(board.path("/root/.config")).removeRecursively());
             QVERIFY(board.link("/root/.config", outside.filePath("folder")));
@@ -703,6 +713,84 @@ private slots:
         if (data > 12 + perBlock)
             ext2 += 1 + (data - 12 - perBlock + perBlock - 1) / perBlock;  // and the block above them
         QCOMPARE(space_needs::fileBytes(size, block), ext2 * block);
+    }
+
+    // Links the root holds or the package installs are followed inside the
+    // root, as the board follows them: an absolute target names the board's
+    // own path.  Whatever they name, the run and the drivers beside it (the
+    // battery monitor's log, the LED) write nothing outside the root.
+    void rootLinksFollowedInsideTheRoot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("remove list: through a link out of the root") << "remove through outer link" << 70;
+        QTest::newRow("board: the backup area a link out of the root") << "backup outer link" << 70;
+        QTest::newRow("board: /tmp a link out of the root") << "tmp outer link" << 73;
+        QTest::newRow("package: the LED lines as links out of the root") << "led links" << 70;
+        QTest::newRow("package: the battery log as a link out of the root") << "battery log link" << 70;
+    }
+
+    void rootLinksFollowedInsideTheRoot()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        Board board(true);
+        installRunningFirmware(board);
+        QVERIFY(writeOlderBackup(board));
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY(QDir().mkpath(outside.filePath("folder")));
+        {
+            QFile victim(outside.filePath("victim"));
+            QVERIFY(victim.open(QIODevice::WriteOnly));
+            victim.write("outside\n");
+        }
+        Package package(board);
+        describePackage(package);
+        if (kind == "remove through outer link") {
+            QVERIFY(board.link("/root/ext", outside.path()));
+            package.remove << "/root/ext/victim";
+        }
+        if (kind == "backup outer link") {
+            QVERIFY(QDir(board.path("/backup")).removeRecursively());
+            QVERIFY(board.link("/backup", outside.filePath("folder")));
+        }
+        if (kind == "led links") {
+            package.symlink("sys/class/gpio_sw/PB8/data", outside.filePath("victim"));
+            package.symlink("sys/class/gpio_sw/PB10/data", outside.filePath("victim"));
+        }
+        if (kind == "battery log link")
+            package.symlink("tmp/bat_adc.txt", outside.filePath("victim"));
+        QVERIFY(package.build());
+        if (kind == "tmp outer link") {
+            // The package moves out with /tmp, where the board cannot see it.
+            QVERIFY(QDir(outside.filePath("folder")).removeRecursively());
+            QVERIFY(QFile::rename(board.path("/tmp"), outside.filePath("folder")));
+            QVERIFY(board.link("/tmp", outside.filePath("folder")));
+        }
+        const QMap<QString, QString> outsideBefore = contentsOf(outside.path());
+
+        const int ran = runUpdate(board);
+        // What the drivers of the next start write.
+        {
+            QObject parent;
+            sunxi_lradc* battery = board.fixedBattery(&parent, 3);
+            battery->lradc_scan_handler();
+            sunxi_gpio led;
+            led.set_gpio_2color_led(3);
+        }
+
+        QCOMPARE(contentsOf(outside.path()), outsideBefore);
+        QCOMPARE(ran, code);
+        if (kind == "backup outer link") {
+            // Where the link leads on the board: below the root.
+            const QString backup = board.path(outside.filePath("folder/backup.tar"));
+            QVERIFY(archiveMembers(backup).contains("./root/app"));
+        }
+        if (kind == "led links") {
+            QCOMPARE(board.read(outside.filePath("victim")), QByteArray());
+            QVERIFY(QFileInfo(board.path("/sys/class/gpio_sw/PB8/data")).isSymLink());
+        }
     }
 
     // The updater's own files are never written through a link the root

@@ -687,6 +687,17 @@ private slots:
                                  "-out", board.path("/tmp/log_update")}),
                  126);
         QCOMPARE(run("tar", {"-x", "-f", board.path("/tmp/a.tar"), "-C", board.path("/tmp/out")}), 126);
+        // Beside the sysroot, names that begin with its own: a link back
+        // into it is outside by its name, and a folder a link of the root
+        // leads to is outside by where it lies.
+        const QString sysroot = board.root().root();
+        QVERIFY(QFile::link(sysroot, sysroot + "-link"));
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), sysroot + "-link/tmp/beside"}), 126);
+        QVERIFY(!QFileInfo::exists(board.path("/tmp/beside")));
+        QVERIFY(QDir().mkpath(sysroot + "2"));
+        QVERIFY(board.link("/tmp/beside", sysroot + "2"));
+        QCOMPARE(run("cp", {"--", board.path("/tmp/source"), board.path("/tmp/beside/written")}), 126);
+        QVERIFY(!QFileInfo::exists(sysroot + "2/written"));
         // A recursive copy writes each file at its place below the
         // destination, through a link it finds there: a file of the tree at
         // a link out of the sysroot is refused, a link of the tree is not.

@@ -107,8 +107,8 @@ void sunxi_ts::awake_from_sleep(int level)
     // The marker stands while the panel wakes, as it does while media are
     // deleted.  One that is already there belongs to a deletion in progress
     // and must survive the wake-up.
-    const QString marker = platform::path(kDeleteMarker);
-    const bool ours = !QFileInfo::exists(marker);
+    const QString marker = platform::entryPath(kDeleteMarker);
+    const bool ours = !QFileInfo::exists(platform::path(kDeleteMarker));
     if (ours) {
         const int fd = ::open(QFile::encodeName(marker).constData(),
                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);

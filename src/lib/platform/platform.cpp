@@ -9,6 +9,11 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
 namespace platform {
 
 namespace {
@@ -59,30 +64,125 @@ bool hasSysroot()
     return !sysroot().isEmpty();
 }
 
-QString path(const QString& boardPath)
+namespace {
+
+// The kernel's bound on the links followed while one path is looked up.
+const int kMaxLinks = 40;
+
+// Where a board path leads when its links cannot be followed: below a
+// character device, where the kernel finds no folder and so no file.
+// The board path's own parts follow, for the reader of a log; without "."
+// and "..", so that no text operation on the result can climb out of it.
+QString unresolvable(const QString& boardPath)
+{
+    QStringList parts{QStringLiteral("/dev/null")};
+    for (const QString& part : boardPath.split('/', Qt::SkipEmptyParts)) {
+        if (part != QLatin1String(".") && part != QLatin1String(".."))
+            parts << part;
+    }
+    return parts.join('/') + (parts.size() == 1 ? QStringLiteral("/") : QString());
+}
+
+// The board path walked below the root as the kernel walks it at "/":
+// part by part, each link on the way replaced by its target.  `followLast`
+// false keeps the last part as it stands.  A null text when the links
+// cannot be followed.
+QString resolveBelow(const QString& root, const QString& boardPath, bool followLast)
+{
+    // A trailing slash asks for the folder a last link leads to.
+    if (boardPath.endsWith('/'))
+        followLast = true;
+    QStringList done;  // resolved below the root: folders, or what does not exist
+    QStringList pending = boardPath.split('/', Qt::SkipEmptyParts);
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!done.isEmpty())
+                done.removeLast();
+            continue;
+        }
+        done << part;
+        if (pending.isEmpty() && !followLast)
+            break;
+        const QByteArray host = QFile::encodeName(root + '/' + done.join('/'));
+        struct stat info {};
+        // What is missing, or cannot be looked at, is kept as it is: the
+        // open fails there the same way.
+        if (::lstat(host.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            continue;
+        if (++links > kMaxLinks)
+            return QString();
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(host.constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            return QString();  // an empty target names no file
+        target.truncate(int(n));
+        done.removeLast();
+        if (target.startsWith('/'))
+            done.clear();  // the board's own path, below the root
+        pending = QFile::decodeName(target).split('/', Qt::SkipEmptyParts) + pending;
+    }
+    return root + '/' + done.join('/');
+}
+
+QString mapBelowRoot(const QString& boardPath, bool followLast)
 {
     const QString root = sysroot();
     if (root.isEmpty() || !boardPath.startsWith('/'))
         return boardPath;
-    // Resolve "." and ".." as the kernel does at "/": a board path can never
-    // climb out of the sysroot.
-    QStringList parts;
-    for (const QString& part : boardPath.split('/', Qt::SkipEmptyParts)) {
-        if (part == ".")
-            continue;
-        if (part == "..") {
-            if (!parts.isEmpty())
-                parts.removeLast();
-            continue;
-        }
-        parts << part;
-    }
-    return QDir::cleanPath(root) + '/' + parts.join('/');
+    QString base = QDir::cleanPath(root);
+    if (base == QLatin1String("/"))
+        base.clear();
+    const QString resolved = resolveBelow(base, boardPath, followLast);
+    return resolved.isNull() ? unresolvable(boardPath) : resolved;
+}
+
+}  // namespace
+
+QString path(const QString& boardPath)
+{
+    return mapBelowRoot(boardPath, true);
 }
 
 QByteArray nativePath(const QString& boardPath)
 {
     return QFile::encodeName(path(boardPath));
+}
+
+QString entryPath(const QString& boardPath)
+{
+    return mapBelowRoot(boardPath, false);
+}
+
+QByteArray nativeEntryPath(const QString& boardPath)
+{
+    return QFile::encodeName(entryPath(boardPath));
+}
+
+QString linkTarget(const QString& boardPath)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n =
+        ::readlink(nativeEntryPath(boardPath).constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return QString();
+    target.truncate(int(n));
+    const QString text = QFile::decodeName(target);
+    const QString folder = QFileInfo(QDir::cleanPath(boardPath)).path();
+    // "." and ".." as the kernel takes them at "/": nothing climbs above it.
+    QStringList parts;
+    for (const QString& part :
+         (text.startsWith('/') ? text : folder + '/' + text).split('/', Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != QLatin1String("."))
+            parts << part;
+    }
+    return '/' + parts.join('/');
 }
 
 void applySettingsPath()

@@ -4,8 +4,9 @@
 // On the board every path and tool is what it says.  On a build host the
 // environment points the layer elsewhere:
 //
-//   OMBRA_SYSROOT       board paths resolve below this folder; settings files
-//                       land in <root>/root/.config/ombra-k/.
+//   OMBRA_SYSROOT       board paths resolve below this folder, the links it
+//                       holds followed inside it; settings files land in
+//                       <root>/root/.config/ombra-k/.
 //   OMBRA_TOOLS         external commands run from this folder by base name;
 //                       a command missing there fails as a missing tool would.
 //   OMBRA_CAMERA_HOST   where the camera is reached (default 10.5.5.9).
@@ -34,10 +35,41 @@ QString sysroot();
 bool hasSysroot();
 
 // Resolves an absolute board path ("/sys/class/gpio_sw/PB6/data") to the
-// file to open.  Relative paths are returned unchanged.
+// file to open, its links followed as the board follows them.  Relative
+// paths are returned unchanged.
+//
+// On the board this is the path itself.  Below a sysroot the links the
+// root holds are followed inside it: an absolute target names the board's
+// own path (below the root), a relative one is taken from the link's
+// folder, ".." never climbs above the root, and at most 40 links are
+// followed on the way (as the kernel does: a chain of 40 is followed, a
+// 41st link is a loop).  What does not exist yet is kept as it is below
+// the part that does.  When the links cannot be followed (a loop, too many
+// links, a link with an empty target) the result lies below /dev/null,
+// where no file can be: every open, creation, listing or removal of it
+// fails.  Whatever links the root holds, the result never leads out of it.
+//
+// The links are read when the path is made: one changed between then and
+// the open is followed by the host's kernel.  A temporary root is only
+// changed by the test or package that made it, so that is accepted.
 QString path(const QString& boardPath);
 // Same, as the bytes the C library wants.
 QByteArray nativePath(const QString& boardPath);
+
+// The entry a board path names, not what it links to: the folders on the
+// way resolved as path() resolves them, the last part kept as it stands
+// (a link there stays the link).  For what acts on the entry itself:
+// lstat, unlink, rename, readlink, a creation with O_NOFOLLOW or O_EXCL,
+// and the operands of tools that remove or copy a link as a link.  On the
+// board, too, the path itself.
+QString entryPath(const QString& boardPath);
+QByteArray nativeEntryPath(const QString& boardPath);
+
+// The board path a link names: an absolute target as it stands, a relative
+// one taken from the folder the board path names, both cleaned ("//", "."
+// and ".." resolved as text).  An empty text when the entry is no link or
+// its target is empty.
+QString linkTarget(const QString& boardPath);
 
 // Points the default QSettings of this process at <root>/root/.config (the
 // board's /root/.config).  Call after the organisation and application names

@@ -35,7 +35,7 @@ QString fileKind(const QString& file)
 // nothing (and, not being made here, is not removed either).
 bool createMarker()
 {
-    const QByteArray marker = platform::nativePath(kMarkerFile);
+    const QByteArray marker = platform::nativeEntryPath(kMarkerFile);
     const int fd =
         ::open(marker.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
@@ -48,7 +48,7 @@ bool createMarker()
 
 void removeMarker()
 {
-    ::unlink(platform::nativePath(kMarkerFile).constData());
+    ::unlink(platform::nativeEntryPath(kMarkerFile).constData());
 }
 
 }  // namespace

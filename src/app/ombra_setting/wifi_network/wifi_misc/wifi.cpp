@@ -156,7 +156,7 @@ wifi::wifi(QObject* parent)
     // The heartbeat lives in /tmp, where anyone may plant a file: never
     // follow a link there, and never block on or write into something that
     // is not a plain file.
-    const int fd = ::open(platform::nativePath(kAliveFile).constData(),
+    const int fd = ::open(platform::nativeEntryPath(kAliveFile).constData(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd >= 0) {
         struct stat info;

@@ -372,7 +372,7 @@ bool wifi::copyConfToBackup()
     const QByteArray data = conf.readAll();
     // The first copy is kept: an existing backup (or anything planted in its
     // place) is never replaced.
-    const QByteArray backup = platform::nativePath(kBackupPath);
+    const QByteArray backup = platform::nativeEntryPath(kBackupPath);
     const int fd = ::open(backup.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -385,7 +385,7 @@ bool wifi::copyConfToBackup()
 
 bool wifi::createMarker()
 {
-    const int fd = ::open(platform::nativePath(kSsidAlive).constData(),
+    const int fd = ::open(platform::nativeEntryPath(kSsidAlive).constData(),
                           O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -404,7 +404,7 @@ int wifi::touchSsidAlive()
 int wifi::removeSsidAlive()
 {
     WIFI_LOG << "rm /root/ssid_alive...";
-    ::unlink(platform::nativePath(kSsidAlive).constData());
+    ::unlink(platform::nativeEntryPath(kSsidAlive).constData());
     return 0;
 }
 
