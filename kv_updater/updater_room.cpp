@@ -41,9 +41,11 @@ QString parentFolder(const QString& boardPath)
     return slash <= 0 ? QStringLiteral("/") : boardPath.left(slash);
 }
 
+// The entry at a board path itself, a link not followed (the folders on
+// the way are).
 bool lstatBoard(const QString& boardPath, struct stat* st)
 {
-    return ::lstat(platform::nativePath(boardPath).constData(), st) == 0;
+    return ::lstat(platform::nativeEntryPath(boardPath).constData(), st) == 0;
 }
 
 // The file systems of board paths, asked once per folder.

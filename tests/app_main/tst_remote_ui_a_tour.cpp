@@ -16,7 +16,6 @@
 #include "commserver_hero4.h"
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
-#include "graphics_drivers.h"
 #include "live_streams.h"
 #include "main_widget.h"
 #include "media_card.h"
@@ -471,7 +470,6 @@ private slots:
     void initTestCase();
     void tour_data();
     void tour();
-    void cleanupTestCase();
 
 private:
     TestMedia m_media;
@@ -737,11 +735,6 @@ void tst_remote_ui_a_tour::tour()
     }
     for (const QString& cls : expected)
         QVERIFY2(t.classes.contains(cls), qPrintable(cls + " not reached"));
-}
-
-void tst_remote_ui_a_tour::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)

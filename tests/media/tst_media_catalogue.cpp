@@ -704,14 +704,19 @@ void TestMediaCatalogue::listReadEndsAtItsBound_data()
     QTest::addColumn<int>("bound");     // 0: the program's own
     QTest::addColumn<qint64>("padTo");  // the reply's size in all; -1: blanks without end
     QTest::addColumn<bool>("pages");
+    // How long the read may take before the test gives up on it: well under
+    // the silence bound (a minute), which a read that ignored the size
+    // bound would wait for.  Sending and reading 8 MiB under the sanitizers
+    // on a loaded machine takes several seconds.
+    QTest::addColumn<int>("watchdogMs");
     const int bound = 64 * 1024;
-    QTest::newRow("padded to the bound") << bound << qint64(bound) << true;
-    QTest::newRow("padded a byte past the bound") << bound << qint64(bound) + 1 << false;
-    QTest::newRow("padded without end") << bound << qint64(-1) << false;
+    QTest::newRow("padded to the bound") << bound << qint64(bound) << true << 12000;
+    QTest::newRow("padded a byte past the bound") << bound << qint64(bound) + 1 << false << 12000;
+    QTest::newRow("padded without end") << bound << qint64(-1) << false << 12000;
     // The program's own bound: 8 MiB.
     const qint64 own = 8 * 1024 * 1024;
-    QTest::newRow("padded to 8 MiB") << 0 << own << true;
-    QTest::newRow("padded a byte past 8 MiB") << 0 << own + 1 << false;
+    QTest::newRow("padded to 8 MiB") << 0 << own << true << 45000;
+    QTest::newRow("padded a byte past 8 MiB") << 0 << own + 1 << false << 45000;
 }
 
 void TestMediaCatalogue::listReadEndsAtItsBound()
@@ -719,6 +724,7 @@ void TestMediaCatalogue::listReadEndsAtItsBound()
     QFETCH(int, bound);
     QFETCH(qint64, padTo);
     QFETCH(bool, pages);
+    QFETCH(int, watchdogMs);
     QVERIFY(startSim(kHero4));
     const Card c = fillCard(card());
     Fault pad = Fault::make(Fault::Pad, -1, "//gp/gpMediaList");
@@ -731,7 +737,7 @@ void TestMediaCatalogue::listReadEndsAtItsBound()
     pageDoc* level = nullptr;
     bool stopped = false;
     {
-        StopLater watchdog(&catalogue, 12000);
+        StopLater watchdog(&catalogue, watchdogMs);
         level = load(catalogue);
         stopped = watchdog.fired();
     }

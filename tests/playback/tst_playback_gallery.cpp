@@ -2,7 +2,6 @@
 // <build>/gallery/remote_ui_a/, from the simulated camera's real pictures
 // and video, each checked for what it must show.
 #include "board_keys.h"
-#include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "playback_play_video.h"
 #include "playback_test_support.h"
@@ -119,7 +118,6 @@ private slots:
     void initTestCase() { board_keys::activate_front_windows(); }
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
-    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     void gallery();
     void noMedia();
 };

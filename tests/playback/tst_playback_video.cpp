@@ -6,7 +6,6 @@
 // family (and the grid's reload after it, also when the camera refuses),
 // and the player's errors.  Runs under a display: the renderer is an
 // OpenGL window.
-#include "graphics_drivers.h"
 #include "msg_popup.h"
 #include "video_test_support.h"
 
@@ -22,7 +21,6 @@ class tst_playback_video : public QObject {
 private slots:
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
-    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     void timeText_data();
     void timeText();
     void progressWidth_data();

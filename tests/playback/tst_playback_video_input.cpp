@@ -4,7 +4,6 @@
 // pop-up with their edges, and the three-circle unlock.  The display's 3000 ms timers are fired as they would
 // fire; the unlock's two 250 ms steps are waited for as events.  Runs under
 // a display: the renderer is an OpenGL window.
-#include "graphics_drivers.h"
 #include "input_events.h"
 #include "video_test_support.h"
 
@@ -83,7 +82,6 @@ class tst_playback_video_input : public QObject {
 private slots:
     // The video screens paint with OpenGL: the leak checker can excuse the
     // driver only while it is loaded.
-    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
     // Every test starts with the sample video playing.
     void init()
     {

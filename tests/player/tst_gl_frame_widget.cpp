@@ -3,7 +3,6 @@
 // paint over them, turns picture, display and touches together for an
 // upside-down panel, and keeps its hooks silent.
 #include "gl_frame_widget.h"
-#include "graphics_drivers.h"
 #include "media_player.h"
 #include "picture_shader.h"
 #include "test_media.h"
@@ -85,7 +84,6 @@ private slots:
     void paintsThePictureThenTheDisplay();
     void startVideoAgainAfterTheRendererIsShownAgain();
     void hooksWithoutOverrideDoNothing();
-    void cleanupTestCase();
 
 private:
     TestMedia m_media;
@@ -271,11 +269,6 @@ void tst_gl_frame_widget::hooksWithoutOverrideDoNothing()
     qInstallMessageHandler(previous);
     QCOMPARE(messages, QStringList());
     QCOMPARE(renderer.geometry(), QRect(0, 0, 320, 240));
-}
-
-void tst_gl_frame_widget::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
 }
 
 QTEST_MAIN(tst_gl_frame_widget)

@@ -6,7 +6,6 @@
 // are given in the forms' coordinates and reach the renderer turned as on
 // the board's panel.
 #include "gl_renderer_rig.h"
-#include "graphics_drivers.h"
 
 using namespace gl_rig;
 
@@ -35,7 +34,6 @@ class tst_gl_renderer_input : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase();
     void arrows_data();
     void arrows();
     void slides_data();
@@ -72,11 +70,6 @@ private slots:
     void requestsNeedIdleCamera();
     void handOverFromWidgetMenu();
 };
-
-void tst_gl_renderer_input::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
-}
 
 // ---- arrows and slides -----------------------------------------------------------
 

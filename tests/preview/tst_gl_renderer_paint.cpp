@@ -8,7 +8,6 @@
 // pictures.  Every state goes to the screen gallery.
 #include "gl_renderer_rig.h"
 #include "gl_renderer_tables.h"
-#include "graphics_drivers.h"
 #include "screen_checks.h"
 
 #include <QPainter>
@@ -232,7 +231,6 @@ class tst_gl_renderer_paint : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase();
     void paints_data();
     void paints();
     void countdownOverEverything();
@@ -240,11 +238,6 @@ private slots:
     void panelTurn_data();
     void panelTurn();
 };
-
-void tst_gl_renderer_paint::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
-}
 
 void tst_gl_renderer_paint::paints_data()
 {

@@ -6,7 +6,6 @@
 // around the display's sleep; the camera switched off and on.  The painted
 // pictures go to the screen gallery.
 #include "gopro_mode_widget.h"
-#include "graphics_drivers.h"
 #include "live_rig.h"
 #include "ombra_mode_widget.h"
 #include "playback_thumbnail.h"
@@ -20,7 +19,6 @@ class tst_preview_live : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase();
     void lifecycle_data();
     void lifecycle();
     void cameraOffAndOn_data();
@@ -144,11 +142,6 @@ void tst_preview_live::cameraOffAndOn()
     live.sim->state()->setPoweredOn(true);
     QVERIFY(live.picturesPainted());
     QVERIFY(p.ui->status_label->isHidden());
-}
-
-void tst_preview_live::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)

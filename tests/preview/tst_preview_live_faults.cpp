@@ -5,7 +5,6 @@
 // lost and joined again through the fake wpa_cli.
 #include "connection_ani_widget.h"
 #include "fault.h"
-#include "graphics_drivers.h"
 #include "live_rig.h"
 #include "test_media.h"
 #include "udp_ts_sender.h"
@@ -35,7 +34,6 @@ class tst_preview_live_faults : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void hero3StreamErrors();
     void hero4UndecodableStream();
     void cardRemoved();
@@ -168,11 +166,6 @@ void tst_preview_live_faults::wifiLostAndRejoined()
     QVERIFY(live.wpaCalled("select_network"));
     QVERIFY(!live.wpaCalled("set_network"));
     w.StopAPCheck();
-}
-
-void tst_preview_live_faults::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)

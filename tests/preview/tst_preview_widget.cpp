@@ -11,7 +11,6 @@
 #include "connection_ani_widget.h"
 #include "gl_renderer.h"
 #include "gopro_mode_widget.h"
-#include "graphics_drivers.h"
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
 #include "hero3_video_quick_setting.h"
@@ -201,7 +200,6 @@ class tst_preview_widget : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase();
     void construction();
     void routing_data();
     void routing();
@@ -1543,11 +1541,6 @@ void tst_preview_widget::gallery()
     }
     if (extra == "tag")
         QVERIFY(!ui.msg_label->isHidden());
-}
-
-void tst_preview_widget::cleanupTestCase()
-{
-    keepGraphicsDriversLoaded();
 }
 
 int main(int argc, char** argv)

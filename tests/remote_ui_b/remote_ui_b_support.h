@@ -152,8 +152,11 @@ inline void holdConnectionTick(MainWidget& window)
 }
 
 // A chooser nobody closes would hold its modal exec(), and the test, for
-// ever: one left on screen for kWaitMs fails the test and is rejected, so
-// the test ends at the check that waited for something else.
+// ever: one left on screen for kJoinWaitMs fails the test and is rejected,
+// so the test ends at the check that waited for something else.  The
+// chooser stays open while a join it started runs (its one-second waits
+// and tool calls take many seconds on a loaded machine), so the bound is a
+// join's.
 inline void boundModal(QWidget* dialog)
 {
     if (dialog->property("boundModal").toBool())
@@ -169,7 +172,7 @@ inline void boundModal(QWidget* dialog)
         }
         if (!shown->isValid())
             shown->start();
-        if (shown->elapsed() < kWaitMs)
+        if (shown->elapsed() < kJoinWaitMs)
             return;
         shown->invalidate();
         QTest::qFail("the chooser stayed open with nobody to close it", __FILE__, __LINE__);

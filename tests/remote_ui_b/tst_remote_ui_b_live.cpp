@@ -5,7 +5,6 @@
 // its display (saved to the screen gallery), and the shutter key starts and
 // stops a recording that the display shows.
 #include "camera_simulator.h"
-#include "graphics_drivers.h"
 #include "live_streams.h"
 #include "preview_widget.h"
 #include "remote_ui_b_support.h"
@@ -91,7 +90,6 @@ private slots:
     void liveFromStart();
     // The live picture is painted with OpenGL: the driver must outlive the
     // leak check.
-    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
 };
 
 void tst_remote_ui_b_live::initTestCase()

@@ -8,7 +8,6 @@
 #include "camera_simulator.h"
 #include "clock_widget.h"
 #include "cover_widgets.h"
-#include "graphics_drivers.h"
 #include "kv_playback.h"
 #include "kv_setting.h"
 #include "kv_setting_brt.h"
@@ -134,8 +133,9 @@ void keyReached(MainWidget& w, QWidget* front)
 {
     if (!front)
         return;
-    QVERIFY2(w.lastKeyTarget() == front->window()->windowHandle(),
-             qPrintable(QStringLiteral("the key went to another window than ") + front->window()->objectName()));
+    QVERIFY2(
+        w.lastKeyTarget() == front->window()->windowHandle(),
+        qPrintable(QStringLiteral("the key went to another window than ") + front->window()->objectName()));
 }
 
 void press(MainWidget& w, int key, QWidget* front = nullptr)
@@ -168,7 +168,6 @@ private slots:
     void everyScreenReached();
     // The live picture is painted with OpenGL: the driver must outlive the
     // leak check.
-    void cleanupTestCase() { keepGraphicsDriversLoaded(); }
 
 private:
     void playback(MainWidget& w, Tour& tour);

@@ -74,7 +74,7 @@ FileSystem fileSystemOf(const QString& boardPath)
         return fs;
     // The nearest part that exists; a link at the end is passed over.
     struct stat st {};
-    while (::lstat(nativePath(at).constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
+    while (::lstat(nativeEntryPath(at).constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
         if (at == QLatin1String("/"))
             return fs;
         at = parentOf(at);
