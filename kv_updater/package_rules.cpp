@@ -34,9 +34,9 @@ bool threeDigits(const QString& text)
 // The parts of a path between its slashes, one at a time, as
 // QString::split gives them ("" has one empty part, "a/" two), without
 // copying them.
-class Parts {
+class PathSteps {
 public:
-    explicit Parts(const QString& path) : m_path(path) {}
+    explicit PathSteps(const QString& path) : m_path(path) {}
     bool more() const { return m_from <= m_path.size(); }
     QStringRef next()
     {
@@ -81,7 +81,7 @@ QString checkRelative(const QString& path)
     const QString bad = badCharacter(path);
     if (!bad.isEmpty())
         return bad;
-    for (Parts parts(path); parts.more();) {
+    for (PathSteps parts(path); parts.more();) {
         const QStringRef part = parts.next();
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return QStringLiteral("a path that is not clean");
@@ -238,7 +238,7 @@ struct Tree::Data {
         int at = 0;
         if (path.isEmpty())
             return at;
-        for (Parts parts(path); at >= 0 && parts.more();)
+        for (PathSteps parts(path); at >= 0 && parts.more();)
             at = child(at, parts.next());
         return at;
     }
@@ -266,12 +266,12 @@ Resolved::Where Tree::Data::walk(int link, int at, const QString& relative, int*
 {
     struct Frame {
         int link;  // whose target this is, or -1
-        Parts parts;
+        PathSteps parts;
         int at;
         int links;  // followed so far in this frame, nested ones included
     };
     QVector<Frame> frames;
-    frames.append({link, Parts(relative), at, 0});
+    frames.append({link, PathSteps(relative), at, 0});
     if (link >= 0)
         items[link].state = Item::Working;
     for (;;) {
@@ -308,7 +308,7 @@ Resolved::Where Tree::Data::walk(int link, int at, const QString& relative, int*
                     --f.links;
                     f.parts.again();
                     items[next].state = Item::Working;
-                    const Frame inner{next, Parts(there.node.target), there.parent, 0};
+                    const Frame inner{next, PathSteps(there.node.target), there.parent, 0};
                     frames.append(inner);
                     continue;
                 } else if (there.state == Item::Unknown) {
@@ -395,7 +395,7 @@ struct TreeAccess {
             if (path.isEmpty())
                 continue;
             int at = 0;
-            for (Parts parts(path); parts.more();) {
+            for (PathSteps parts(path); parts.more();) {
                 at = d.make(at, parts.next());
                 if (parts.more())
                     d.items[at].folder = true;
@@ -479,7 +479,7 @@ Node Tree::operator()(const QString& path) const
 Resolved Tree::resolve(const QString& folder, const QString& relative) const
 {
     int at = 0;
-    for (Parts parts(folder); parts.more();) {
+    for (PathSteps parts(folder); parts.more();) {
         const QStringRef part = parts.next();
         if (!part.isEmpty())
             at = d->make(at, part);

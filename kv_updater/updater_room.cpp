@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -35,10 +36,10 @@ struct Write {
     QString what;      // for the log
 };
 
+// The folder a clean absolute board path lies in ("/" for "/" itself).
 QString parentFolder(const QString& boardPath)
 {
-    const int slash = boardPath.lastIndexOf('/');
-    return slash <= 0 ? QStringLiteral("/") : boardPath.left(slash);
+    return QFileInfo(boardPath).path();
 }
 
 // The entry at a board path itself, a link not followed (the folders on

@@ -15,6 +15,7 @@
 //
 //   bench_package_check [--rounds N] [--members N]
 #include "bench_support.h"
+#include "bench_timing.h"
 #include "package_rules.h"
 #include "tar_listing.h"
 #include "updater_fixture.h"
@@ -26,7 +27,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 using updater_test::TarWriter;
@@ -101,12 +101,6 @@ bool checkOnce(const QString& file, int members, package_rules::Node::Kind last,
     return true;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,7 +151,7 @@ int main(int argc, char** argv)
                 }
                 times << ms;
             }
-            const double ms = median(times);
+            const double ms = bench::percentile(times, 0.5);
             perMember.insert(members, ms * 1000 / members);
             std::printf("%s, %d members: %.1f ms (median of %d), %.2f µs a member\n", kind.name, members, ms,
                         rounds, ms * 1000 / members);

@@ -19,16 +19,25 @@ class tst_package_rules : public QObject {
     Q_OBJECT
 
 private:
-    static QString membersVerdict(const QByteArray& archive)
+    // The archive's members as the reader finds them in a file of these
+    // bytes; false with the reader's reason when it refuses them.
+    static bool readArchive(const QByteArray& archive, QList<tar_listing::Entry>* entries, QString* why)
     {
         QTemporaryDir dir;
         QFile f(dir.filePath("a.tar"));
-        f.open(QIODevice::WriteOnly);
-        f.write(archive);
+        if (!f.open(QIODevice::WriteOnly) || f.write(archive) != archive.size()) {
+            *why = QStringLiteral("the test could not write the archive");
+            return false;
+        }
         f.close();
+        return tar_listing::read(f.fileName(), entries, why);
+    }
+
+    static QString membersVerdict(const QByteArray& archive)
+    {
         QList<tar_listing::Entry> entries;
         QString why;
-        if (!tar_listing::read(f.fileName(), &entries, &why))
+        if (!readArchive(archive, &entries, &why))
             return QStringLiteral("unreadable: ") + why;
         return package_rules::checkMembers(entries);
     }
@@ -482,14 +491,9 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, where);
         QFETCH(QString, path);
-        QTemporaryDir dir;
-        QFile f(dir.filePath("a.tar"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(archive);
-        f.close();
         QList<tar_listing::Entry> entries;
         QString why;
-        QVERIFY2(tar_listing::read(f.fileName(), &entries, &why), qPrintable(why));
+        QVERIFY2(readArchive(archive, &entries, &why), qPrintable(why));
         const package_rules::Resolved to = package_rules::runScript(line, package_rules::treeOf(entries));
         QCOMPARE(int(to.where), where);
         if (where == int(package_rules::Resolved::Inside))
@@ -548,14 +552,9 @@ private slots:
     {
         QFETCH(QByteArray, archive);
         QFETCH(bool, accepted);
-        QTemporaryDir dir;
-        QFile f(dir.filePath("a.tar"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(archive);
-        f.close();
         QList<tar_listing::Entry> entries;
         QString why;
-        QVERIFY2(tar_listing::read(f.fileName(), &entries, &why), qPrintable(why));
+        QVERIFY2(readArchive(archive, &entries, &why), qPrintable(why));
         const QString verdict = package_rules::checkOwnPaths(
             entries,
             {"/root/.config/ombra-k/updater.conf", "/tmp/update.log", "/tmp/log_update",
@@ -873,14 +872,9 @@ private slots:
     {
         QFETCH(QByteArray, archive);
         QFETCH(QString, why);
-        QTemporaryDir dir;
-        QFile f(dir.filePath("a.tar"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(archive);
-        f.close();
         QList<tar_listing::Entry> entries;
         QString reason;
-        QVERIFY(!tar_listing::read(f.fileName(), &entries, &reason));
+        QVERIFY(!readArchive(archive, &entries, &reason));
         QCOMPARE(reason, why);
     }
 

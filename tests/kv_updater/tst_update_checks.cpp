@@ -112,6 +112,15 @@ QMap<QString, QString> contentsOf(const QString& folder)
     return contents;
 }
 
+// A folder outside the root, as a link of the root or of a package may name
+// it: a folder "folder" and a file "victim" that must keep its bytes.
+bool makeOutside(const QTemporaryDir& outside)
+{
+    QFile victim(outside.filePath("victim"));
+    return outside.isValid() && QDir().mkpath(outside.filePath("folder")) &&
+           victim.open(QIODevice::WriteOnly) && victim.write("outside\n") == 8;
+}
+
 }  // namespace
 
 class tst_update_checks : public QObject {
@@ -299,27 +308,8 @@ private slots:
         QVERIFY(QDir().mkpath(board.path("/root/.config/ombra-k")));
         // Outside the root: what a link of the root or the package leads to.
         QTemporaryDir outside;
-        QVERIFY(outside.isValid());
-        QVERIFY(QDir().mkpath(outside.filePath("folder")));
-        {
-            QFile victim(outside.filePath("victim"));
-            QVERIFY(victim.open(QIODevice::WriteOnly));
-            victim.write("outside\n");
-        }
-        auto outsideListing = [&] {
-            QStringList listing;
-            QDirIterator it(outside.path(),
-                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                QFile f(file);
-                listing << file + ' ' + (f.open(QIODevice::ReadOnly) ? md5(f.readAll()) : QByteArray());
-            }
-            listing.sort();
-            return listing;
-        };
-        const QStringList outsideBefore = outsideListing();
+        QVERIFY(makeOutside(outside));
+        const QMap<QString, QString> outsideBefore = contentsOf(outside.path());
 
         Package package(board);
         // A crafted tree: the running firmware's app replaced, and the member
@@ -486,7 +476,7 @@ private slots:
             QVERIFY2(call.value(0) != "cp" || !(call.contains("-a") || call.contains("-dp")),
                      qPrintable(call.join(' ')));
         }
-        QCOMPARE(outsideListing(), outsideBefore);
+        QCOMPARE(contentsOf(outside.path()), outsideBefore);
     }
 
     // The other side of each of those limits: what the update can remove,
@@ -738,13 +728,7 @@ private slots:
         installRunningFirmware(board);
         QVERIFY(writeOlderBackup(board));
         QTemporaryDir outside;
-        QVERIFY(outside.isValid());
-        QVERIFY(QDir().mkpath(outside.filePath("folder")));
-        {
-            QFile victim(outside.filePath("victim"));
-            QVERIFY(victim.open(QIODevice::WriteOnly));
-            victim.write("outside\n");
-        }
+        QVERIFY(makeOutside(outside));
         Package package(board);
         describePackage(package);
         if (kind == "remove through outer link") {

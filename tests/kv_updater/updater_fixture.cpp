@@ -271,10 +271,8 @@ QString Board::guardScript() const
 void Board::addGuarded(const QString& tool) const
 {
     const QString stub = QDir(m_root->toolsDir()).filePath(tool);
-    const QString text = QStringLiteral("#!/bin/sh\nexec %1 %2 %3 %4 %5 \"$@\"\n")
-                             .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
-                                  shellQuote(QDir(m_root->toolsDir()).filePath("calls.log")),
-                                  shellQuote(tool), shellQuote(realTool(tool)));
+    const QString text =
+        QStringLiteral("#!/bin/sh\nexec %1 %2 \"$@\"\n").arg(guardCommand(tool), shellQuote(realTool(tool)));
     QFile::remove(stub);
     writeExecutable(stub, text.toUtf8());
 }
@@ -362,13 +360,19 @@ QStringList Board::callNames() const
     return names;
 }
 
-void Board::stallAt(const QString& tool, int call) const
+QString Board::guardCommand(const QString& tool) const
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
+             shellQuote(QDir(m_root->toolsDir()).filePath("calls.log")), shellQuote(tool));
+}
+
+void Board::replaceCounting(const QString& tool, int call, const QString& atCall,
+                            const QString& otherwise) const
 {
     const QString dir = m_root->toolsDir();
-    const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
-    const QString guard = QStringLiteral("%1 %2 %3 %4")
-                              .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
-                                   shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool));
+    // The n-th call is still recorded by the guard (running nothing), so
+    // that the test sees it was made.
     const QString text = QStringLiteral(
                              "#!/usr/bin/env bash\n"
                              "count_file=%1\n"
@@ -376,26 +380,35 @@ void Board::stallAt(const QString& tool, int call) const
                              "echo \"$count\" > \"$count_file\"\n"
                              "if [ \"$count\" -eq %2 ]; then\n"
                              "  %3 /bin/true \"$@\"\n"
-                             "  : > %4\n"
-                             "  while kill -0 \"$PPID\" 2>/dev/null; do sleep 0.05; done\n"
+                             "%4"
                              "  exit 1\n"
                              "fi\n"
-                             "exec %3 %5 \"$@\"\n")
+                             "exec %5 \"$@\"\n")
                              .arg(shellQuote(QDir(dir).filePath(tool + ".count")))
                              .arg(call)
-                             .arg(guard, shellQuote(reachedMarker()), shellQuote(real));
-    QFile::remove(QDir(dir).filePath(tool));
-    writeExecutable(QDir(dir).filePath(tool), text.toUtf8());
+                             .arg(guardCommand(tool), atCall, otherwise);
+    const QString file = QDir(dir).filePath(tool);
+    QFile::remove(file);
+    writeExecutable(file, text.toUtf8());
+}
+
+void Board::stallAt(const QString& tool, int call) const
+{
+    const QString real = realTools().contains(tool) ? realTool(tool) : QStringLiteral("/bin/true");
+    replaceCounting(tool, call,
+                    QStringLiteral("  : > %1\n"
+                                   "  while kill -0 \"$PPID\" 2>/dev/null; do sleep 0.05; done\n")
+                        .arg(shellQuote(reachedMarker())),
+                    guardCommand(tool) + ' ' + shellQuote(real));
 }
 
 void Board::failAt(const QString& tool, int call, const QByteArray& errorOutput) const
 {
     const QString dir = m_root->toolsDir();
-    const QString file = QDir(dir).filePath(tool);
     // The tool as it was, kept beside its stand-in.
     const QString before = QDir(dir).filePath(tool + ".before");
     QFile::remove(before);
-    if (!QFile::rename(file, before))
+    if (!QFile::rename(QDir(dir).filePath(tool), before))
         qFatal("cannot set %s aside", qPrintable(tool));
     const QString said = QDir(dir).filePath(tool + ".said");
     {
@@ -403,24 +416,7 @@ void Board::failAt(const QString& tool, int call, const QByteArray& errorOutput)
         if (!f.open(QIODevice::WriteOnly) || f.write(errorOutput) != errorOutput.size())
             qFatal("cannot write what %s says", qPrintable(tool));
     }
-    const QString text = QStringLiteral(
-                             "#!/usr/bin/env bash\n"
-                             "count_file=%1\n"
-                             "count=$(( $(cat \"$count_file\" 2>/dev/null || echo 0) + 1 ))\n"
-                             "echo \"$count\" > \"$count_file\"\n"
-                             "if [ \"$count\" -eq %2 ]; then\n"
-                             "  %3 /bin/true \"$@\"\n"
-                             "  cat %4 >&2\n"
-                             "  exit 1\n"
-                             "fi\n"
-                             "exec %5 \"$@\"\n")
-                             .arg(shellQuote(QDir(dir).filePath(tool + ".count")))
-                             .arg(call)
-                             .arg(QStringLiteral("%1 %2 %3 %4")
-                                      .arg(shellQuote(guardScript()), shellQuote(m_root->root()),
-                                           shellQuote(QDir(dir).filePath("calls.log")), shellQuote(tool)),
-                                  shellQuote(said), shellQuote(before));
-    writeExecutable(file, text.toUtf8());
+    replaceCounting(tool, call, QStringLiteral("  cat %1 >&2\n").arg(shellQuote(said)), shellQuote(before));
 }
 
 QString Board::reachedMarker() const

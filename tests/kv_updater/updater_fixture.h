@@ -94,6 +94,13 @@ public:
 
 private:
     void addGuarded(const QString& tool) const;
+    // The command line that runs a tool behind sysroot_guard, recording
+    // the call.
+    QString guardCommand(const QString& tool) const;
+    // Replaces a tool by one that counts its calls: the n-th is recorded,
+    // runs the shell lines `atCall` and fails; the others run `otherwise`.
+    void replaceCounting(const QString& tool, int call, const QString& atCall,
+                         const QString& otherwise) const;
     QString settingValue(const QString& key, bool* found) const;
 
     QScopedPointer<TestRoot> m_root;

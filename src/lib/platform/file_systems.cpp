@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -13,13 +14,6 @@
 namespace platform {
 
 namespace {
-
-// The parent of a clean absolute board path; "/" stays "/".
-QString parentOf(const QString& boardPath)
-{
-    const int slash = boardPath.lastIndexOf('/');
-    return slash <= 0 ? QStringLiteral("/") : boardPath.left(slash);
-}
 
 bool holds(const QString& folder, const QString& boardPath)
 {
@@ -77,7 +71,7 @@ FileSystem fileSystemOf(const QString& boardPath)
     while (::lstat(nativeEntryPath(at).constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
         if (at == QLatin1String("/"))
             return fs;
-        at = parentOf(at);
+        at = QFileInfo(at).path();
     }
     struct statvfs vfs {};
     if (::stat(nativePath(at).constData(), &st) != 0 || ::statvfs(nativePath(at).constData(), &vfs) != 0)
@@ -92,7 +86,7 @@ FileSystem fileSystemOf(const QString& boardPath)
     fs.mountPoint = at;
     while (fs.mountPoint != QLatin1String("/")) {
         struct stat up {};
-        const QString parent = parentOf(fs.mountPoint);
+        const QString parent = QFileInfo(fs.mountPoint).path();
         if (::stat(nativePath(parent).constData(), &up) != 0 || up.st_dev != st.st_dev)
             break;
         fs.mountPoint = parent;
