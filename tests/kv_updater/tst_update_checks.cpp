@@ -15,7 +15,6 @@
 #include "sunxi_gpio.h"
 #include "sunxi_lradc.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -93,23 +92,6 @@ qint64 usage(const Board& board, const QString& folder, const QStringList& witho
     for (const QString& path : without)
         bytes -= diskUsage(board.path(path));
     return bytes;
-}
-
-// Every entry below a folder with its bytes (or a link's target).
-QMap<QString, QString> contentsOf(const QString& folder)
-{
-    QMap<QString, QString> contents;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QFileInfo info(file);
-        QFile f(file);
-        contents.insert(file, info.isSymLink()              ? "-> " + info.symLinkTarget()
-                              : f.open(QIODevice::ReadOnly) ? QString::fromLatin1(md5(f.readAll()))
-                                                            : QStringLiteral("(folder)"));
-    }
-    return contents;
 }
 
 // A folder outside the root, as a link of the root or of a package may name
@@ -309,7 +291,7 @@ private slots:
         // Outside the root: what a link of the root or the package leads to.
         QTemporaryDir outside;
         QVERIFY(makeOutside(outside));
-        const QMap<QString, QString> outsideBefore = contentsOf(outside.path());
+        const QMap<QString, QString> outsideBefore = folderSnapshot(outside.path());
 
         Package package(board);
         // A crafted tree: the running firmware's app replaced, and the member
@@ -476,7 +458,7 @@ private slots:
             QVERIFY2(call.value(0) != "cp" || !(call.contains("-a") || call.contains("-dp")),
                      qPrintable(call.join(' ')));
         }
-        QCOMPARE(contentsOf(outside.path()), outsideBefore);
+        QCOMPARE(folderSnapshot(outside.path()), outsideBefore);
     }
 
     // The other side of each of those limits: what the update can remove,
@@ -752,7 +734,7 @@ private slots:
             QVERIFY(QFile::rename(board.path("/tmp"), outside.filePath("folder")));
             QVERIFY(board.link("/tmp", outside.filePath("folder")));
         }
-        const QMap<QString, QString> outsideBefore = contentsOf(outside.path());
+        const QMap<QString, QString> outsideBefore = folderSnapshot(outside.path());
 
         const int ran = runUpdate(board);
         // What the drivers of the next start write.
@@ -764,7 +746,7 @@ private slots:
             led.set_gpio_2color_led(3);
         }
 
-        QCOMPARE(contentsOf(outside.path()), outsideBefore);
+        QCOMPARE(folderSnapshot(outside.path()), outsideBefore);
         QCOMPARE(ran, code);
         if (kind == "backup outer link") {
             // Where the link leads on the board: below the root.

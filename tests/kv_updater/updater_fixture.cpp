@@ -428,31 +428,9 @@ QMap<QString, QString> Board::snapshot(const QStringList& boardFolders) const
 {
     QMap<QString, QString> entries;
     for (const QString& folder : boardFolders) {
-        QDirIterator it(path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString rel = file.mid(m_root->root().size());
-            struct stat st {};
-            if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
-                continue;
-            const QString mode = QString::number(st.st_mode & 07777, 8);
-            if (S_ISLNK(st.st_mode)) {
-                char target[4096];
-                const ssize_t n = ::readlink(QFile::encodeName(file).constData(), target, sizeof target - 1);
-                entries.insert(rel,
-                               QStringLiteral("link ") + QString::fromUtf8(target, int(qMax<ssize_t>(n, 0))));
-            } else if (S_ISDIR(st.st_mode)) {
-                entries.insert(rel, QStringLiteral("dir ") + mode);
-            } else if (!S_ISREG(st.st_mode)) {
-                entries.insert(rel, QStringLiteral("special ") + mode);  // never opened: a pipe would block
-            } else {
-                QFile f(file);
-                f.open(QIODevice::ReadOnly);
-                entries.insert(rel,
-                               QStringLiteral("file %1 %2").arg(mode, QString::fromLatin1(md5(f.readAll()))));
-            }
-        }
+        const QMap<QString, QString> below = folderSnapshot(path(folder));
+        for (auto it = below.cbegin(); it != below.cend(); ++it)
+            entries.insert(it.key().mid(m_root->root().size()), it.value());
     }
     return entries;
 }

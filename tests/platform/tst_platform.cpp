@@ -2,7 +2,6 @@
 #include "test_root.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -41,21 +40,6 @@ private:
     const char* m_name;
     QByteArray m_old;
 };
-
-// Every file below a folder with its bytes: what a test compares before and
-// after to see that nothing there changed.
-QMap<QString, QByteArray> contentsOf(const QString& folder)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        QFile f(file);
-        contents.insert(file, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(folder)"));
-    }
-    return contents;
-}
 
 bool makeLink(const QString& linkPath, const QString& target)
 {
@@ -282,7 +266,7 @@ void tst_platform::linksFollowedInsideTheRoot()
         QVERIFY(victim.open(QIODevice::WriteOnly));
         victim.write("outside\n");
     }
-    const QMap<QString, QByteArray> outsideBefore = contentsOf(outside.path());
+    const QMap<QString, QString> outsideBefore = folderSnapshot(outside.path());
     QVERIFY(QDir().mkpath(root.path("/tmp")));
     QVERIFY(root.writeFile("/tmp/file", "a file"));
     for (const QString& folder : folders)
@@ -336,7 +320,7 @@ void tst_platform::linksFollowedInsideTheRoot()
         ::close(fd);
     }
     QDir().mkpath(platform::path(board + "/folder"));
-    QCOMPARE(contentsOf(outside.path()), outsideBefore);
+    QCOMPARE(folderSnapshot(outside.path()), outsideBefore);
     if (platform::path(board).startsWith("/dev/null/"))
         QCOMPARE(fd, -1);
 }

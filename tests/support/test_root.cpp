@@ -2,12 +2,17 @@
 
 #include "platform.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QUdpSocket>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The recording fake tool, compiled into this library (fake_tool.qrc).
 static void initFakeToolResource()
@@ -138,8 +143,8 @@ void TestRoot::addTool(const QString& name) const
         QFile source(QStringLiteral(":/test_support/fake_tool"));
         QFile copy(fake);
         if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) ||
-            copy.write(source.readAll()) < 0 || !copy.setPermissions(copy.permissions() | QFile::ExeOwner |
-                                                                      QFile::ExeGroup | QFile::ExeOther))
+            copy.write(source.readAll()) < 0 ||
+            !copy.setPermissions(copy.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther))
             qFatal("cannot place the fake tool beside the tools folder");
     }
     const QString link = QDir(toolsDir()).filePath(name);
@@ -258,4 +263,36 @@ void setOwnProgram(QProcess& process, const QString& program, const QStringList&
     }
     process.setProgram(emulator.takeFirst());
     process.setArguments(emulator + QStringList{program} + arguments);
+}
+
+QMap<QString, QString> folderSnapshot(const QString& hostFolder)
+{
+    QMap<QString, QString> entries;
+    QDirIterator it(hostFolder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(file).constData(), &st) != 0)
+            continue;
+        const QString mode = QString::number(st.st_mode & 07777, 8);
+        if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(file).constData(), target, sizeof target - 1);
+            entries.insert(file,
+                           QStringLiteral("link ") + QString::fromUtf8(target, int(qMax<ssize_t>(n, 0))));
+        } else if (S_ISDIR(st.st_mode)) {
+            entries.insert(file, QStringLiteral("dir ") + mode);
+        } else if (!S_ISREG(st.st_mode)) {
+            entries.insert(file, QStringLiteral("special ") + mode);
+        } else {
+            QFile f(file);
+            const QByteArray sum =
+                f.open(QIODevice::ReadOnly)
+                    ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex()
+                    : QByteArray("unreadable");
+            entries.insert(file, QStringLiteral("file %1 %2").arg(mode, QString::fromLatin1(sum)));
+        }
+    }
+    return entries;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -72,3 +73,9 @@ bool runsUnderEmulator();
 // A bound on waiting for something the code under test does, in ms: under
 // the emulator each program it starts (a fake tool) takes many times longer.
 int waitBound(int ms);
+
+// Every entry below a host folder, keyed by its host path, as what a test
+// compares before and after to see that nothing there changed: a file's
+// mode and the MD5 of its bytes, a folder's mode, a link's target, and the
+// mode of anything else (never opened: a pipe would block).
+QMap<QString, QString> folderSnapshot(const QString& hostFolder);
