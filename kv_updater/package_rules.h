@@ -103,8 +103,6 @@ private:
     struct Data;
     std::shared_ptr<Data> d;
 };
-// The name the updater holds a tree by: it looks paths up in it.
-using Lookup = Tree;
 
 Tree treeOf(const QList<tar_listing::Entry>& entries);
 // Where `relative` leads from `folder` of the tree (see Resolved).

@@ -393,7 +393,7 @@ int Updater::checkBeforeChange()
     }
 
     // The tree as the archive lists it.
-    const package_rules::Lookup tree = package_rules::treeOf(m_treeEntries);
+    const package_rules::Tree tree = package_rules::treeOf(m_treeEntries);
     bool anythingToCopy = false;
     for (const tar_listing::Entry& entry : m_treeEntries) {
         const QString rel = package_rules::memberPath(entry.name);
