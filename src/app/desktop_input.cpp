@@ -2,6 +2,7 @@
 
 #include "touch_decoder.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -25,14 +26,24 @@ int key_of(int qt_key)
     }
 }
 
+qint64 steady_ms()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
 }  // namespace
 
-desktop_input::desktop_input(QWidget* panel, QObject* parent) : QObject(parent), m_panel(panel)
+desktop_input::desktop_input(QWidget* panel, QObject* parent)
+    : QObject(parent), m_panel(panel), m_clock(steady_ms)
 {
     for (int key = 0; key < 3; ++key) {
         m_long_timer[key] = new QTimer(this);
         m_long_timer[key]->setSingleShot(true);
-        m_long_timer[key]->setInterval(kLongPressMs);
         connect(m_long_timer[key], &QTimer::timeout, this, [this, key] { long_press_due(key); });
     }
 }
@@ -102,8 +113,9 @@ void desktop_input::key_pressed(int key)
         return;
     m_held[key] = true;
     m_long_sent[key] = false;
+    m_pressed_at[key] = m_clock();
     emit key_event(key, '1');
-    m_long_timer[key]->start();
+    m_long_timer[key]->start(kLongPressMs);
 }
 
 void desktop_input::key_released(int key)
@@ -119,8 +131,13 @@ void desktop_input::key_released(int key)
 
 void desktop_input::long_press_due(int key)
 {
-    if (!m_held[key])
+    if (!m_held[key] || m_long_sent[key])
         return;
+    const qint64 held = m_clock() - m_pressed_at[key];
+    if (held < kLongPressMs) {
+        m_long_timer[key]->start(int(kLongPressMs - held));
+        return;
+    }
     m_long_sent[key] = true;
     emit longkey_event(key);
 }

@@ -15,11 +15,14 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
 class desktop_input : public QObject {
     Q_OBJECT
+    friend class DesktopInputTestAccess;
 
 public:
     static constexpr int kLongPressMs = 75 * 15;
@@ -45,7 +48,12 @@ private:
     void long_press_due(int key);
 
     QWidget* m_panel;
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    // The long press is due by this clock, so a late press timer (a busy
+    // event loop) decides nothing on its own.
+    std::function<qint64()> m_clock;
     QTimer* m_long_timer[3] = {};
+    qint64 m_pressed_at[3] = {};
     bool m_held[3] = {};
     bool m_long_sent[3] = {};
     bool m_touching = false;
