@@ -11,6 +11,7 @@
 #include "camera.h"
 #include "camera_simulator.h"
 #include "desktop_input.h"
+#include "desktop_input_access.h"
 #include "gopro_mode_widget.h"
 #include "log_capture.h"
 #include "main_widget.h"
@@ -43,7 +44,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -714,18 +714,6 @@ void tst_main_widget::driverReportsReachScreens()
     QCOMPARE(recorder.seen[1].pos, QPointF(400, 200));
 }
 
-// The desktop stand-in's clock, so that a key is held for a chosen time
-// whatever the machine's load, and what its long-press timer does when it
-// fires.
-class DesktopInputTestAccess {
-public:
-    static void setClock(desktop_input& input, std::function<qint64()> clock)
-    {
-        input.m_clock = std::move(clock);
-    }
-    static void longTimerFires(desktop_input& input, int key) { input.long_press_due(key); }
-};
-
 // The desktop's keys A, S, D act as the three hardware keys, through the
 // same routing: a press and a release, or a long press without release.
 // Other keys reach nothing.  The stand-in's clock is the test's: a press
@@ -736,8 +724,8 @@ void tst_main_widget::desktopKeysActAsHardwareKeys()
     Board board;
     main_widget& w = board.make();
     QVERIFY(w.m_desktop_input);
-    qint64 now = 0;
-    DesktopInputTestAccess::setClock(*w.m_desktop_input, [&now] { return now; });
+    auto now = std::make_shared<qint64>(0);
+    DesktopInputTestAccess::setClock(*w.m_desktop_input, [now] { return *now; });
     QVERIFY(board.showFocused());
     QSignalSpy keys(w.m_desktop_input, &desktop_input::key_event);
     QSignalSpy longKeys(w.m_desktop_input, &desktop_input::longkey_event);
@@ -749,7 +737,7 @@ void tst_main_widget::desktopKeysActAsHardwareKeys()
     // Held one millisecond short of the long-press time: the timer firing
     // then is not a long press.
     QTest::keyPress(window, Qt::Key_A);
-    now += desktop_input::kLongPressMs - 1;
+    *now += desktop_input::kLongPressMs - 1;
     DesktopInputTestAccess::longTimerFires(*w.m_desktop_input, 0);
     QTest::keyRelease(window, Qt::Key_A);
     QTest::keyClick(window, Qt::Key_D);
@@ -773,10 +761,10 @@ void tst_main_widget::desktopKeysActAsHardwareKeys()
     // Held to the long-press time: the timer, still running, makes it a
     // long press, and the release is dropped as the key driver drops it.
     QTest::keyPress(window, Qt::Key_S);
-    now += desktop_input::kLongPressMs - 1;
+    *now += desktop_input::kLongPressMs - 1;
     DesktopInputTestAccess::longTimerFires(*w.m_desktop_input, 1);
     QCOMPARE(longKeys.count(), 0);
-    now += 1;
+    *now += 1;
     QTRY_COMPARE_WITH_TIMEOUT(longKeys.count(), 1, kWaitMs);
     QTest::keyRelease(window, Qt::Key_S);
     QCOMPARE(longKeys.at(0).at(0).toInt(), 1);

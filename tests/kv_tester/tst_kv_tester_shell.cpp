@@ -4,6 +4,7 @@
 // four pages to the OK or NG screen, the Wi-Fi test against the scanner and
 // a fake scan script, and the power-off at the end recorded by the fake
 // tools.
+#include "desktop_input_access.h"
 #include "kv_tester_support.h"
 #include "mainwidget.h"
 #include "sunxi_gpio.h"
@@ -258,11 +259,18 @@ void tst_kv_tester_shell::keyboardStandsInForKeys()
     auto* info = main->findChild<test_INFO*>();
     QVERIFY(wait_focus(info));
     key_recorder recorder(info->windowHandle());
+    // The stand-in's clock stands still for the clicks, so that a late
+    // event loop cannot make one of them a long press; then it runs again.
+    auto* keyboard = main->findChild<desktop_input*>();
+    QVERIFY(keyboard);
+    auto now = std::make_shared<qint64>(0);
+    DesktopInputTestAccess::setClock(*keyboard, [now] { return *now; });
     QTest::keyClick(info->windowHandle(), Qt::Key_S);
     QTest::keyClick(info->windowHandle(), Qt::Key_M);
     QTest::keyClick(info->windowHandle(), Qt::Key_A);
     QCOMPARE(recorder.events, QStringList({"press M", "release M", "press S", "release S"}));
     QTest::keyPress(info->windowHandle(), Qt::Key_S);
+    *now += desktop_input::kLongPressMs;
     QTRY_VERIFY_WITH_TIMEOUT(info->result_page()->isVisible(), 3000);
     QTest::keyRelease(info->windowHandle(), Qt::Key_S);
     QCOMPARE(recorder.events.size(), 5);

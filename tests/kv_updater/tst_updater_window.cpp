@@ -2,6 +2,7 @@
 // state, the failure messages, the progress pictures, the keys, the
 // power-off and reboot sequences, and the screen gallery
 // (<build>/gallery/kv_updater/).  Runs under a display (xvfb-run).
+#include "desktop_input_access.h"
 #include "gallery_grab.h"
 #include "mainwidget.h"
 #include "osdwidget.h"
@@ -374,6 +375,11 @@ private slots:
         QFETCH(int, qtKey);
         QFETCH(int, key);
         startWindow();
+        // The stand-in's clock stands still: however late the event loop
+        // comes round, the key is released well before a long press.
+        auto* keyboard = m_window->findChild<desktop_input*>();
+        QVERIFY(keyboard);
+        DesktopInputTestAccess::setClock(*keyboard, [] { return qint64(0); });
         QWindow* window = m_window->windowHandle();
         clearLog();
         QTest::keyPress(window, Qt::Key(qtKey));
