@@ -6,6 +6,7 @@
 // its effect on the card; each wait and bound of the list read, the
 // downloads and the deletions, just inside and just outside it.  Built once
 // per program variant.
+#include "camera_reply.h"
 #include "camera_simulator.h"
 #include "catalogue_deletions.h"
 #include "file_downloader.h"
@@ -23,7 +24,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -388,7 +392,166 @@ QString thumbnailComment(const QString& folder, const QString& name)
     return QStringLiteral("thumbnail ") + folder + '/' + file;
 }
 
+// A peer at the camera's address that sends what the test says when the
+// test says so, in the test's own thread: rows whose waits run by the
+// test's clock step it piece by piece.
+class SteppedPeer {
+public:
+    explicit SteppedPeer(quint16 cameraPort = 8080)
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                m_socket = socket;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { m_received += socket->readAll(); });
+            }
+        });
+        m_listening = m_server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+        if (m_listening)
+            TestRoot::pointCamera({{cameraPort, m_server.serverPort()}});
+    }
+    bool listening() const { return m_listening; }
+    // Whole requests that came.
+    int requests() const { return m_received.count("\r\n\r\n"); }
+    void send(const QByteArray& bytes)
+    {
+        if (m_socket && !bytes.isEmpty()) {
+            m_socket->write(bytes);
+            m_socket->flush();
+        }
+    }
+    void close()
+    {
+        if (m_socket)
+            m_socket->disconnectFromHost();
+    }
+
+private:
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_received;
+    bool m_listening = false;
+};
+
+// One transfer stepped by the test's clock (`now`).
+struct ClockSteps {
+    qint64 now = 0;
+    std::function<void()> timersFire;         // the program's timers come round
+    std::function<bool()> ended;              // the transfer has ended
+    std::function<bool(qint64 bytes)> taken;  // it has taken this many bytes
+};
+
+struct StepOutcome {
+    // The clock's time at which a timer ended the transfer; -1: it ended by
+    // itself (closed, complete, or past a bound in bytes); -2: it did not
+    // end; -3: a timer ended it earlier than the row's bound.
+    qint64 endedAt = -2;
+    QByteArray sent;  // what the peer sent until then
+};
+
+// The first piece goes at once, each further one `gapMs` later by the
+// clock (an endless row sends its last piece again and again), and the
+// connection is closed after the last when `close` is set.  Before each
+// piece the clock moves on and the program's timers come round; where the
+// row's bound falls inside a gap (`endsAtMs`), they come round one
+// millisecond before it, then at it.  A piece is taken before the clock
+// moves on, so however late the event loop runs, the times the program
+// sees are the row's.
+StepOutcome stepTransfer(ClockSteps& steps, SteppedPeer& peer, const QList<QByteArray>& pieces, int gapMs,
+                         bool endless, bool close, qint64 endsAtMs)
+{
+    StepOutcome out;
+    auto send = [&](const QByteArray& piece) {
+        peer.send(piece);
+        out.sent += piece;
+        if (!piece.isEmpty())
+            waitFor([&] { return steps.ended() || steps.taken(out.sent.size()); });
+    };
+    auto reach = [&](qint64 at) {
+        steps.now = at;
+        steps.timersFire();
+        return steps.ended();
+    };
+    // The bound falls at or before `next`: the timers at the millisecond
+    // before it end nothing, at it they end the transfer.
+    auto boundBy = [&](qint64 next) { return endsAtMs > steps.now && endsAtMs <= next; };
+    auto atBound = [&] {
+        if (reach(endsAtMs - 1))
+            return qint64(-3);
+        return reach(endsAtMs) ? endsAtMs : qint64(-2);
+    };
+    constexpr int kMaxPieces = 1000;
+    for (int i = 0; i < kMaxPieces; ++i) {
+        if (steps.ended()) {
+            out.endedAt = -1;
+            return out;
+        }
+        if (i >= pieces.size() && !(endless && !pieces.isEmpty()))
+            break;
+        if (i > 0) {
+            const qint64 next = steps.now + gapMs;
+            if (boundBy(next)) {
+                out.endedAt = atBound();
+                return out;
+            }
+            if (reach(next)) {
+                out.endedAt = -3;
+                return out;
+            }
+        }
+        send(pieces.at(qMin(i, int(pieces.size()) - 1)));
+    }
+    if (close)
+        peer.close();
+    if (endsAtMs > steps.now) {
+        out.endedAt = atBound();
+        return out;
+    }
+    out.endedAt = waitFor([&] { return steps.ended(); }) ? -1 : -2;
+    return out;
+}
+
 }  // namespace
+
+// The clock of the camera transfers, and what their timers do when they
+// come round.
+class CameraReplyTestAccess {
+public:
+    // Transfers the downloader starts from now on run by `clock`.
+    static void setClock(File_Downloader& downloader, const std::function<qint64()>& clock)
+    {
+        for (CameraNetworkAccess* manager : downloader.findChildren<CameraNetworkAccess*>())
+            manager->m_clock = clock;
+    }
+    static void timersFire(CameraReply& reply)
+    {
+        reply.idleDue();
+        reply.deadlineDue();
+    }
+    static qint64 heardAt(const CameraReply& reply) { return reply.m_heardAt; }
+};
+
+// The catalogue's clock, what the timers of its list read and of its
+// deletion request do when they come round, and what these have taken.
+class CatalogueTestAccess {
+public:
+    static void setClock(thumbnaildata& catalogue, std::function<qint64()> clock)
+    {
+        catalogue.m_clock = std::move(clock);
+    }
+    static void listTimersFire(thumbnaildata& catalogue)
+    {
+        catalogue.listSilenceDue();
+        catalogue.listDeadlineDue();
+    }
+    static qint64 listBytesTaken(const thumbnaildata& catalogue) { return catalogue.listBytesTaken(); }
+    static void deletionTimersFire(thumbnaildata& catalogue)
+    {
+        catalogue.deleteSilenceDue();
+        catalogue.deleteDeadlineDue();
+    }
+    static qint64 deleteBytesTaken(const thumbnaildata& catalogue) { return catalogue.deleteBytesTaken(); }
+};
 
 class TestMediaCatalogue : public QObject {
     Q_OBJECT
@@ -759,56 +922,74 @@ void TestMediaCatalogue::listHostilePeers_data()
     QTest::addColumn<QList<QByteArray>>("pieces");
     QTest::addColumn<int>("gapMs");
     QTest::addColumn<bool>("endless");
-    QTest::addColumn<bool>("early");  // ends before the deadline
+    // The row's bound alone can end the read: the others are a minute away,
+    // so however late a loaded machine runs the peer's thread or the test's,
+    // the bound that ends it is the row's.
+    QTest::addColumn<int>("silenceMs");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<QString>("warning");  // what the bound that ends it says
     using L = QList<QByteArray>;
     const QByteArray head = "HTTP/1.0 200 OK\r\n\r\n{\"media\":[";
-    QTest::newRow("silence") << L{} << 0 << false << true;
-    QTest::newRow("silence after a part") << L{head} << 0 << false << true;
-    QTest::newRow("trickle") << L{head, "{"} << 50 << true << false;
-    QTest::newRow("endless list") << L{head, QByteArray(4096, ' ')} << 0 << true << true;
+    QTest::newRow("silence") << L{} << 0 << false << 400 << 60000 << QString();
+    QTest::newRow("silence after a part") << L{head} << 0 << false << 400 << 60000 << QString();
+    QTest::newRow("trickle") << L{head, "{"} << 50 << true << 60000 << 1500 << "ended after";
+    QTest::newRow("endless list") << L{head, QByteArray(4096, ' ')} << 0 << true << 60000 << 60000
+                                  << "larger than";
 }
 
 void TestMediaCatalogue::listHostilePeers()
 {
-    QFETCH(bool, early);
+    QFETCH(int, silenceMs);
+    QFETCH(int, deadlineMs);
+    QFETCH(QString, warning);
     const auto peer = rowPeer();
     QVERIFY(peer->listening());
 
     thumbnaildata catalogue;
     catalogue.setMaxListBytes(64 * 1024);
-    catalogue.setListTimeouts(400, 1500);
-    QElapsedTimer timer;
-    timer.start();
+    catalogue.setListTimeouts(silenceMs, deadlineMs);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     pageDoc* level = nullptr;
+    bool stopped = false;
     {
-        StopLater watchdog(&catalogue, 5000);
+        // Well before the bounds a minute away, and before load() gives up.
+        StopLater watchdog(&catalogue, 12000);
         level = load(catalogue);
+        stopped = watchdog.fired();
     }
+    QVERIFY(!stopped);
     QVERIFY(level);
-    QVERIFY2(timer.elapsed() < (early ? 1500 : 3000), qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(level->total_page, 0);
     QCOMPARE(peer->requests(), 1);
 }
 
 // A list that keeps arriving: the silence starts again with each piece, so
 // a list whose pieces come closer together than the silence is read whole
-// however long it takes in all, while one gap past the silence ends the
-// read with what came; the whole read is bounded by its deadline, which
+// however long it takes in all, while one gap as long as the silence ends
+// the read with what came; the whole read is bounded by its deadline, which
 // the pieces do not put off.  Seven photos, the reply cut into `pieces`
-// pieces sent `gapMs` apart, the connection closed after the last.
+// pieces sent `gapMs` apart by the test's clock, the connection closed
+// after the last; a row whose bound ends the read has it end exactly at
+// `endsAtMs` (0: the list is read whole).
 void TestMediaCatalogue::listReadWaits_data()
 {
-    QTest::addColumn<int>("silenceMs");
-    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("silenceMs");   // 0: the program's own
+    QTest::addColumn<int>("deadlineMs");  // 0: the program's own
     QTest::addColumn<int>("gapMs");
     QTest::addColumn<int>("pieces");
-    QTest::addColumn<bool>("whole");
-    // Gaps at 40% of the silence, the read three times as long as it.
-    QTest::newRow("gaps inside the silence, the read past it") << 1000 << 30000 << 400 << 9 << true;
-    QTest::newRow("a gap past the silence") << 1000 << 30000 << 2000 << 3 << false;
-    // The read at half its deadline, then at 160% of it.
-    QTest::newRow("the read inside its deadline") << 2000 << 4000 << 400 << 6 << true;
-    QTest::newRow("the read past its deadline") << 1000 << 2000 << 400 << 9 << false;
+    QTest::addColumn<int>("endsAtMs");
+    // Gaps a millisecond short of the silence, the read eight times as long.
+    QTest::newRow("gaps just inside the silence, the read past it") << 1000 << 30000 << 999 << 9 << 0;
+    QTest::newRow("a gap as long as the silence") << 1000 << 30000 << 1000 << 3 << 1000;
+    // The read 4 ms short of its deadline, then as long as it.
+    QTest::newRow("the read just inside its deadline") << 2000 << 4000 << 999 << 5 << 0;
+    QTest::newRow("the read as long as its deadline") << 2000 << 4000 << 1000 << 5 << 4000;
+    // The program's own: a minute of silence, a minute and a half in all.
+    QTest::newRow("a gap just inside the program's own silence") << 0 << 0 << 59999 << 2 << 0;
+    QTest::newRow("a gap as long as the program's own silence") << 0 << 0 << 60000 << 2 << 60000;
+    QTest::newRow("the read just inside the program's own deadline") << 0 << 0 << 44999 << 3 << 0;
+    QTest::newRow("the read as long as the program's own deadline") << 0 << 0 << 45000 << 3 << 90000;
 }
 
 void TestMediaCatalogue::listReadWaits()
@@ -817,7 +998,7 @@ void TestMediaCatalogue::listReadWaits()
     QFETCH(int, deadlineMs);
     QFETCH(int, gapMs);
     QFETCH(int, pieces);
-    QFETCH(bool, whole);
+    QFETCH(int, endsAtMs);
     QByteArray json = "{\"id\":\"1\",\"media\":[{\"d\":\"100GOPRO\",\"fs\":[";
     for (int i = 1; i <= 7; ++i)
         json += QStringLiteral("%1{\"n\":\"GOPR%2.JPG\",\"mod\":\"1\",\"s\":\"1\"}")
@@ -829,33 +1010,39 @@ void TestMediaCatalogue::listReadWaits()
     QList<QByteArray> cut;
     for (int i = 0; i < pieces; ++i)
         cut << list.mid(list.size() * i / pieces, list.size() * (i + 1) / pieces - list.size() * i / pieces);
-    PeerThread peer(cut, gapMs, false, true);
+    SteppedPeer peer;
     QVERIFY(peer.listening());
 
     thumbnaildata catalogue;
-    catalogue.setListTimeouts(silenceMs, deadlineMs);
-    QElapsedTimer clock;
-    clock.start();
-    pageDoc* level = nullptr;
-    {
-        StopLater watchdog(&catalogue, 12000);
-        level = load(catalogue);
-    }
-    const qint64 took = clock.elapsed();
+    if (silenceMs > 0)
+        catalogue.setListTimeouts(silenceMs, deadlineMs);
+    ClockSteps steps;
+    CatalogueTestAccess::setClock(catalogue, [&steps] { return steps.now; });
+    QSignalSpy levels(&catalogue, &thumbnaildata::sig_get_folders);
+    steps.timersFire = [&] { CatalogueTestAccess::listTimersFire(catalogue); };
+    steps.ended = [&] { return levels.count() > 0; };
+    steps.taken = [&](qint64 bytes) { return CatalogueTestAccess::listBytesTaken(catalogue) >= bytes; };
+    // The deadline, and only it, says so.
+    const int deadline = deadlineMs > 0 ? deadlineMs : thumbnaildata::kListDeadlineMs;
+    if (endsAtMs == deadline)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("media list read ended after"));
+    catalogue.slot_to_get_data(1);
+    QVERIFY(waitFor([&] { return peer.requests() == 1; }));
+    const StepOutcome out = stepTransfer(steps, peer, cut, gapMs, false, true, endsAtMs);
+    QCOMPARE(out.endedAt, endsAtMs > 0 ? qint64(endsAtMs) : qint64(-1));
+    QCOMPARE(levels.count(), 1);
+    pageDoc* level = levels.at(0).at(1).value<pageDoc*>();
     QVERIFY(level);
     QCOMPARE(peer.requests(), 1);
-    if (whole) {
+    // What came before the read ended, and nothing of the rest.
+    QCOMPARE(level->m_list, out.sent);
+    if (endsAtMs == 0) {
         QCOMPARE(level->m_list, list);
         QCOMPARE(level->total_file, 7);
         return;
     }
-    // What came before the bound ended the read, and nothing of the rest.
     QVERIFY(level->m_list.size() < list.size());
-    QVERIFY(list.startsWith(level->m_list));
     QCOMPARE(level->total_file, 0);
-    // The row's bound ended it, not an earlier one.
-    const int bound = gapMs > silenceMs ? silenceMs : deadlineMs;
-    QVERIFY2(took >= bound * 9 / 10, qPrintable(QString::number(took)));
 }
 
 // A stop request ends a read that the camera would keep going.
@@ -866,7 +1053,7 @@ void TestMediaCatalogue::listReadStops()
 
     thumbnaildata catalogue;
     // Neither the silence nor the deadline would end this read soon.
-    catalogue.setListTimeouts(5000, 5000);
+    catalogue.setListTimeouts(60000, 60000);
     QElapsedTimer timer;
     timer.start();
     pageDoc* level = nullptr;
@@ -875,7 +1062,7 @@ void TestMediaCatalogue::listReadStops()
         level = load(catalogue);
     }
     QVERIFY(level);
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 12000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(level->total_page, 0);
 }
 
@@ -1143,7 +1330,7 @@ void TestMediaCatalogue::threadLooksOnceASecond()
     QElapsedTimer clock;
     clock.start();
     const quint64 first = catalogue.passes();
-    QVERIFY(waitFor([&] { return catalogue.passes() >= first + 2; }, 6000));
+    QVERIFY(waitFor([&] { return catalogue.passes() >= first + 2; }));
     settle(1500);
     const qint64 watched = clock.elapsed();
     const quint64 looks = catalogue.passes() - first;
@@ -1632,28 +1819,34 @@ void TestMediaCatalogue::downloadAtItsSizeBound()
 
 // A download that keeps arriving: the inactivity time-out starts again with
 // each piece, so a reply whose pieces come closer together than it arrives
-// whole however long it takes in all, while one gap past it fails the
+// whole however long it takes in all, while one gap as long as it fails the
 // transfer; the whole transfer is bounded by its deadline, which the pieces
 // do not put off.  A picture's reply cut into `pieces` pieces sent `gapMs`
-// apart.
+// apart by the test's clock (after a pause as long as a gap when `pause` is
+// set); a row whose bound fails the transfer has it fail exactly at
+// `failsAtMs` (0: the picture arrives).
 void TestMediaCatalogue::downloadWaits_data()
 {
     QTest::addColumn<int>("inactivityMs");  // 0: the program's own
     QTest::addColumn<int>("deadlineMs");    // 0: the program's own
     QTest::addColumn<int>("gapMs");
-    QTest::addColumn<int>("pieces");        // 0: the peer stays silent
-    QTest::addColumn<int>("failsAfterMs");  // 0: the picture arrives
-    // Gaps at 40% of the inactivity time-out, the transfer three times as
-    // long as it.
-    QTest::newRow("gaps inside the inactivity, the transfer past it") << 1000 << 30000 << 400 << 9 << 0;
-    QTest::newRow("a gap past the inactivity") << 1000 << 30000 << 2000 << 3 << 1000;
-    // The transfer at half its deadline, then at 160% of it.
-    QTest::newRow("the transfer inside its deadline") << 2000 << 4000 << 400 << 6 << 0;
-    QTest::newRow("the transfer past its deadline") << 1000 << 2000 << 400 << 9 << 2000;
-    // The program's own inactivity time-out, 10 s; the downloader is the
-    // same in both programs, and this long wait is taken in one of them.
-    if (kVariantB)
-        QTest::newRow("silent past the program's own inactivity") << 0 << 0 << 0 << 0 << 10000;
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<int>("failsAtMs");
+    // Gaps a millisecond short of the inactivity time-out, the transfer
+    // eight times as long.
+    QTest::newRow("gaps just inside the inactivity, the transfer past it")
+        << 1000 << 30000 << 999 << 9 << false << 0;
+    QTest::newRow("a gap as long as the inactivity") << 1000 << 30000 << 1000 << 3 << false << 1000;
+    // The transfer 4 ms short of its deadline, then as long as it.
+    QTest::newRow("the transfer just inside its deadline") << 2000 << 4000 << 999 << 5 << false << 0;
+    QTest::newRow("the transfer as long as its deadline") << 2000 << 4000 << 1000 << 5 << false << 4000;
+    // The program's own: 10 s without a byte (from the connection on), a
+    // minute in all.
+    QTest::newRow("silent just inside the program's own inactivity") << 0 << 0 << 9999 << 1 << true << 0;
+    QTest::newRow("silent as long as the program's own inactivity") << 0 << 0 << 10000 << 1 << true << 10000;
+    QTest::newRow("the transfer just inside the program's own deadline") << 0 << 0 << 9999 << 7 << false << 0;
+    QTest::newRow("the transfer past the program's own deadline") << 0 << 0 << 8572 << 8 << false << 60000;
 }
 
 void TestMediaCatalogue::downloadWaits()
@@ -1662,16 +1855,18 @@ void TestMediaCatalogue::downloadWaits()
     QFETCH(int, deadlineMs);
     QFETCH(int, gapMs);
     QFETCH(int, pieces);
-    QFETCH(int, failsAfterMs);
+    QFETCH(bool, pause);
+    QFETCH(int, failsAtMs);
     const QByteArray body = MediaCard::thumbnailJpeg(kFolder, "GOPR0001.JPG");
     const QByteArray reply =
         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     QList<QByteArray> cut;
+    if (pause)
+        cut << QByteArray();
     for (int i = 0; i < pieces; ++i)
         cut << reply.mid(reply.size() * i / pieces,
                          reply.size() * (i + 1) / pieces - reply.size() * i / pieces);
-    // A silent peer keeps the connection open.
-    PeerThread peer(cut, gapMs, false, pieces > 0);
+    SteppedPeer peer;
     QVERIFY(peer.listening());
 
     File_Downloader downloader;
@@ -1681,27 +1876,39 @@ void TestMediaCatalogue::downloadWaits()
     if (deadlineMs > 0)
         limits.deadlineMs = deadlineMs;
     downloader.setTransferLimits(limits);
+    ClockSteps steps;
+    CameraReplyTestAccess::setClock(downloader, [&steps] { return steps.now; });
     QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
-    const bool ok = failsAfterMs == 0;
+    const bool ok = failsAtMs == 0;
     if (!ok) {
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(gapMs > inactivityMs || pieces == 0 ? "sent nothing for"
-                                                                                    : "took longer than"));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(failsAtMs == limits.deadlineMs ? "took longer than" : "sent nothing for"));
     }
-    QElapsedTimer clock;
-    clock.start();
     downloader.file_download(
         QUrl("http://10.5.5.9:8080//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG", QUrl::TolerantMode));
+    const QList<CameraReply*> replies = downloader.findChildren<CameraReply*>();
+    QCOMPARE(replies.size(), 1);
+    QPointer<CameraReply> transfer = replies.at(0);
+    steps.timersFire = [&] {
+        if (transfer)
+            CameraReplyTestAccess::timersFire(*transfer);
+    };
+    steps.ended = [&] { return !transfer || transfer->isFinished(); };
+    // A piece sent at a moment is taken once the transfer heard a byte then.
+    steps.taken = [&](qint64) {
+        return steps.now == 0 || CameraReplyTestAccess::heardAt(*transfer) == steps.now;
+    };
+    QVERIFY(waitFor([&] { return peer.requests() == 1; }));
+    const StepOutcome out = stepTransfer(steps, peer, cut, gapMs, false, false, failsAtMs);
+    QCOMPARE(out.endedAt, ok ? qint64(-1) : qint64(failsAtMs));
     QVERIFY(waitFor([&] { return main.count() == 1; }));
-    const qint64 took = clock.elapsed();
     QCOMPARE(main.at(0).at(0).toBool(), ok);
     QCOMPARE(peer.requests(), 1);
-    if (ok) {
+    if (ok)
         QVERIFY(downloader.downloaded_data() == body);
-        return;
-    }
-    // The row's bound ended it, not an earlier one.
-    QVERIFY2(took >= failsAfterMs * 9 / 10, qPrintable(QString::number(took)));
+    else
+        QVERIFY(out.sent.size() < reply.size());
 }
 
 // Replies no camera should send, from whatever answers at its address: each
@@ -1745,10 +1952,15 @@ void TestMediaCatalogue::hostilePeers()
     File_Downloader downloader;
     CameraTransferLimits limits;
     limits.maxBodyBytes = 32 * 1024;
-    // The trickle is about the deadline: its own gaps must never reach the
-    // silence bound, however late a loaded machine runs the peer's thread.
-    limits.inactivityMs = reason.contains("took longer") ? 60000 : 500;
-    limits.deadlineMs = 1500;
+    // Each row's bound alone can end its transfers: the other time bound is
+    // a minute away, so however late a loaded machine runs the peer's
+    // thread or the test's, the reason is the row's.  The trickle is about
+    // the deadline, the silences about the inactivity; the bounds in bytes
+    // have both a minute away.
+    const bool deadline = reason.contains("took longer");
+    const bool silence = reason.contains("sent nothing");
+    limits.inactivityMs = silence ? 500 : 60000;
+    limits.deadlineMs = deadline ? 1500 : 60000;
     downloader.setTransferLimits(limits);
     ThumbnailRecorder recorder(&downloader);
     QSignalSpy main(&downloader, &File_Downloader::sig_file_download_complete);
@@ -1764,9 +1976,9 @@ void TestMediaCatalogue::hostilePeers()
     downloader.file_download_next(url);
     downloader.file_download1(url);
     QVERIFY(waitFor([&] { return main.count() == 1 && next.count() == 1 && recorder.events.size() == 1; }));
-    // Bounds in bytes end the transfer long before the deadline could.
-    if (!reason.contains("took longer") && !reason.contains("sent nothing"))
-        QVERIFY2(timer.elapsed() < limits.deadlineMs, qPrintable(QString::number(timer.elapsed())));
+    // Bounds in bytes end the transfer long before either time bound could.
+    if (!deadline && !silence)
+        QVERIFY2(timer.elapsed() < limits.deadlineMs / 2, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(main.at(0).at(0).toBool(), false);
     QCOMPARE(recorder.events, QStringList{"1:fail"});
     QVERIFY(downloader.downloaded_data().isEmpty());
@@ -2150,8 +2362,10 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
         split ? thumbnaildata::deletion::split(0, kFolder, "GP010003.MP4")
               : thumbnaildata::deletion::file(model == kHero4 ? 1 : 0, kPassword.toUtf8(), kFolder,
                                               "GOPR0001.JPG");
-    QElapsedTimer clock;
-    clock.start();
+    // The wait runs by the test's clock, which stands still while the ticks
+    // come, however slowly the machine runs them.
+    qint64 now = 0;
+    CatalogueTestAccess::setClock(catalogue, [&now] { return now; });
     catalogue.deleteFiles({request}, &context, [&](const QVector<int>& r) {
         results = r;
         ++reports;
@@ -2160,12 +2374,17 @@ void TestMediaCatalogue::deletionsLeaveTheEventLoop()
     QVERIFY(waitFor([&] { return sim()->requests(port).size() == 1; }));
     const int from = ticks.count();
     QVERIFY(waitFor([&] { return ticks.count() >= from + 10 || reports > 0; }));
-    // The camera still has the request.
+    // The camera still has the request, a millisecond short of the wait.
+    now = waitMs - 1;
+    CatalogueTestAccess::deletionTimersFire(catalogue);
+    QCoreApplication::processEvents();
     QCOMPARE(reports, 0);
     QVERIFY(catalogue.isDeleting());
+    // The wait has run out.
+    now = waitMs;
+    CatalogueTestAccess::deletionTimersFire(catalogue);
+    QVERIFY(!catalogue.isDeleting());
     QVERIFY(waitFor([&] { return reports > 0; }));
-    // Not before the wait has run out.
-    QVERIFY2(clock.elapsed() >= waitMs * 9 / 10, qPrintable(QString::number(clock.elapsed())));
     settle(100);
     QCOMPARE(reports, 1);
     QCOMPARE(results, QVector<int>{-1});
@@ -2222,9 +2441,11 @@ void TestMediaCatalogue::deletionRunsInOrder()
 // never for longer than 10 s in all, and no further than 64 KiB; only its
 // status line counts.  A HERO3 deletion's answer must be whole within 5 s,
 // however its bytes come, and hold no more than 64 KiB.  The answers come
-// from a scripted peer at the camera's address, in pieces `gapMs` apart (an
-// empty first piece is a pause before the first byte).  The deletion's code
-// is the same in both programs: its waits are taken in remote_ui_a's build.
+// from a peer at the camera's address, in pieces `gapMs` apart by the
+// test's clock (an empty first piece is a pause before the first byte); a
+// row whose wait ends the deletion has it end exactly at `endsAtMs` (0: it
+// ends by itself, the clock standing still).  The deletion's code is the
+// same in both programs: its waits are taken in remote_ui_a's build.
 void TestMediaCatalogue::deletionWaits_data()
 {
     if (kVariantB)
@@ -2235,40 +2456,40 @@ void TestMediaCatalogue::deletionWaits_data()
     QTest::addColumn<bool>("endless");  // the last piece again and again
     QTest::addColumn<bool>("close");    // closed after the last piece
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("notBeforeMs");  // 0: no lower bound
-    QTest::addColumn<int>("beforeMs");     // 0: no upper bound
+    QTest::addColumn<int>("endsAtMs");
     using L = QList<QByteArray>;
     const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
-    // HERO4: half the silence, then gaps at 40% of it with the status line
-    // whole after 7.2 s (past the silence, inside the deadline).
-    QTest::newRow("HERO4, an answer after a pause inside the silence")
-        << false << L{"", ok} << 1500 << false << true << 0 << 0 << 0;
-    QTest::newRow("HERO4, pauses inside the silence, the answer past it")
-        << false << L{"", "H", "TTP/", "1.0 ", "2", "00", " OK\r\n", "\r\n"} << 1200 << false << true << 0
-        << 0 << 0;
+    // HERO4: a pause a millisecond short of the silence, then as long as
+    // it; gaps under the silence with the status line whole 4 ms short of
+    // the deadline.
+    QTest::newRow("HERO4, an answer after a pause just inside the silence")
+        << false << L{"", ok} << 2999 << false << true << 0 << 0;
+    QTest::newRow("HERO4, a pause as long as the silence")
+        << false << L{"", ok} << 3000 << false << true << -1 << 3000;
+    QTest::newRow("HERO4, pauses inside the silence, the answer just inside the deadline")
+        << false << L{"", "H", "TTP/", "1.0 ", "2", "00", " OK\r\n", "\r\n"} << 1428 << false << true << 0
+        << 0;
     // Bytes keep coming: the deadline ends the read, with the status seen.
-    QTest::newRow("HERO4, an answer that keeps coming past the deadline")
-        << false << L{"HTTP/1.0 200 OK\r\n", " "} << 1000 << true << false << 0 << 9000 << 0;
+    QTest::newRow("HERO4, an answer that keeps coming as long as the deadline")
+        << false << L{"HTTP/1.0 200 OK\r\n", " "} << 1000 << true << false << 0 << 10000;
     // At its size bound the read waits for the silence; past it, it ends.
     QTest::newRow("HERO4, an answer of 64 KiB")
-        << false << L{ok + QByteArray(64 * 1024 - ok.size(), ' ')} << 0 << false << false << 0 << 2700 << 0;
+        << false << L{ok + QByteArray(64 * 1024 - ok.size(), ' ')} << 0 << false << false << 0 << 3000;
     QTest::newRow("HERO4, an answer of 64 KiB and a byte")
-        << false << L{ok + QByteArray(64 * 1024 + 1 - ok.size(), ' ')} << 0 << false << false << 0 << 0
-        << 2700;
-    // HERO3: an answer at 60% of the time-out; then bytes every second
-    // until 7 s, which do not put the time-out off.
-    QTest::newRow("HERO3, an answer inside the time-out")
-        << true << L{"", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n"} << 3000 << false << true << 0 << 0
-        << 0;
-    QTest::newRow("HERO3, an answer that keeps coming past the time-out")
-        << true << L{ok, "x", "x", "x", "x", "x", "x", "x"} << 1000 << false << true << -1 << 4500 << 0;
+        << false << L{ok + QByteArray(64 * 1024 + 1 - ok.size(), ' ')} << 0 << false << false << 0 << 0;
+    // HERO3: an answer a millisecond short of the time-out; then bytes
+    // every second, which do not put the time-out off.
+    QTest::newRow("HERO3, an answer just inside the time-out")
+        << true << L{"", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n"} << 4999 << false << true << 0 << 0;
+    QTest::newRow("HERO3, an answer that keeps coming as long as the time-out")
+        << true << L{ok, "x", "x", "x", "x", "x", "x", "x"} << 1000 << false << true << -1 << 5000;
     for (const int size : {64 * 1024, 64 * 1024 + 1}) {
         QTest::newRow(size > 64 * 1024 ? "HERO3, an answer of 64 KiB and a byte"
                                        : "HERO3, an answer of 64 KiB")
             << true
             << L{"HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
                  QByteArray(size, 'x')}
-            << 0 << false << true << (size > 64 * 1024 ? -1 : 0) << 0 << 0;
+            << 0 << false << true << (size > 64 * 1024 ? -1 : 0) << 0;
     }
 }
 
@@ -2280,25 +2501,36 @@ void TestMediaCatalogue::deletionWaits()
     QFETCH(bool, endless);
     QFETCH(bool, close);
     QFETCH(int, result);
-    QFETCH(int, notBeforeMs);
-    QFETCH(int, beforeMs);
-    PeerThread peer(pieces, gapMs, endless, close, hero3 ? 80 : 8080);
+    QFETCH(int, endsAtMs);
+    SteppedPeer peer(hero3 ? 80 : 8080);
     QVERIFY(peer.listening());
-    if (hero3 && result < 0 && notBeforeMs > 0)
+    if (hero3 && endsAtMs > 0)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
     thumbnaildata catalogue;
-    QElapsedTimer clock;
-    clock.start();
-    const QVector<int> results = catalogue_test::runDeletions(
-        catalogue,
-        {thumbnaildata::deletion::file(hero3 ? 0 : 1, kPassword.toUtf8(), kFolder, "GOPR0001.JPG")});
-    const qint64 took = clock.elapsed();
+    ClockSteps steps;
+    CatalogueTestAccess::setClock(catalogue, [&steps] { return steps.now; });
+    steps.timersFire = [&] { CatalogueTestAccess::deletionTimersFire(catalogue); };
+    steps.ended = [&] { return !catalogue.isDeleting(); };
+    // A HERO3 answer's head is not counted, and only its time-out runs.
+    steps.taken = [&](qint64 bytes) {
+        return hero3 || CatalogueTestAccess::deleteBytesTaken(catalogue) >= bytes;
+    };
+    QObject context;
+    QVector<int> results;
+    int reports = 0;
+    catalogue.deleteFiles(
+        {thumbnaildata::deletion::file(hero3 ? 0 : 1, kPassword.toUtf8(), kFolder, "GOPR0001.JPG")}, &context,
+        [&](const QVector<int>& r) {
+            results = r;
+            ++reports;
+        });
+    QVERIFY(waitFor([&] { return peer.requests() == 1; }));
+    const StepOutcome out = stepTransfer(steps, peer, pieces, gapMs, endless, close, endsAtMs);
+    QCOMPARE(out.endedAt, endsAtMs > 0 ? qint64(endsAtMs) : qint64(-1));
+    QVERIFY(waitFor([&] { return reports > 0; }));
+    QCOMPARE(reports, 1);
     QCOMPARE(results, QVector<int>{result});
     QCOMPARE(peer.requests(), 1);
-    if (notBeforeMs > 0)
-        QVERIFY2(took >= notBeforeMs, qPrintable(QString::number(took)));
-    if (beforeMs > 0)
-        QVERIFY2(took < beforeMs, qPrintable(QString::number(took)));
 }
 
 // A run that stops at a failure sends nothing after the request the camera

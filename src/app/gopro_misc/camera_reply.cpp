@@ -2,6 +2,7 @@
 
 #include "camera_link_util.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -57,9 +58,19 @@ QNetworkReply::NetworkError errorForSocket(QAbstractSocket::SocketError error)
     }
 }
 
+qint64 steadyMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
 }  // namespace
 
-CameraNetworkAccess::CameraNetworkAccess(QObject* parent) : QNetworkAccessManager(parent)
+CameraNetworkAccess::CameraNetworkAccess(QObject* parent) : QNetworkAccessManager(parent), m_clock(steadyMs)
 {
     // The camera is reached directly on its own network, never via a proxy.
     setProxy(QNetworkProxy::NoProxy);
@@ -76,7 +87,7 @@ QNetworkReply* CameraNetworkAccess::createRequest(Operation op, const QNetworkRe
                                                   QIODevice* outgoingData)
 {
     if (op == GetOperation && request.url().scheme() == QLatin1String("http"))
-        return new CameraReply(request, m_limits, this);
+        return new CameraReply(request, m_limits, this, m_clock);
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
 }
 
@@ -119,11 +130,14 @@ bool CameraReply::isSendableTarget(const QByteArray& target)
     return true;
 }
 
-CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLimits& limits, QObject* parent)
+CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLimits& limits, QObject* parent,
+                         std::function<qint64()> clock)
     : QNetworkReply(parent),
       m_socket(new QTcpSocket(this)),
       m_reader(limits.maxHeadBytes, limits.maxBodyBytes),
-      m_inactivityMs(limits.inactivityMs)
+      m_inactivityMs(limits.inactivityMs),
+      m_deadlineMs(limits.deadlineMs),
+      m_clock(clock ? std::move(clock) : std::function<qint64()>(steadyMs))
 {
     setRequest(request);
     setUrl(request.url());
@@ -140,13 +154,8 @@ CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLim
 
     m_idle.setSingleShot(true);
     m_deadline.setSingleShot(true);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        fail(TimeoutError, QStringLiteral("The camera sent nothing for %1 ms").arg(m_inactivityMs));
-    });
-    connect(&m_deadline, &QTimer::timeout, this, [this, limits] {
-        fail(TimeoutError,
-             QStringLiteral("The camera's reply took longer than %1 ms").arg(limits.deadlineMs));
-    });
+    connect(&m_idle, &QTimer::timeout, this, &CameraReply::idleDue);
+    connect(&m_deadline, &QTimer::timeout, this, &CameraReply::deadlineDue);
 
     const QUrl url = request.url();
     const QVariant exact = request.attribute(kTargetAttribute);
@@ -161,8 +170,9 @@ CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLim
         QTimer::singleShot(0, this, [this, refusal] { fail(ProtocolInvalidOperationError, refusal); });
         return;
     }
+    m_startedAt = m_heardAt = m_clock();
     m_idle.start(m_inactivityMs);
-    m_deadline.start(limits.deadlineMs);
+    m_deadline.start(m_deadlineMs);
     m_socket->connectToHost(url.host(), quint16(url.port(80)));
 }
 
@@ -175,6 +185,7 @@ void CameraReply::onConnected()
     if (url.port() >= 0)
         head += ':' + QByteArray::number(url.port());
     head += "\r\nConnection: close\r\n\r\n";
+    m_heardAt = m_clock();
     m_idle.start(m_inactivityMs);
     m_socket->write(head);
     // Sent now rather than at the event loop's next pass: the camera starts
@@ -186,8 +197,33 @@ void CameraReply::onReadyRead()
 {
     if (m_done)
         return;
+    m_heardAt = m_clock();
     m_idle.start(m_inactivityMs);
     pump();
+}
+
+void CameraReply::idleDue()
+{
+    if (m_done)
+        return;
+    const qint64 quiet = m_clock() - m_heardAt;
+    if (quiet < m_inactivityMs) {
+        m_idle.start(int(m_inactivityMs - quiet));
+        return;
+    }
+    fail(TimeoutError, QStringLiteral("The camera sent nothing for %1 ms").arg(m_inactivityMs));
+}
+
+void CameraReply::deadlineDue()
+{
+    if (m_done)
+        return;
+    const qint64 taken = m_clock() - m_startedAt;
+    if (taken < m_deadlineMs) {
+        m_deadline.start(int(m_deadlineMs - taken));
+        return;
+    }
+    fail(TimeoutError, QStringLiteral("The camera's reply took longer than %1 ms").arg(m_deadlineMs));
 }
 
 void CameraReply::pump()

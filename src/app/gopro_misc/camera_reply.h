@@ -15,7 +15,9 @@
 // by the manager's limits, the time by an inactivity time-out (no byte from
 // the camera for that long) and an overall deadline.  A transfer that
 // passes a bound fails like any failed transfer (finished() with an error);
-// nothing is kept beyond the limits.
+// nothing is kept beyond the limits.  Both times are judged by a steady
+// clock: a timer that comes round early by that clock waits out the rest,
+// so a late or early timer decides nothing on its own.
 #pragma once
 
 #include "hero4_reply.h"
@@ -25,6 +27,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <functional>
 
 class QTcpSocket;
 
@@ -40,6 +44,7 @@ struct CameraTransferLimits {
 
 class CameraNetworkAccess : public QNetworkAccessManager {
     Q_OBJECT
+    friend class CameraReplyTestAccess;
 
 public:
     explicit CameraNetworkAccess(QObject* parent = nullptr);
@@ -58,10 +63,14 @@ protected:
 
 private:
     CameraTransferLimits m_limits;
+    // Milliseconds on a steady clock, handed to each transfer; tests put in
+    // a clock of their own.
+    std::function<qint64()> m_clock;
 };
 
 class CameraReply : public QNetworkReply {
     Q_OBJECT
+    friend class CameraReplyTestAccess;
 
 public:
     // Request attribute holding the request target as bytes to send; set by
@@ -72,8 +81,10 @@ public:
     // may hold unread.
     static constexpr int kPieceBytes = 64 * 1024;
 
-    CameraReply(const QNetworkRequest& request, const CameraTransferLimits& limits,
-                QObject* parent = nullptr);
+    // `clock`: milliseconds on a steady clock, by which the inactivity and
+    // the deadline are judged; empty for the system's own.
+    CameraReply(const QNetworkRequest& request, const CameraTransferLimits& limits, QObject* parent = nullptr,
+                std::function<qint64()> clock = {});
     ~CameraReply() override;
 
     // "//gp/gpMediaMetadata?p=100GOPRO/GOPR0001.JPG" for that URL.
@@ -107,6 +118,11 @@ private:
     void collect(Hero4Reply::State state);
     void fail(NetworkError code, const QString& text);
     void complete();
+    // The inactivity timer, or the deadline's, came round: the transfer
+    // fails if the clock says the time is up, else the timer waits out the
+    // rest.
+    void idleDue();
+    void deadlineDue();
 
     QTcpSocket* m_socket;
     Hero4Reply m_reader;
@@ -115,6 +131,10 @@ private:
     QTimer m_idle;
     QTimer m_deadline;
     int m_inactivityMs;
+    int m_deadlineMs;
+    std::function<qint64()> m_clock;
+    qint64 m_startedAt = 0;  // by m_clock: the request
+    qint64 m_heardAt = 0;    // by m_clock: the connection or the last byte
     bool m_headSeen = false;
     bool m_done = false;
 };

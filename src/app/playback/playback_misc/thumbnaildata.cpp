@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -51,6 +52,16 @@ void removeMarker()
     ::unlink(platform::nativeEntryPath(kMarkerFile).constData());
 }
 
+qint64 steadyMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
 }  // namespace
 
 // One read of the media list: the socket, its three bounds (connection,
@@ -84,10 +95,13 @@ public:
     QTimer deadlineTimer;
     QByteArray reply;
     bool marked = false;
+    bool asked = false;  // the request went; the silence and deadline run
+    qint64 askedAt = 0;  // by the catalogue's clock: the request
+    qint64 heardAt = 0;  // by the catalogue's clock: the request or the last byte
 };
 
 thumbnaildata::thumbnaildata(QObject* parent)
-    : QThread(parent), m_delete_manager(new QNetworkAccessManager), m_list_path(kListRoot)
+    : QThread(parent), m_clock(steadyMs), m_delete_manager(new QNetworkAccessManager), m_list_path(kListRoot)
 {
     // The camera is reached directly on its own network, never via a proxy.
     m_delete_manager->setProxy(QNetworkProxy::NoProxy);
@@ -290,8 +304,6 @@ void thumbnaildata::startListRead(int state, const QString& path, const QString&
     // What the camera sends waits in the kernel until it is read.
     socket.setReadBufferSize(64 * 1024);
     read->connectTimer.setInterval(kConnectTimeoutMs);
-    read->silenceTimer.setInterval(m_list_silence_ms);
-    read->deadlineTimer.setInterval(m_list_deadline_ms);
     // Takes what arrived, never more than the bound; false when the list
     // outgrew it.
     auto take = [this, read] {
@@ -301,19 +313,22 @@ void thumbnaildata::startListRead(int state, const QString& path, const QString&
         if (piece.isEmpty())
             return true;
         read->reply += piece;
-        read->silenceTimer.start();
+        read->heardAt = m_clock();
+        read->silenceTimer.start(m_list_silence_ms);
         if (read->reply.size() <= m_max_list_bytes)
             return true;
         qWarning() << "thumbnaildata: media list larger than" << m_max_list_bytes << "bytes, dropped";
         return false;
     };
-    connect(&socket, &QTcpSocket::connected, read, [read, path] {
+    connect(&socket, &QTcpSocket::connected, read, [this, read, path] {
         read->connectTimer.stop();
         const QByteArray request = "GET " + path.toLatin1() + " HTTP/1.0\r\n\r\n";
         qDebug() << "cmd=>" << QString::fromLatin1(request);
         read->socket.write(request);
-        read->silenceTimer.start();
-        read->deadlineTimer.start();
+        read->asked = true;
+        read->askedAt = read->heardAt = m_clock();
+        read->silenceTimer.start(m_list_silence_ms);
+        read->deadlineTimer.start(m_list_deadline_ms);
     });
     connect(&socket, &QTcpSocket::readyRead, read, [this, read, take] {
         if (!take())
@@ -338,15 +353,46 @@ void thumbnaildata::startListRead(int state, const QString& path, const QString&
     });
     connect(&read->silenceTimer, &QTimer::timeout, read, [this, read] {
         if (m_read == read)
-            finishListRead(read->reply);
+            listSilenceDue();
     });
     connect(&read->deadlineTimer, &QTimer::timeout, read, [this, read] {
-        qWarning() << "thumbnaildata: media list read ended after" << m_list_deadline_ms << "ms";
         if (m_read == read)
-            finishListRead(read->reply);
+            listDeadlineDue();
     });
     read->connectTimer.start();
     socket.connectToHost(endpoint.host, endpoint.port);
+}
+
+void thumbnaildata::listSilenceDue()
+{
+    ListRead* read = m_read;
+    if (!read || !read->asked)
+        return;
+    const qint64 quiet = m_clock() - read->heardAt;
+    if (quiet < m_list_silence_ms) {
+        read->silenceTimer.start(int(m_list_silence_ms - quiet));
+        return;
+    }
+    finishListRead(read->reply);
+}
+
+void thumbnaildata::listDeadlineDue()
+{
+    ListRead* read = m_read;
+    if (!read || !read->asked)
+        return;
+    const qint64 taken = m_clock() - read->askedAt;
+    if (taken < m_list_deadline_ms) {
+        read->deadlineTimer.start(int(m_list_deadline_ms - taken));
+        return;
+    }
+    qWarning() << "thumbnaildata: media list read ended after" << m_list_deadline_ms << "ms";
+    finishListRead(read->reply);
+}
+
+qint64 thumbnaildata::listBytesTaken() const
+{
+    return m_read ? m_read->reply.size() : -1;
 }
 
 void thumbnaildata::abandonListRead()

@@ -30,6 +30,11 @@
 //
 // Every connection goes through the platform layer's camera endpoint; the
 // request texts keep the camera's own form.
+//
+// The silences, deadlines and time-outs of the list read and of the
+// deletions are judged by a steady clock: a timer that comes round early by
+// that clock waits out the rest, so a late or early timer decides nothing
+// on its own.
 #pragma once
 
 #include "pagedoc.h"
@@ -49,6 +54,7 @@ class QNetworkAccessManager;
 
 class thumbnaildata : public QThread {
     Q_OBJECT
+    friend class CatalogueTestAccess;
 
 public:
     static constexpr int kMaxLevels = 20;
@@ -186,6 +192,13 @@ private:
     void finishListRead(QByteArray reply);
     // Ends a read in progress without a delivery.
     void abandonListRead();
+    // The read's silence timer, or its deadline's, came round: the read
+    // ends if the clock says the time is up, else the timer waits out the
+    // rest.
+    void listSilenceDue();
+    void listDeadlineDue();
+    // Bytes the read in progress has taken so far, or -1 without one.
+    qint64 listBytesTaken() const;
     // A stop request ends a read in progress; its level comes without pages.
     void stopListRead();
     // Hands a dispatch of the thread to the GUI thread, with the serial of
@@ -205,9 +218,17 @@ private:
     // deadline; the result is 0 when the camera answered 200.
     void startRawDelete(const QByteArray& requestLine);
     void startHero3Delete(const QByteArray& password, const QString& folder, const QString& file);
+    // The request's silence timer, or its deadline's (a HERO3 request's
+    // time-out), came round: as listSilenceDue() and listDeadlineDue().
+    void deleteSilenceDue();
+    void deleteDeadlineDue();
+    // Bytes of the answer the request on its way has taken, or -1.
+    qint64 deleteBytesTaken() const;
     bool stopRequested();
     void replaceLevel(int depth, pageDoc* level);
 
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    std::function<qint64()> m_clock;
     int m_depth = 0;
     QMutex m_mutex;
     QWaitCondition m_wake;  // ends the thread's one-second sleep early on stop

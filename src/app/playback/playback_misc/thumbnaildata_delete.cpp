@@ -105,6 +105,12 @@ public:
     QByteArray head;  // the start of the answer, for its status line
     qint64 read = 0;  // bytes of the answer read so far
     QNetworkReply* reply = nullptr;
+    // The deadline (a HERO3 request's time-out) and the silence run, from
+    // these moments by the catalogue's clock.
+    bool timing = false;
+    int deadlineMs = 0;
+    qint64 startedAt = 0;
+    qint64 heardAt = 0;
 };
 
 thumbnaildata::deletion thumbnaildata::deletion::file(int model, QByteArray password, QString folder,
@@ -274,15 +280,14 @@ void thumbnaildata::startHero3Delete(const QByteArray& password, const QString& 
         deletionEnded(reply->error() == QNetworkReply::NoError ? 0 : -1);
     });
     // A camera that never answers must not keep the run waiting for ever.
-    request->deadlineTimer.setInterval(kHero3DeleteTimeoutMs);
     connect(&request->deadlineTimer, &QTimer::timeout, request, [this, request] {
-        if (m_delete != request)
-            return;
-        qWarning() << "thumbnaildata::delFile: the camera did not answer within" << kHero3DeleteTimeoutMs
-                   << "ms";
-        deletionEnded(-1);
+        if (m_delete == request)
+            deleteDeadlineDue();
     });
-    request->deadlineTimer.start();
+    request->timing = true;
+    request->deadlineMs = kHero3DeleteTimeoutMs;
+    request->startedAt = request->heardAt = m_clock();
+    request->deadlineTimer.start(kHero3DeleteTimeoutMs);
 }
 
 void thumbnaildata::startRawDelete(const QByteArray& requestLine)
@@ -300,8 +305,6 @@ void thumbnaildata::startRawDelete(const QByteArray& requestLine)
     }
     QTcpSocket& socket = request->socket;
     request->connectTimer.setInterval(kConnectTimeoutMs);
-    request->silenceTimer.setInterval(kDeleteSilenceMs);
-    request->deadlineTimer.setInterval(kDeleteDeadlineMs);
     // The answer is read away, only its status line kept: until the camera
     // closes or goes silent, never past its size bound, and never longer
     // than the deadline, so that a camera trickling bytes cannot hold the
@@ -311,13 +314,16 @@ void thumbnaildata::startRawDelete(const QByteArray& requestLine)
         if (m_delete == request)
             deletionEnded(replyStatus(request->head) == 200 ? 0 : -1);
     };
-    connect(&socket, &QTcpSocket::connected, request, [request, requestLine] {
+    connect(&socket, &QTcpSocket::connected, request, [this, request, requestLine] {
         request->connectTimer.stop();
         request->socket.write("GET " + requestLine + " HTTP/1.0\r\n\r\n");
-        request->silenceTimer.start();
-        request->deadlineTimer.start();
+        request->timing = true;
+        request->deadlineMs = kDeleteDeadlineMs;
+        request->startedAt = request->heardAt = m_clock();
+        request->silenceTimer.start(kDeleteSilenceMs);
+        request->deadlineTimer.start(kDeleteDeadlineMs);
     });
-    connect(&socket, &QTcpSocket::readyRead, request, [request, answered] {
+    connect(&socket, &QTcpSocket::readyRead, request, [this, request, answered] {
         const QByteArray chunk = request->socket.read(kMaxDeleteReplyBytes + 1 - request->read);
         if (request->head.size() < kStatusLineBytes)
             request->head += chunk.left(kStatusLineBytes - request->head.size());
@@ -326,7 +332,8 @@ void thumbnaildata::startRawDelete(const QByteArray& requestLine)
             answered();
             return;
         }
-        request->silenceTimer.start();
+        request->heardAt = m_clock();
+        request->silenceTimer.start(kDeleteSilenceMs);
     });
     connect(&socket, &QAbstractSocket::errorOccurred, request, [this, request, answered] {
         if (m_delete != request)
@@ -340,12 +347,57 @@ void thumbnaildata::startRawDelete(const QByteArray& requestLine)
         answered();
     });
     connect(&socket, &QTcpSocket::disconnected, request, answered);
-    connect(&request->silenceTimer, &QTimer::timeout, request, answered);
-    connect(&request->deadlineTimer, &QTimer::timeout, request, answered);
+    connect(&request->silenceTimer, &QTimer::timeout, request, [this, request] {
+        if (m_delete == request)
+            deleteSilenceDue();
+    });
+    connect(&request->deadlineTimer, &QTimer::timeout, request, [this, request] {
+        if (m_delete == request)
+            deleteDeadlineDue();
+    });
     connect(&request->connectTimer, &QTimer::timeout, request, [this, request] {
         if (m_delete == request)
             deletionEnded(-1);
     });
     request->connectTimer.start();
     socket.connectToHost(endpoint.host, endpoint.port);
+}
+
+qint64 thumbnaildata::deleteBytesTaken() const
+{
+    return m_delete ? m_delete->read : -1;
+}
+
+void thumbnaildata::deleteSilenceDue()
+{
+    DeleteRequest* request = m_delete;
+    // Only a raw request's answer has a silence.
+    if (!request || !request->timing || request->reply)
+        return;
+    const qint64 quiet = m_clock() - request->heardAt;
+    if (quiet < kDeleteSilenceMs) {
+        request->silenceTimer.start(int(kDeleteSilenceMs - quiet));
+        return;
+    }
+    deletionEnded(replyStatus(request->head) == 200 ? 0 : -1);
+}
+
+void thumbnaildata::deleteDeadlineDue()
+{
+    DeleteRequest* request = m_delete;
+    if (!request || !request->timing)
+        return;
+    const qint64 taken = m_clock() - request->startedAt;
+    if (taken < request->deadlineMs) {
+        request->deadlineTimer.start(int(request->deadlineMs - taken));
+        return;
+    }
+    if (request->reply) {
+        qWarning() << "thumbnaildata::delFile: the camera did not answer within" << kHero3DeleteTimeoutMs
+                   << "ms";
+        deletionEnded(-1);
+        return;
+    }
+    // The answer kept coming: its status line, as far as it came, decides.
+    deletionEnded(replyStatus(request->head) == 200 ? 0 : -1);
 }
