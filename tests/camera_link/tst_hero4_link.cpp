@@ -2,7 +2,8 @@
 // simulator and, for replies the simulator never gives, a scripted server:
 // the bytes of each request, the status reply with its date and the
 // power-on notice, dropped polls and commands that cut in (the count of
-// dropped polls starting again with each poll sent), a command's exchange
+// dropped polls starting again with each poll sent), commands held back
+// behind one not yet written, a command's exchange
 // left to its reply and its own time-out (its value, each byte starting it
 // again, a GUI thread held past it), closing without waiting,
 // the run of "500" replies that means the camera sleeps, refused looping,
@@ -112,7 +113,8 @@ private slots:
     void commandTimesOut();
     void commandIdleTimeOut_data();
     void commandIdleTimeOut();
-    void unsentCommandIsTold();
+    void unsentCommandIsNotCut();
+    void heldCommandAfterFailure();
     void loggedRequestLine_data();
     void loggedRequestLine();
     void closingDoesNotWait_data();
@@ -476,10 +478,12 @@ void tst_hero4_link::commandIdleTimeOut()
     QCOMPARE(link.serverErrorCount(), 0);
 }
 
-void tst_hero4_link::unsentCommandIsTold()
+void tst_hero4_link::unsentCommandIsNotCut()
 {
-    // A newer command cuts an older one short; one whose connection was
-    // not even up is lost, and that is told.
+    // A GUI thread that was held up hands over two commands at once: the
+    // older one's connection is not even up when the newer one comes.  The
+    // newer one waits until the older one was written; both reach the
+    // camera, in their order, and nothing is lost.
     TestRoot root;
     SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
     QVERIFY(cam.start());
@@ -488,12 +492,31 @@ void tst_hero4_link::unsentCommandIsTold()
 
     link.processhttpcomm(kShutterOn);
     link.processhttpcomm(kShutterOff);
-    QCOMPARE(spies.error.size(), 1);
-    QCOMPARE(spies.error.first().first().value<QAbstractSocket::SocketError>(),
-             QAbstractSocket::OperationError);
-    QVERIFY(waitFor([&] { return cam.requests().size() == 1 && !link.isExchangeOpen(); }));
-    QCOMPARE(cam.requests().first().target, QByteArray("/gp/gpControl/command/shutter?p=0"));
-    QCOMPARE(spies.error.size(), 1);
+    QCOMPARE(link.heldCommands(), 1);
+    QVERIFY(waitFor([&] { return cam.requests().size() == 2 && !link.isExchangeOpen(); }));
+    QCOMPARE(cam.requests().at(0).target, QByteArray("/gp/gpControl/command/shutter?p=1"));
+    QCOMPARE(cam.requests().at(1).target, QByteArray("/gp/gpControl/command/shutter?p=0"));
+    QVERIFY(cam.requests().at(0).connection != cam.requests().at(1).connection);
+    QCOMPARE(link.heldCommands(), 0);
+    QCOMPARE(spies.error.size(), 0);
+}
+
+void tst_hero4_link::heldCommandAfterFailure()
+{
+    // A command held back goes once the one before it has failed; each
+    // failure is told.  Here nothing listens: both are refused in turn.
+    TestRoot root;
+    TestRoot::pointCamera({{80, freeTcpPort()}});
+    commserver_hero4 link;
+    Spies spies(link);
+
+    link.processhttpcomm(kShutterOn);
+    link.processhttpcomm(kShutterOff);
+    QCOMPARE(link.heldCommands(), 1);
+    QVERIFY(waitFor([&] { return spies.error.size() == 2 && !link.isExchangeOpen(); }));
+    for (const QList<QVariant>& told : spies.error)
+        QCOMPARE(told.first().value<QAbstractSocket::SocketError>(), QAbstractSocket::ConnectionRefusedError);
+    QCOMPARE(link.heldCommands(), 0);
 }
 
 void tst_hero4_link::loggedRequestLine_data()
@@ -520,12 +543,18 @@ void tst_hero4_link::loggedRequestLine()
     QCOMPARE(line.size(), length);
 
     LogCapture log;
+    // The reset loses the command whose connection is not up yet and the
+    // one held back behind it; both are told.
     link.processhttpcomm(url);
-    link.processhttpcomm(kShutterOff);  // the first is lost, and told
+    link.processhttpcomm(url);
+    QCOMPARE(link.heldCommands(), 1);
+    link.setServerAbort();
+    QCOMPARE(link.heldCommands(), 0);
     const QString logged = whole ? line : line.left(256) + QStringLiteral("...");
     const QStringList told = log.messages().filter(QStringLiteral("command not sent"));
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().contains(QLatin1Char('"') + logged + QLatin1Char('"')), qPrintable(told.first()));
+    QCOMPARE(told.size(), 2);
+    for (const QString& message : told)
+        QVERIFY2(message.contains(QLatin1Char('"') + logged + QLatin1Char('"')), qPrintable(message));
 }
 
 void tst_hero4_link::closingDoesNotWait_data()

@@ -6,6 +6,7 @@
 // wait for the camera's answer, and secrets kept out of the log.
 #include "camera_link_support.h"
 #include "camera_pairing.h"
+#include "held_camera.h"
 #include "pairing_service.h"
 
 #include <QMutex>
@@ -69,6 +70,16 @@ QList<QByteArray> raws(const QList<camera_sim::ReceivedRequest>& requests)
 }
 
 }  // namespace
+
+class PairingTestAccess {
+public:
+    static void setClock(hero4_pairing& pairing, std::function<qint64()> clock)
+    {
+        pairing.m_clock = std::move(clock);
+    }
+    // The renaming's connection, once a renaming made it.
+    static const QTcpSocket* renameSocket(const hero4_pairing& pairing) { return pairing.m_rename_socket; }
+};
 
 class tst_camera_pairing : public QObject {
     Q_OBJECT
@@ -363,6 +374,9 @@ void tst_camera_pairing::answerJudgedWhole()
     Spies spies(pairing);
     pairing.m_pair_start_request = kStartRequest;
     pairing.m_pair_finish_request = kFinishRequest;
+    // The finish request is not what this is about: its timer is held far
+    // off, so that a slow close cannot let it fire before it is looked at.
+    pairing.finishTimer()->setInterval(24 * 60 * 60 * 1000);
 
     QVERIFY(pairing.connectToGopro());
     // The camera closes after its answer: by then it has been judged.
@@ -466,6 +480,7 @@ void tst_camera_pairing::renaming()
     SimCamera sim(simOptions(QStringLiteral("GOPRO4 SESSION")));
     QVERIFY(sim.start());
     camera cam;
+    PairingTestAccess::setClock(*cam.m_hero4_pairing, patientClock());
     CameraTestAccess::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO4_SESSION);
     QSignalSpy json(cam.m_commserver_hero4, &commserver_hero4::jsonParser);
     cam.m_commserver_hero4->processhttpcomm(kStatus);
@@ -501,26 +516,39 @@ void tst_camera_pairing::renaming()
 
 void tst_camera_pairing::renamingWaitsForAnswer_data()
 {
-    // The renaming waits up to 3000 ms for the camera's answer: the waits
-    // here are real, chosen well away from the bound on both sides.
-    QTest::addColumn<int>("delayMs");
+    // The renaming waits for the camera's answer until 3000 ms have passed
+    // on its clock.  The answer arrives from inside the wait when the clock
+    // is asked for the time: at the first look at it, which says waitedMs
+    // (atCall 1), or as the wait starts (atCall 0).
+    QTest::addColumn<int>("waitedMs");
+    QTest::addColumn<int>("atCall");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("answer after 2 s") << 2000 << true;
-    QTest::newRow("answer after 4.5 s") << 4500 << false;
+    QTest::newRow("answer at 2999 ms") << 2999 << 1 << true;
+    QTest::newRow("answer at 3000 ms") << 3000 << 1 << false;
+    // The answer came in time, but the thread was held up until the clock
+    // was long past the wait: what has arrived counts.
+    QTest::newRow("answer in time, thread held past the wait") << 5000 << 0 << true;
 }
 
 void tst_camera_pairing::renamingWaitsForAnswer()
 {
-    QFETCH(int, delayMs);
+    QFETCH(int, waitedMs);
+    QFETCH(int, atCall);
     QFETCH(bool, accepted);
     TestRoot root;
-    SlowCamera slow("HTTP/1.0 200 OK\r\n\r\n", delayMs);
-    QVERIFY(slow.port() != 0);
-    TestRoot::pointCamera({{80, slow.port()}});
+    HeldCamera held("HTTP/1.0 200 OK\r\n\r\n");
+    QVERIFY(held.port() != 0);
+    TestRoot::pointCamera({{80, held.port()}});
     hero4_pairing pairing;
+    QCOMPARE(hero4_pairing::kWaitMs, 3000);
+    bool arrived = false;
+    auto answerArrives = [&] { arrived = held.answerAndWaitFor(PairingTestAccess::renameSocket(pairing)); };
+    PairingTestAccess::setClock(pairing, judgingClock(waitedMs, atCall, answerArrives));
     const QString request =
         hero4_pairing::renameRequest(QStringLiteral("Trail=Cam_2"), QStringLiteral("n3w!Key:x"));
     QCOMPARE(pairing.set_new_passwordInput(request), accepted);
+    QVERIFY(held.requestSeen());
+    QVERIFY(arrived);
 }
 
 void tst_camera_pairing::badRenamingNotSent_data()

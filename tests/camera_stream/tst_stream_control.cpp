@@ -4,7 +4,12 @@
 // not answer, the wait for the camera's answer, the HERO3+ preview and the feeder requests, the hand-off of
 // the camera's stream state from its status, and the stream started by the
 // identification of a HERO4.
+//
+// The wait for an answer is judged by the stream control's clock: where
+// the camera answers, the tests give it a patient clock, so that a camera
+// thread held up for seconds still answers inside the wait.
 #include "camera_link_support.h"
+#include "held_camera.h"
 #include "hero4streaming.h"
 #include "keepalive_listener.h"
 #include "stream_control_service.h"
@@ -52,6 +57,23 @@ QByteArray statusBody(const QMap<int, int>& status, const QMap<int, int>& settin
 }
 
 }  // namespace
+
+class StreamControlTestAccess {
+public:
+    static void setClock(OMBRA_STREAM_CONTROL& ctl, std::function<qint64()> clock)
+    {
+        ctl.m_clock = std::move(clock);
+    }
+    static const QTcpSocket* socket(const OMBRA_STREAM_CONTROL& ctl) { return ctl.m_socket; }
+    // One request to the camera's control port; the reply as the stream
+    // control took it.
+    static QByteArray exchange(OMBRA_STREAM_CONTROL& ctl, const QByteArray& request)
+    {
+        QByteArray reply;
+        ctl.exchange(request, kWebPort, &reply);
+        return reply;
+    }
+};
 
 class tst_stream_control : public QObject {
     Q_OBJECT
@@ -116,6 +138,7 @@ void tst_stream_control::requests()
     QVERIFY(cam.start());
     camera_sim::StreamControl* control = cam.sim()->streamControl();
     OMBRA_STREAM_CONTROL ctl;
+    StreamControlTestAccess::setClock(ctl, patientClock());
     ctl.m_gpstream = gpstream;
     ctl.m_proto_v2 = protoV2;
     QCOMPARE(ctl.startRequest(), start);
@@ -180,6 +203,7 @@ void tst_stream_control::oneKeepAliveTimer()
     QVERIFY(cam.start());
     camera_sim::KeepAliveListener* listener = cam.sim()->keepAliveListener();
     OMBRA_STREAM_CONTROL ctl;
+    StreamControlTestAccess::setClock(ctl, patientClock());
     constexpr int kIntervalMs = 100;
     ctl.keepAliveTimer()->setInterval(kIntervalMs);
 
@@ -218,6 +242,7 @@ void tst_stream_control::cameraRefuses()
     QVERIFY(cam.start());
     cam.sim()->injectFault(kWebPort, Fault::make(Fault::Refuse));
     OMBRA_STREAM_CONTROL ctl;
+    StreamControlTestAccess::setClock(ctl, patientClock());
 
     ctl.startStreaming();
     QVERIFY(ctl.keepAliveTimer()->isActive());
@@ -240,17 +265,22 @@ void tst_stream_control::cameraDoesNotAnswer()
     SimCamera cam(simOptions(QStringLiteral("GOPRO4 BLACK")));
     QVERIFY(cam.start());
     OMBRA_STREAM_CONTROL ctl;
+    StreamControlTestAccess::setClock(ctl, patientClock());
     ctl.m_gpstream = 1;
     ctl.startStreaming();
     QVERIFY(ctl.keepAliveTimer()->isActive());
 
+    // On this clock the whole wait is over as soon as it is looked at.
+    StreamControlTestAccess::setClock(
+        ctl, [now = qint64(0)]() mutable { return now += OMBRA_STREAM_CONTROL::kWaitMs; });
     cam.sim()->injectFault(kWebPort, Fault::make(Fault::Stall, 1));
     ctl.stopStreaming();
     QVERIFY(!ctl.keepAliveTimer()->isActive());
-    QCOMPARE(cam.requests(kWebPort).size(), 2);
+    QVERIFY(waitFor([&] { return cam.requests(kWebPort).size() == 2; }));
     QCOMPARE(cam.requests(kWebPort).at(1).raw, ctl.stopRequest());
 
     // The hanging connection was closed: the next request gets a new one.
+    StreamControlTestAccess::setClock(ctl, patientClock());
     ctl.startStreaming();
     QCOMPARE(cam.requests(kWebPort).size(), 3);
     QVERIFY(cam.requests(kWebPort).at(2).connection != cam.requests(kWebPort).at(1).connection);
@@ -258,33 +288,40 @@ void tst_stream_control::cameraDoesNotAnswer()
 
 void tst_stream_control::answerAwaited_data()
 {
-    // The connection stays open up to 3000 ms for the camera's answer: the
-    // waits here are real, chosen well away from the bound on both sides.
-    QTest::addColumn<int>("delayMs");
-    QTest::addColumn<bool>("awaited");
-    QTest::newRow("answer after 2 s") << 2000 << true;
-    QTest::newRow("answer after 4.5 s") << 4500 << false;
+    // The connection stays open for the camera's answer until 3000 ms have
+    // passed on the stream control's clock.  The answer arrives from inside
+    // the wait when the clock is asked for the time: at the first look at
+    // it, which says waitedMs (atCall 1), or as the wait starts (atCall 0).
+    QTest::addColumn<int>("waitedMs");
+    QTest::addColumn<int>("atCall");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("answer at 2999 ms") << 2999 << 1 << true;
+    QTest::newRow("answer at 3000 ms") << 3000 << 1 << false;
+    // The answer came in time, but the thread was held up until the clock
+    // was long past the wait: what has arrived counts.
+    QTest::newRow("answer in time, thread held past the wait") << 5000 << 0 << true;
 }
 
 void tst_stream_control::answerAwaited()
 {
-    QFETCH(int, delayMs);
-    QFETCH(bool, awaited);
+    QFETCH(int, waitedMs);
+    QFETCH(int, atCall);
+    QFETCH(bool, taken);
     TestRoot root;
-    SlowCamera slow("HTTP/1.0 200 OK\r\n\r\n", delayMs);
-    QVERIFY(slow.port() != 0);
-    TestRoot::pointCamera({{kWebPort, slow.port()}});
+    const QByteArray answer("HTTP/1.0 200 OK\r\n\r\n");
+    HeldCamera held(answer);
+    QVERIFY(held.port() != 0);
+    TestRoot::pointCamera({{kWebPort, held.port()}});
     OMBRA_STREAM_CONTROL ctl;
+    QCOMPARE(OMBRA_STREAM_CONTROL::kWaitMs, 3000);
+    bool arrived = false;
+    auto answerArrives = [&] { arrived = held.answerAndWaitFor(StreamControlTestAccess::socket(ctl)); };
+    StreamControlTestAccess::setClock(ctl, judgingClock(waitedMs, atCall, answerArrives));
 
-    ctl.startStreaming();
-    if (awaited) {
-        QVERIFY(slow.answered());
-        QVERIFY(!slow.closedBeforeAnswer());
-    } else {
-        QVERIFY(waitFor([&] { return slow.closedBeforeAnswer(); }));
-        QVERIFY(!slow.answered());
-    }
-    QVERIFY(ctl.keepAliveTimer()->isActive());
+    const QByteArray reply = StreamControlTestAccess::exchange(ctl, ctl.startRequest());
+    QVERIFY(held.requestSeen());
+    QVERIFY(arrived);
+    QCOMPARE(reply, taken ? answer : QByteArray());
 }
 
 void tst_stream_control::feederRequests()
@@ -294,6 +331,7 @@ void tst_stream_control::feederRequests()
     QVERIFY(cam.start());
     camera_sim::StreamControl* control = cam.sim()->streamControl();
     OMBRA_STREAM_CONTROL ctl;
+    StreamControlTestAccess::setClock(ctl, patientClock());
 
 #if defined(OMBRA_VARIANT_A)
     ctl.startStreaming2();
@@ -349,6 +387,7 @@ void tst_stream_control::hero3PlusPreview()
     SimCamera sim(simOptions(QStringLiteral("GOPRO3+BLACK"), password));
     QVERIFY(sim.start());
     camera cam;
+    StreamControlTestAccess::setClock(*cam.m_hero4streaming, patientClock());
     cam.setPassword(password);
     CameraTestAccess::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO3PLUS_BLACK);
     cam.m_fw_major = 2;
@@ -405,6 +444,7 @@ void tst_stream_control::streamStateFromCamera()
     SimCamera sim(simOptions(QStringLiteral("GOPRO4 SILVER")));
     QVERIFY(sim.start());
     camera cam;
+    StreamControlTestAccess::setClock(*cam.m_hero4streaming, patientClock());
     CameraTestAccess::set(cam, camera::TAP_BACPAC_MODEL, camera::MODEL_HERO4_SILVER);
     QSignalSpy json(cam.m_commserver_hero4, &commserver_hero4::jsonParser);
     auto poll = [&] {
@@ -462,6 +502,7 @@ void tst_stream_control::identificationStartsStream()
     SimCamera sim(simOptions(model));
     QVERIFY(sim.start());
     camera cam;
+    StreamControlTestAccess::setClock(*cam.m_hero4streaming, patientClock());
     cam.processinitdata(cvReply(number, firmware));
     QCOMPARE(cam.getCurrentModel(), model);
 

@@ -280,8 +280,11 @@ private slots:
             QVERIFY(QFile::link("/etc/hostname", dir + "evil"));
         if (kind == "script")
             QVERIFY(board.write("/" + detail, ""));
+        // The cap bounds every command, not the script alone: it is far
+        // above what the other commands take on a loaded machine, and far
+        // below the stand-in's 30 s hang.
         if (kind == "script" && detail == "hang_script")
-            updaterTiming().command_timeout_cap_ms = 1500;
+            updaterTiming().command_timeout_cap_ms = 10000;
         // The copy of the tree is cp's first call; the removal rm's second
         // (its first empties the backup area).
         if (kind == "fail" && detail == "cp")

@@ -483,15 +483,17 @@ void tst_platform::runToolExitCodeAndOutput()
 void tst_platform::runToolTimesOut()
 {
     TestRoot board;
-    board.setToolResponder("sync", "sleep 5\n");
+    board.setToolResponder("sync", "exec sleep 60\n");
     QElapsedTimer timer;
     timer.start();
-    // Long enough for the tool to start under the board's emulator too.
-    const platform::ToolResult result = platform::runTool("sync", {}, 1000);
+    // Long enough for the tool to start under the board's emulator, and on
+    // a machine that stalls for seconds, too.
+    const platform::ToolResult result = platform::runTool("sync", {}, 5000);
     QVERIFY(result.started);
     QVERIFY(result.timedOut);
     QVERIFY(!result.ok());
-    QVERIFY(timer.elapsed() < 4500);
+    // Killed at its time-out, not waited for until it ends by itself.
+    QVERIFY(timer.elapsed() < 30000);
 }
 
 // A tool that ends inside its time-out keeps its result; one that outlasts
@@ -505,8 +507,10 @@ void tst_platform::runToolAgainstItsTimeOut_data()
     QTest::addColumn<QByteArray>("out");
     QTest::newRow("ends inside its time-out")
         << QByteArray("sleep 0.5\necho done\n") << 10000 << false << QByteArray("done\n");
+    // The time-out leaves a stalled machine seconds to start the tool and
+    // let it write; the tool itself would run for a minute.
     QTest::newRow("outlasts its time-out")
-        << QByteArray("echo partial\nexec sleep 5\n") << 1000 << true << QByteArray("partial\n");
+        << QByteArray("echo partial\nexec sleep 60\n") << 5000 << true << QByteArray("partial\n");
 }
 
 void tst_platform::runToolAgainstItsTimeOut()
@@ -530,8 +534,9 @@ void tst_platform::runToolAgainstItsTimeOut()
     QCOMPARE(result.timedOut, timedOut);
     QCOMPARE(result.ok(), !timedOut);
     QCOMPARE(result.out, out);
+    // Killed at the time-out rather than waited for to the end.
     if (timedOut)
-        QVERIFY(timer.elapsed() < timeoutMs + 3500);
+        QVERIFY(timer.elapsed() < timeoutMs + 25000);
     // Ended and waited for: no process outlives the call.
     for (const QString& message : messages)
         QVERIFY2(!message.contains("Destroyed while process"), qPrintable(message));

@@ -163,6 +163,10 @@ void tst_kv_playback::slideShowOnItsClock()
     QCOMPARE(v->slideTimer()->interval(), 3000);
     QVERIFY(!v->slideTimer()->isSingleShot());
     QVERIFY(v->m_slideShow);
+    // The ticks below are the test's own: the real timer is held far off,
+    // still running, so that a slow wait for a picture cannot add one.
+    v->slideTimer()->setInterval(24 * 60 * 60 * 1000);
+    QVERIFY(v->slideTimer()->isActive());
     QSignalSpy close(v.viewer.get(), &kv_playback::sig_playback_close);
 
     v->slot_slide_show();

@@ -6,8 +6,8 @@
 #include "platform.h"
 #include "request_redact.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -60,6 +60,16 @@ QByteArray pairRequest(const char* step, const QString& pin)
     return QByteArray(kPairPrefix) + step + kPairPin + pin.toLatin1() + kPairSuffix;
 }
 
+qint64 pairingSteadyMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
 // The first line of a request or reply, secrets masked, for the log.
 QString firstLine(const QByteArray& bytes)
 {
@@ -69,7 +79,8 @@ QString firstLine(const QByteArray& bytes)
 
 }  // namespace
 
-hero4_pairing::hero4_pairing(QObject* parent) : QObject(parent), m_finish_timer(new QTimer(this))
+hero4_pairing::hero4_pairing(QObject* parent)
+    : QObject(parent), m_finish_timer(new QTimer(this)), m_clock(pairingSteadyMs)
 {
     m_finish_timer->setSingleShot(true);
     m_finish_timer->setInterval(kFinishDelayMs);
@@ -417,14 +428,22 @@ bool hero4_pairing::set_new_passwordInput(QString val)
     m_rename_socket->write(val.toUtf8());
     m_rename_socket->waitForBytesWritten(kWaitMs);
 
-    // The camera closes the connection once it has taken the new name.
+    // The camera closes the connection once it has taken the new name.  Its
+    // answer is awaited for kWaitMs by the clock, looked at between short
+    // waits; what has arrived is taken before the clock is asked, so that
+    // an answer that came while the thread was held up still counts.
     QByteArray answer;
-    const QDeadlineTimer deadline(kWaitMs);
-    while (m_rename_socket->state() == QAbstractSocket::ConnectedState && answer.size() < kMaxAnswerBytes &&
-           !deadline.hasExpired()) {
-        if (!m_rename_socket->waitForReadyRead(int(deadline.remainingTime())))
+    const qint64 start = m_clock();
+    for (;;) {
+        takeArrivedInput(m_rename_socket);
+        if (m_rename_socket->isOpen())
+            answer += m_rename_socket->read(kMaxAnswerBytes - answer.size());
+        if (m_rename_socket->state() != QAbstractSocket::ConnectedState || answer.size() >= kMaxAnswerBytes)
             break;
-        answer += m_rename_socket->read(kMaxAnswerBytes - answer.size());
+        const qint64 waited = m_clock() - start;
+        if (waited >= kWaitMs)
+            break;
+        m_rename_socket->waitForReadyRead(int(qMin<qint64>(kWaitMs - waited, kWaitSliceMs)));
     }
     if (m_rename_socket->isOpen() && m_rename_socket->bytesAvailable() > 0)
         answer += m_rename_socket->read(qMax(0, kMaxAnswerBytes - answer.size()));

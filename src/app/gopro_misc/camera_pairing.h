@@ -23,7 +23,8 @@
 // may change the request (space, '&', '?', '#', '%', '/', '\', '+', quotes).
 //
 // PIN and password never reach the log.  Everything runs in the GUI thread;
-// the waits block it for up to 3000 ms each.
+// the waits block it for up to 3000 ms each.  The wait for the renaming's
+// answer is judged by a steady clock, in short slices.
 #pragma once
 
 #include <QtGlobal>
@@ -39,6 +40,8 @@
 #include <QSslCertificate>
 #include <QSslError>
 #include <QString>
+
+#include <functional>
 
 class QSslSocket;
 class QTcpSocket;
@@ -119,6 +122,12 @@ signals:
     void hero4_pincode_fail();
 
 private:
+    friend class PairingTestAccess;
+
+    // The wait for the renaming's answer looks at the clock at least this
+    // often.
+    static constexpr int kWaitSliceMs = 50;
+
     void makeSocket();
     // Opens the encrypted connection unless one stands; true once it is
     // encrypted.
@@ -132,6 +141,8 @@ private:
     QSslSocket* m_ssl_socket = nullptr;
     QTcpSocket* m_rename_socket = nullptr;
     QTimer* m_finish_timer;
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    std::function<qint64()> m_clock;
     bool m_finish_sent = false;
     // The answer to the latest request.
     QByteArray m_answer;

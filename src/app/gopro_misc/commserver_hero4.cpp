@@ -35,6 +35,15 @@ const QByteArray kWakeHex = QByteArray("ffffffffffff") + QByteArray("30").repeat
 
 const char* const kLoopingRefusals[] = {"/setting/6/1", "/setting/6/2", "/setting/6/3", "/setting/6/4"};
 
+// The request line of a request text, secrets masked, for the log.
+QString requestLineOf(const QString& request)
+{
+    constexpr int kLoggedChars = 256;
+    const int end = request.indexOf(QLatin1Char('\r'));
+    return loggableReply(request.left(end < 0 ? kLoggedChars + 1 : qMin(end, kLoggedChars + 1)).toUtf8(),
+                         kLoggedChars);
+}
+
 qint64 steadyMs()
 {
     static QElapsedTimer clock = [] {
@@ -76,7 +85,7 @@ QTcpSocket* commserver_hero4::makeSocket()
     connect(socket, &QTcpSocket::bytesWritten, this, &commserver_hero4::bytesWritten);
     connect(socket, &QTcpSocket::readyRead, this, &commserver_hero4::readyRead);
     connect(socket, &QTcpSocket::disconnected, this, &commserver_hero4::disconnected);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &commserver_hero4::error);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &commserver_hero4::socketError);
     return socket;
 }
 
@@ -99,10 +108,7 @@ bool commserver_hero4::isExchangeOpen() const
 
 QString commserver_hero4::requestLine() const
 {
-    constexpr int kLoggedChars = 256;
-    const int end = m_request.indexOf(QLatin1Char('\r'));
-    return loggableReply(m_request.left(end < 0 ? kLoggedChars + 1 : qMin(end, kLoggedChars + 1)).toUtf8(),
-                         kLoggedChars);
+    return requestLineOf(m_request);
 }
 
 void commserver_hero4::takeArrived()
@@ -116,6 +122,8 @@ void commserver_hero4::processhttpcomm(QString d)
     // A reply that came in while the GUI thread was busy elsewhere ends its
     // exchange before this request is weighed against it.
     takeArrived();
+    // Commands held back go before this request.
+    releaseHeld();
     if (isExchangeOpen()) {
         if (isStatusPoll(d)) {
             // A status poll never queues behind an open exchange.  A run of
@@ -128,10 +136,32 @@ void commserver_hero4::processhttpcomm(QString d)
             }
             return;
         }
-        // Commands are never dropped: they cut the open exchange short.
+        // Commands are never dropped.  One whose request has not gone out
+        // yet (its connection is still coming up) is not cut short: this
+        // one waits until it was written or has failed.  Otherwise this one
+        // cuts the open exchange short.
+        if (isCommandUnsent()) {
+            m_held.append(d);
+            return;
+        }
         closeExchange("a newer command came");
     }
     send(d);
+}
+
+bool commserver_hero4::isCommandUnsent() const
+{
+    return isExchangeOpen() && m_command && !m_written && !m_judged;
+}
+
+void commserver_hero4::releaseHeld()
+{
+    if (m_held.isEmpty() || isCommandUnsent())
+        return;
+    const QString next = m_held.takeFirst();
+    if (isExchangeOpen())
+        closeExchange("a newer command came");
+    send(next);
 }
 
 void commserver_hero4::closeExchange(const char* why)
@@ -216,6 +246,14 @@ void commserver_hero4::setServerAbort()
 #endif
     if (isExchangeOpen())
         closeExchange("the link was reset");
+    // What was held back is lost with it: say so.
+    const QList<QString> held = m_held;
+    m_held.clear();
+    for (const QString& url : held) {
+        qWarning() << "HERO4 link: command not sent, the link was reset :"
+                   << requestLineOf(QString::fromUtf8(requestText(url)));
+        emit error(QAbstractSocket::OperationError);
+    }
 }
 
 void commserver_hero4::send(const QString& url)
@@ -263,6 +301,7 @@ void commserver_hero4::onCommandTimeout()
                << "from the camera within" << kCommandIdleMs << "ms:" << requestLine();
     closeExchange(nullptr);
     emit error(QAbstractSocket::SocketTimeoutError);
+    releaseHeld();
 }
 
 void commserver_hero4::connected()
@@ -277,6 +316,18 @@ void commserver_hero4::connected()
     m_written = true;
     if (m_command)
         heardFromCamera();
+    // The request went out: a command held back for it goes now.
+    releaseHeld();
+}
+
+void commserver_hero4::socketError(QAbstractSocket::SocketError socketError)
+{
+    emit error(socketError);
+    // A command held back goes once the one before it has failed; not from
+    // inside the socket's own call.
+    if (!m_held.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this] { releaseHeld(); }, Qt::QueuedConnection);
 }
 
 void commserver_hero4::bytesWritten(qint64) {}

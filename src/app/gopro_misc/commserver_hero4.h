@@ -4,12 +4,15 @@
 //
 // The engine hands it one request URL at a time through processhttpcomm()
 // (a queued call from the camera thread).  While an exchange is open a
-// status poll is dropped and a command cuts the exchange short.  A run of
-// dropped polls closes a hanging poll's exchange; a command's exchange ends
-// only with its reply, its own time-out (no byte from the camera for as long
-// as that run of polls lasts at the engine's pace) or a newer command, since
-// polls that piled up while the GUI thread was held say nothing about how
-// long the command has waited.  A command that fails is logged and reported
+// status poll is dropped and a command cuts the exchange short, unless that
+// exchange's own command has not been written yet: then the newer command
+// is held back until the older one's request went out (or it failed), so
+// that a GUI thread that was held up and hands over two commands at once
+// loses neither.  A run of dropped polls closes a hanging poll's exchange;
+// a command's exchange ends only with its reply, its own time-out (no byte
+// from the camera for as long as that run of polls lasts at the engine's
+// pace) or a newer command, since polls that piled up while the GUI thread
+// was held say nothing about how long the command has waited.  A command that fails is logged and reported
 // through error().  A complete reply is judged by its status line: 200 with
 // a status body goes to the status decoder (jsonParser) with its date, a run
 // of 500 replies means the camera sleeps, 400 to the sleep command means it
@@ -87,6 +90,11 @@ public:
         return m_skipped_polls;
     }
     bool isExchangeOpen() const;
+    // Commands held back behind a command not yet written.
+    int heldCommands() const
+    {
+        return m_held.size();
+    }
     // The open exchange carries a command (not a status poll).
     bool isCommandOpen() const
     {
@@ -113,6 +121,7 @@ public slots:
     // for no request.
     void processhttpcomm(QString d);
     void connected();
+    void socketError(QAbstractSocket::SocketError socketError);
     void bytesWritten(qint64 bytes);
     void readyRead();
     void disconnected();
@@ -131,6 +140,12 @@ private:
     // polls, at a command's time-out and on setServerAbort().  `why` tells
     // a command cut short before its reply.
     void closeExchange(const char* why);
+    // The open exchange carries a command whose request has not been
+    // written yet.
+    bool isCommandUnsent() const;
+    // Sends the first held command unless a command not yet written is
+    // open; an open exchange whose command went out is cut short for it.
+    void releaseHeld();
     // Leaves a connection that is still sending to close on its own and
     // gives the link a new one.
     void retireSocket();
@@ -163,6 +178,9 @@ private:
     bool m_command = false;  // the current exchange carries a command
     bool m_written = false;  // and its request has been written
     QString m_request;
+    // Commands that came while the open command was not yet written, in
+    // their order.
+    QList<QString> m_held;
     QByteArray m_reply;
     Hero4Reply m_parsed;
     bool m_judged = false;  // the reply on this connection was handled

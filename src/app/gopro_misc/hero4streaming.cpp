@@ -5,6 +5,7 @@
 #include "request_redact.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
@@ -36,6 +37,16 @@ const char kErrorLog[] = "hero4streaming in hero4streaming =>";
 const char kFeederStop[] =
     "GET /gp/gpExec?p1=gpTsFeeder&a1=%22%22&c1=stop&p2=gpStream&a2=%22%22&c2=stop HTTP/1.1\r\n\r\n";
 
+qint64 streamSteadyMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
 // The request line of a request text, secrets masked, for the log.
 QString requestLine(const QByteArray& request)
 {
@@ -50,7 +61,8 @@ OMBRA_STREAM_CONTROL::OMBRA_STREAM_CONTROL(QObject* parent)
     : QObject(parent),
       m_socket(new QTcpSocket(this)),
       m_udp_socket(new QUdpSocket(this)),
-      m_keepalive_timer(new QTimer(this))
+      m_keepalive_timer(new QTimer(this)),
+      m_clock(streamSteadyMs)
 {
     m_keepalive_timer->setInterval(kKeepAliveMs);
     connect(m_keepalive_timer, &QTimer::timeout, this, &OMBRA_STREAM_CONTROL::slot_timeout);
@@ -177,7 +189,20 @@ bool OMBRA_STREAM_CONTROL::exchange(const QByteArray& request, quint16 cameraPor
     }
     m_socket->write(request);
     m_socket->waitForBytesWritten(kWaitMs);
-    if (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(kWaitMs)) {
+    // The reply is awaited for kWaitMs by the clock, looked at between
+    // short waits.  What has arrived is taken before the clock is asked: an
+    // answer that came while the thread was held up still counts.
+    const qint64 start = m_clock();
+    for (;;) {
+        takeArrivedInput(m_socket);
+        if (m_socket->bytesAvailable() > 0 || m_socket->state() != QAbstractSocket::ConnectedState)
+            break;
+        const qint64 waited = m_clock() - start;
+        if (waited >= kWaitMs)
+            break;
+        m_socket->waitForReadyRead(int(qMin<qint64>(kWaitMs - waited, kWaitSliceMs)));
+    }
+    if (m_socket->bytesAvailable() > 0) {
         const QByteArray bytes = m_socket->read(kMaxReplyBytes);
         if (reply)
             *reply = bytes;

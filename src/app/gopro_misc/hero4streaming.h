@@ -9,6 +9,8 @@
 // Every request is one self-contained exchange on a fresh connection: the
 // call connects, writes, waits for the first reply bytes and closes, so it
 // blocks the calling (GUI) thread for up to a few waits of 3000 ms.  The
+// wait for the reply is judged by a steady clock, in short slices, so that
+// a camera whose answer is late is measured by that clock alone.  The
 // camera's reply is logged, never examined.  There is only one keep-alive
 // timer: starting the stream again leaves a running timer (and its phase)
 // alone.
@@ -18,6 +20,8 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QTcpSocket;
 class QTimer;
@@ -97,6 +101,11 @@ public slots:
     void error(QAbstractSocket::SocketError socketError);
 
 private:
+    friend class StreamControlTestAccess;
+
+    // The wait for the reply looks at the clock at least this often.
+    static constexpr int kWaitSliceMs = 50;
+
     // One request on a fresh connection to the camera's port.  False when
     // the connection did not come up (nothing was written).
     bool exchange(const QByteArray& request, quint16 cameraPort, QByteArray* reply = nullptr);
@@ -106,5 +115,7 @@ private:
     QTcpSocket* m_socket;
     QUdpSocket* m_udp_socket;
     QTimer* m_keepalive_timer;
+    // Milliseconds on a steady clock; tests put in a clock of their own.
+    std::function<qint64()> m_clock;
     int m_stream_enable = 0;
 };
