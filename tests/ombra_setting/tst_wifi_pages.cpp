@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace ombra_test;
 
 namespace {
@@ -594,8 +596,17 @@ void tst_wifi_pages::multiTap()
     touchKey(&keyboard, 3);
     touchKey(&keyboard, 2);
     QCOMPARE(labelText(&keyboard), QStringLiteral("ada"));
-    // After the multi-tap time the same key appends.
-    QTest::qWait(virtual_keyboard::kMultiTapMs + 150);
+    // After the multi-tap time the same key appends: once the key's timer has
+    // run out, however late the machine lets it.
+    QList<QTimer*> multiTimers;
+    for (QTimer* timer : keyboard.findChildren<QTimer*>()) {
+        if (timer->interval() == virtual_keyboard::kMultiTapMs && timer->isSingleShot())
+            multiTimers << timer;
+    }
+    QVERIFY(!multiTimers.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::none_of(multiTimers.cbegin(), multiTimers.cend(), [](QTimer* t) { return t->isActive(); }),
+        kWaitMs);
     touchKey(&keyboard, 2);
     QCOMPARE(labelText(&keyboard), QStringLiteral("adaa"));
     touchKey(&keyboard, 2);
@@ -723,6 +734,19 @@ struct Flow {
                                kFirstScanMs);
     }
     connection_ani_widget* screen() const { return root->m_connection_ani_widget; }
+    // Holds the screen's own ticks for a test that gives them by hand: a
+    // join slowed by the machine must not let the probe run out under it.
+    // Every start of the ticks takes the held interval.
+    bool holdTicks() const
+    {
+        for (QTimer* timer : screen()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (timer->interval() == connection_ani_widget::kTickMs) {
+                timer->setInterval(3600 * 1000);
+                return true;
+            }
+        }
+        return false;
+    }
     // Waits for the screen to be up and the active window.
     bool screenActive() const
     {
@@ -759,6 +783,7 @@ void tst_wifi_pages::joinNewNetwork()
     QVERIFY(board.active);
     Flow flow(board, {scanLine(QStringLiteral("D4:D9:19:12:34:56"), 56, ssid)});
     QVERIFY(flow.openList());
+    QVERIFY(flow.holdTicks());
     Bench::click(Qt::Key_A);
     virtual_keyboard* keyboard = flow.root->m_wifi_network->m_virtualKeyboard;
     QVERIFY(keyboard->isVisible());
@@ -866,6 +891,7 @@ void tst_wifi_pages::joinRememberedNetwork()
     Flow flow(board, {scanLine(QStringLiteral("D4:D9:19:00:00:01"), 42, QStringLiteral("OTHER")),
                       scanLine(QStringLiteral("D4:D9:19:00:00:02"), 42, QStringLiteral("GP-HOME"))});
     QVERIFY(flow.openList());
+    QVERIFY(flow.holdTicks());
     ombra_wifi_network* page = flow.root->m_wifi_network;
     Bench::click(Qt::Key_S);
     Bench::click(Qt::Key_A);

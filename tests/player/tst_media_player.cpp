@@ -199,16 +199,18 @@ void tst_media_player::udpPreviewWhosePacketsJoinPicturesIsParsed()
     const qint64 decodedBefore = preview.player.picturesDecoded();
     const int packetsBefore = preview.sender.picturesSent();
     QTRY_VERIFY_WITH_TIMEOUT(preview.sender.isDone(), kWaitMs);
-    QTest::qWait(300);
 
     // Each PES packet the sender sent from then on held two pictures: all of
     // them are decoded (the decoder alone would take one a packet), but the
-    // last three, which the demuxer and the parser hold.
+    // last three, which the demuxer and the parser hold.  The decoder is
+    // waited for, however late the machine lets it catch up.
     const int pictures = 2 * (preview.sender.picturesSent() - packetsBefore);
-    const qint64 decoded = preview.player.picturesDecoded() - decodedBefore;
     QVERIFY2(pictures > 80, qPrintable(QString::number(pictures)));
-    QVERIFY2(decoded >= pictures - 6 && decoded <= pictures + 4,
-             qPrintable(QString("%1 of %2 pictures decoded").arg(decoded).arg(pictures)));
+    const auto decoded = [&] { return preview.player.picturesDecoded() - decodedBefore; };
+    const auto told = [&] { return QString("%1 of %2 pictures decoded").arg(decoded()).arg(pictures); };
+    QTRY_VERIFY2_WITH_TIMEOUT(decoded() >= pictures - 6, qPrintable(told()), kWaitMs);
+    QTest::qWait(300);
+    QVERIFY2(decoded() >= pictures - 6 && decoded() <= pictures + 4, qPrintable(told()));
     QCOMPARE(preview.errors.count(), 0);
     for (int i = 1; i < sink.timestamps.size(); ++i)
         QVERIFY(sink.timestamps[i] >= sink.timestamps[i - 1]);
@@ -511,7 +513,7 @@ void tst_media_player::fileEndsWithFinishedThenStopped()
             [&](int reason) { order << QString("stopped %1").arg(reason); });
     QSignalSpy moved(&player, &MediaPlayer::positionChanged);
     player.play(kBoardClip);
-    QTRY_VERIFY_WITH_TIMEOUT(!order.isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(order.size() >= 3, kWaitMs);
     QTest::qWait(100);
     QCOMPARE(order, (QStringList{"end of media", "finished", "stopped 0"}));
     QVERIFY(!player.isPlaying());

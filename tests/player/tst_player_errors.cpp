@@ -27,6 +27,10 @@ using ombra::player::PlayerError;
 namespace {
 
 constexpr int kWaitMs = 25000;
+// The open time-out of the play that must run into it; every other play
+// gets kWaitMs, so that a slow opening on a busy machine is not read as a
+// silent camera.
+constexpr int kShortOpenMs = 1000;
 
 enum class Scenario {
     Refused,
@@ -140,7 +144,7 @@ void tst_player_errors::failures()
     ombra::player::ProgramState state;
     state.wifiState = &wifiState;
     player.setProgramState(state);
-    player.setOpenTimeout(1000);
+    player.setOpenTimeout(scenario == Scenario::OpenTimeout ? kShortOpenMs : kWaitMs);
     QSignalSpy errors(&player, &MediaPlayer::error);
     QSignalSpy status(&player, &MediaPlayer::mediaStatusChanged);
     QSignalSpy stopped(&player, &MediaPlayer::stopped);

@@ -19,6 +19,15 @@ void passStep()
     QTest::qWait(gl_renderer::kStepMs + 150);
 }
 
+// Holds a lock screen's 3000 ms time-out while a test waits for something
+// else: a stall of the machine must not let it close the screen.  Each start
+// of the timer, at showing or at a release, takes the held interval; the
+// tests call the time-out's slot themselves.
+void holdTimeOut(QTimer* timer)
+{
+    timer->setInterval(3600 * 1000);
+}
+
 // A menu closed by its 250 ms step: still open right after the click (when
 // the click itself took less than the step), closed soon after.
 bool closesAfterStep(Rig& rig, const QElapsedTimer& sinceClick)
@@ -565,6 +574,7 @@ void tst_gl_renderer_input::lockScreenTimesOut()
 {
     Rig rig;
     QVERIFY(rig.setCamera("GOPRO4 BLACK", "VIDEO", "Video"));
+    holdTimeOut(rig.s->screen_lock_timer);
     rig.r->show_screen_lock_widget();
     rig.press(kLockButton);  // pressed, never released
     QVERIFY(rig.s->screen_lock_timer->isActive());
@@ -605,6 +615,7 @@ void tst_gl_renderer_input::unlockScreen()
     rig.r->show_screen_unlock_widget();
     QVERIFY(rig.s->gl_unlock_shown);
     QCOMPARE(rig.s->screen_unlock_timer->interval(), 3000);
+    holdTimeOut(rig.s->screen_unlock_timer);
     for (int k : taps) {
         rig.tap(unlockButton(k));
         QVERIFY(rig.s->gl_unlock_highlight[k - 1]);

@@ -52,6 +52,15 @@
 using namespace preview_test;
 using C = camera;
 
+// Puts the test's own clock into the player stop's bound.
+class PreviewWidgetTestAccess {
+public:
+    static void setStopClock(preview_widget& p, std::function<qint64()> clock)
+    {
+        p.m_stop_clock = std::move(clock);
+    }
+};
+
 namespace {
 
 constexpr int kWaitMs = 5000;   // a bound on waiting, never a measured time
@@ -146,7 +155,29 @@ struct Rig {
         }
         if (!w.ui->msg_label->isHidden())
             out << "notice";
+        out.sort();
         return out;
+    }
+
+    // Waits for the screens on screen to be `expected` (screens open 50 ms
+    // after the input that opens them, later on a busy machine), then lets
+    // the event loop run past that delay and checks that no other screen
+    // opened.  A notice may go meanwhile (it goes by itself): only a screen
+    // too many fails.  `seen` gets what was on screen at a failure.
+    bool settlesTo(QStringList expected, QStringList* seen) const
+    {
+        expected.sort();
+        if (!QTest::qWaitFor([&] { return shown() == expected; }, kWaitMs)) {
+            *seen = shown();
+            return false;
+        }
+        QTest::qWait(kSettleMs);
+        *seen = shown();
+        for (const QString& screen : *seen) {
+            if (!expected.contains(screen))
+                return false;
+        }
+        return true;
     }
 
     void send(int type)
@@ -435,11 +466,8 @@ void tst_preview_widget::routing()
         rig.key(Qt::Key_D, false);
     else if (action == "A")
         rig.key(Qt::Key_A, false);
-    QTest::qWait(kSettleMs);
-    QStringList shown = rig.shown();
-    shown.sort();
-    expected.sort();
-    QCOMPARE(shown, expected);
+    QStringList seen;
+    QVERIFY2(rig.settlesTo(expected, &seen), qPrintable(seen.join(", ")));
     // Opening a screen queues nothing on the camera.
     QCOMPARE(A::queue(rig.cam()), QStringList());
 }
@@ -614,8 +642,8 @@ void tst_preview_widget::closingScreens()
         QVERIFY(p.m_hero4_setting);
         p.m_hero4_setting->close();
     }
-    QTest::qWait(kSettleMs);
-    QCOMPARE(rig.shown(), expected);
+    QStringList seen;
+    QVERIFY2(rig.settlesTo(expected, &seen), qPrintable(seen.join(", ")));
 }
 
 // The renderer hides itself with a request code; the preview opens the
@@ -649,12 +677,17 @@ void tst_preview_widget::rendererRequests()
     Rig rig;
     QVERIFY(rig.startLive());
     preview_widget& p = *rig.p;
+    // The lock screens' own time-outs are not what this is about: held, so
+    // that a stall cannot close them before the test looks.
+    for (tap_screen* screen : {static_cast<tap_screen*>(p.m_screen_lock_widget),
+                               static_cast<tap_screen*>(p.m_screen_unlock_widget)})
+        screen->m_auto_close_timer->setInterval(3600 * 1000);
     QVERIFY(rig.s->renderer_starting);
     p.m_renderer->m_next_scene = code;
     p.m_renderer->hide_renderer_widget();
     QVERIFY(p.m_renderer->isHidden());
-    QTest::qWait(kSettleMs);
-    QCOMPARE(rig.shown(), expected);
+    QStringList seen;
+    QVERIFY2(rig.settlesTo(expected, &seen), qPrintable(seen.join(", ")));
     QCOMPARE(!p.ui->status_label->isHidden(), notSupported);
     if (code == 5 || code == 6)
         QCOMPARE(rig.s->wifi_list_requested, code == 5);
@@ -1260,35 +1293,84 @@ void tst_preview_widget::streamErrors()
 
 // The synchronous stop waits for the player's stopped(int), but never
 // longer than its bound, and not at all when the player does not play.
+// The bound is reached by the stop's clock; where a stall of the machine
+// could decide, the test's own clock does.
 void tst_preview_widget::playerStopIsBounded()
 {
     Rig rig;
     QVERIFY(rig.startLive());
     preview_widget& p = *rig.p;
-    QElapsedTimer timer;
 
-    // A player that plays and says it stopped: the wait ends with it.
-    timer.start();
-    p.slot_start_charge_mode();
+    // The test's clock hands out `script` one read at a time, then stands
+    // at `now`.  A wait the player does not end within kRescueMs of real
+    // time is ended by moving the clock far on: the test counts that as a
+    // failure rather than hang.
+    constexpr int kRescueMs = 30000;
+    qint64 now = 1000000;
+    QList<qint64> script;
+    int reads = 0;
+    bool rescued = false;
+    PreviewWidgetTestAccess::setStopClock(p, [&] {
+        ++reads;
+        return script.isEmpty() ? now : script.takeFirst();
+    });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    rescue.setInterval(kRescueMs);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        script.clear();
+        now += 1000 * kRescueMs;
+    });
+    const auto stopForCharging = [&] {
+        rescue.start();
+        p.slot_start_charge_mode();
+        rescue.stop();
+    };
+
+    // A player that plays and says it stopped: the wait ends with it (the
+    // clock stands still, only the player can end it).
+    stopForCharging();
     QVERIFY(!p.m_player->isPlaying());
-    QVERIFY(timer.elapsed() < preview_widget::kStopWaitMs);
+    QVERIFY(!rescued);
 
     // A player that does not play: no wait at all.
-    timer.start();
-    p.slot_start_charge_mode();
-    QVERIFY(timer.elapsed() < 500);
+    reads = 0;
+    stopForCharging();
+    QCOMPARE(reads, 0);
+    QVERIFY(!rescued);
 
     // A player that never says it stopped: the wait ends at the bound.
-    p.slot_usb_state('0');
-    p.m_player->play("udp://10.5.5.9:8554");
-    QVERIFY(p.m_player->isPlaying());
+    const auto playSilently = [&] {
+        p.slot_usb_state('0');
+        p.m_player->play("udp://10.5.5.9:8554");
+        return p.m_player->isPlaying();
+    };
+    // By the stop's clock: a millisecond short of the bound it waits on,
+    // at the bound it ends, whenever the bound timer comes.
+    QVERIFY(playSilently());
+    reads = 0;
+    script = {now, now + preview_widget::kStopWaitMs - 1, now + preview_widget::kStopWaitMs};
+    now += 10 * preview_widget::kStopWaitMs;
     p.m_player->blockSignals(true);
+    stopForCharging();
+    p.m_player->blockSignals(false);
+    QVERIFY(!p.m_player->isPlaying());
+    QVERIFY(!rescued);
+    QCOMPARE(reads, 3);
+
+    // By the program's own clock, on the real time: not before the bound,
+    // and not for ever (a stall only lengthens the wait).
+    PreviewWidgetTestAccess::setStopClock(p, {});
+    QVERIFY(playSilently());
+    QElapsedTimer timer;
     timer.start();
+    p.m_player->blockSignals(true);
     p.slot_start_charge_mode();
     const qint64 waited = timer.elapsed();
     p.m_player->blockSignals(false);
     QVERIFY(!p.m_player->isPlaying());
-    QVERIFY2(waited >= preview_widget::kStopWaitMs - 50 && waited < preview_widget::kStopWaitMs + 2000,
+    QVERIFY2(waited >= preview_widget::kStopWaitMs - 50 && waited < preview_widget::kStopWaitMs + kRescueMs,
              qPrintable(QString::number(waited)));
 }
 

@@ -178,10 +178,11 @@ void tst_msg_popup::keysOfAQuestion()
     // A on Cancel: result 0, closed 250 ms later, nothing sent.
     Bench::press(Qt::Key_A);
     QVERIFY(p.button("ctrl_cancel")->isDown());
+    QElapsedTimer sinceRelease;
+    sinceRelease.start();
     Bench::release(Qt::Key_A);
     QCOMPARE(p.popup->popup_result, 0);
-    QVERIFY(p.popup->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(p.popup->isHidden(), kWaitMs);
+    QVERIFY(closesAfter(p.popup, sinceRelease, msg_popup::kCloseMs));
     QCOMPARE(hidden.count(), 1);
     QVERIFY(bench.queue().isEmpty());
     // D closes at once with 0.
@@ -271,10 +272,12 @@ void tst_msg_popup::accept()
     QSignalSpy hidden(p.popup, &msg_popup::sig_hide_msg_popup);
     p.popup->open_type(type);
     Bench::click(Qt::Key_S);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     Bench::click(Qt::Key_A);
     QCOMPARE(bench.queue(), queued);
-    QVERIFY(p.popup->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(p.popup->isHidden(), kWaitMs);
+    // Closed 250 ms later, not at once.
+    QVERIFY(closesAfter(p.popup, sinceKey, msg_popup::kCloseMs));
     QCOMPARE(p.popup->popup_result, result);
     QCOMPARE(hidden.count(), 1);
 }

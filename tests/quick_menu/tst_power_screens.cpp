@@ -43,6 +43,14 @@ void connectCamera(Bench& bench, const QString& model, const QString& power, boo
     setRecording(bench.cam(), recording);
 }
 
+// Holds a tap screen's own time-out while a test does something else with
+// the screen: a stall of the machine must not let it close the screen under
+// the test.  Each start of the timer, at showing or at a tap, takes it.
+void holdAutoClose(tap_screen& screen)
+{
+    screen.m_auto_close_timer->setInterval(3600 * 1000);
+}
+
 }  // namespace
 
 class tst_power_screens : public QObject {
@@ -366,14 +374,19 @@ void tst_power_screens::powerOffPicture()
     QCOMPARE(label->geometry(), QRect(13, 3, 694, 468));
     QVERIFY(label->pixmap(Qt::ReturnByValue).toImage() ==
             QPixmap(":/power_off/resource/power_off/power_off_msg.png").toImage());
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     QVERIFY(Bench::open(&picture));
-    // Keys and touches change nothing; nothing runs before 1500 ms.
+    // Keys and touches change nothing; nothing runs before 1500 ms: the
+    // chain, once it has run, ran no earlier (a stall of the test only
+    // delays its look, it cannot make the chain look early).
     Bench::click(Qt::Key_D);
     Bench::click(Qt::Key_A);
     QTest::mouseClick(&picture, Qt::LeftButton);
     QVERIFY(picture.isVisible());
-    QVERIFY(bench.root.toolCalls().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(bench.root.toolCalls(), (QList<QStringList>{{"sync"}, {"poweroff"}}), 10000);
+    QVERIFY2(sinceShown.elapsed() >= sharing::kPowerOffPictureMs,
+             qPrintable(QString::number(sinceShown.elapsed())));
     QVERIFY(picture.isVisible());
 }
 
@@ -418,6 +431,7 @@ void tst_power_screens::lockByTouch()
     bench.share->touch_lock = false;
     screen_lock_widget screen(&bench.host, bench.share.get());
     QSignalSpy hidden(&screen, &screen_lock_widget::sig_hide_screen_lock_widget);
+    holdAutoClose(screen);
     QVERIFY(Bench::open(&screen));
     QCheckBox* lock = box(&screen, "screen_lock_1");
     QVERIFY(lock->isEnabled() && !lock->isChecked());
@@ -452,9 +466,11 @@ void tst_power_screens::lockClosesByItself()
     Bench bench;
     bench.share->touch_lock = false;
     screen_lock_widget screen(&bench.host, bench.share.get());
-    QVERIFY(Bench::open(&screen));
     QCOMPARE(screen.m_auto_close_timer->interval(), 3000);
     QVERIFY(screen.m_auto_close_timer->isSingleShot());
+    // Run out when the test says, not while the screen opens.
+    holdAutoClose(screen);
+    QVERIFY(Bench::open(&screen));
     screen.m_auto_close_timer->start(1);
     QTRY_VERIFY_WITH_TIMEOUT(screen.isHidden(), kWaitMs);
     QVERIFY(!bench.share->touch_lock);
@@ -466,6 +482,7 @@ void tst_power_screens::unlockByTouch()
     bench.share->touch_lock = true;
     screen_unlock_widget screen(&bench.host, bench.share.get());
     QSignalSpy hidden(&screen, &screen_unlock_widget::sig_hide_screen_unlock_widget);
+    holdAutoClose(screen);
     QVERIFY(Bench::open(&screen));
     QCOMPARE(screen.windowHandle()->objectName(), QStringLiteral("screen_unlock_widgetWindow"));
     for (const char* name : {"screen_unlock_3", "screen_unlock_1"}) {
@@ -493,6 +510,8 @@ void tst_power_screens::unlockRunsOut()
     Bench bench;
     bench.share->touch_lock = true;
     screen_unlock_widget screen(&bench.host, bench.share.get());
+    // Run out when the test says, not while the screen opens.
+    holdAutoClose(screen);
     QVERIFY(Bench::open(&screen));
     QTest::mouseClick(box(&screen, "screen_unlock_1"), Qt::LeftButton);
     QTest::mouseClick(box(&screen, "screen_unlock_2"), Qt::LeftButton);

@@ -199,12 +199,13 @@ void tst_quick_menus::hero3Buttons()
     QSignalSpy hidden(&menu, &gopro_mode_widget::sig_hide_gopro_mode_widget);
     Bench::open(&menu);
     menu.button(button)->setFocus();
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     Bench::click(Qt::Key_A);
     QCOMPARE(bench.queue(), queued);
     QCOMPARE(menu.m_result, result);
     // It closes 250 ms later, not at once.
-    QVERIFY(menu.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(menu.isHidden(), kWaitMs);
+    QVERIFY(closesAfter(&menu, sinceKey, gopro_mode_widget::kCloseMs));
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(menu.m_result, result);
 }
@@ -437,11 +438,18 @@ void tst_quick_menus::deviceMenuShow()
         seen << focused(menu, 4);
     }
     QCOMPARE(seen, cycle);
-    // A disabled clock takes no touch either.
+    // The clock closes the menu 250 ms after its touch; a disabled clock
+    // takes no touch either.
+    QElapsedTimer sinceTouch;
+    sinceTouch.start();
     QTest::mouseClick(menu.button(2), Qt::LeftButton);
-    settle(300);
+    if (clock) {
+        QVERIFY(closesAfter(&menu, sinceTouch, ombra_mode_widget::kCloseMs));
+    } else {
+        settle(ombra_mode_widget::kCloseMs + 50);
+        QVERIFY(menu.isVisible());
+    }
     QCOMPARE(menu.m_result, clock ? 2 : 0);
-    QCOMPARE(menu.isHidden(), clock);
 }
 
 void tst_quick_menus::deviceMenuChoices_data()
@@ -470,10 +478,11 @@ void tst_quick_menus::deviceMenuChoices()
     Bench::open(&menu);
     for (int n = 1; n < button; ++n)
         Bench::click(Qt::Key_S);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     Bench::click(Qt::Key_A);
     QCOMPARE(menu.m_result, result);
-    QVERIFY(menu.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(menu.isHidden(), kWaitMs);
+    QVERIFY(closesAfter(&menu, sinceKey, ombra_mode_widget::kCloseMs));
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(menu.m_result, result);
     QVERIFY(bench.queue().isEmpty());

@@ -131,6 +131,16 @@ public:
     bool active = false;
 };
 
+// A screen that closes `ms` after the input that chose: waits for it to
+// close and tells whether at least `ms` of `sinceInput`, which the test
+// starts before that input, had passed by then.  A stall of the machine only
+// lengthens the time measured, so a delayed close that the test sees late is
+// still a delayed close; a close at once shows as one.
+inline bool closesAfter(const QWidget* screen, const QElapsedTimer& sinceInput, int ms)
+{
+    return QTest::qWaitFor([screen] { return screen->isHidden(); }, kWaitMs) && sinceInput.elapsed() >= ms;
+}
+
 // Lets the event loop run; used only to show that something does NOT happen.
 inline void settle(int ms)
 {

@@ -207,6 +207,8 @@ void tst_menu_toolkit::loadingEndsByItself()
     auto* check = list->findChild<QTimer*>();
     QVERIFY(check && check->isActive() && check->isSingleShot());
     QCOMPARE(check->interval(), 5000);
+    // Held from here: the test says when the time is up, a stall does not.
+    check->setInterval(3600 * 1000);
     Bench::click(Qt::Key_S);
     QVERIFY(seen->isEmpty());
     // Nobody stops it: when the time is up, keys work again.
@@ -371,6 +373,16 @@ void tst_menu_toolkit::loadingAnimation()
             frames = timer;
     }
     QVERIFY(frames);
+    // The animation's own limit is held: the frames below must not race a
+    // stall of the machine against it; the test ends it itself.
+    QTimer* limit = nullptr;
+    for (QTimer* timer : frame->findChildren<QTimer*>()) {
+        if (timer->interval() == menu_dialog::kLoadingLimitMs && timer->isSingleShot() &&
+            timer->parent() != frame->list_widget())
+            limit = timer;
+    }
+    QVERIFY(limit);
+    limit->setInterval(3600 * 1000);
     QList<int> shown;
     QObject::connect(frames, &QTimer::timeout, frame, [frame, &shown] {
         for (int n = 1; n <= loading_animation::kFrames; ++n) {
@@ -388,7 +400,7 @@ void tst_menu_toolkit::loadingAnimation()
     for (const char* name : {"loading_ani_dummy", "loading_ani_bg"})
         QVERIFY(!layer(frame, name)->isHidden());
     // The first tick shows the second picture, and the turn goes on 3, 4, 5,
-    // 1, 2 (well inside the animation's own limit of 5000 ms).
+    // 1, 2.
     QTRY_VERIFY_WITH_TIMEOUT(shown.size() >= 6, kWaitMs);
     QCOMPARE(shown.mid(0, 6), (QList<int>{2, 3, 4, 5, 1, 2}));
     // A screen shows a step's picture itself: step modulo 5, plus 1.

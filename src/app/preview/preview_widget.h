@@ -28,6 +28,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <initializer_list>
 
 class QTimer;
@@ -59,6 +60,7 @@ class Ui_preview_widget;
 
 class preview_widget : public QDialog {
     Q_OBJECT
+    friend class PreviewWidgetTestAccess;
 
 public:
     // The synchronous player stop waits at most this long for stopped(int).
@@ -278,6 +280,11 @@ private:
     // Stops the player and waits for stopped(int), at most kStopWaitMs; does
     // nothing while the player does not play.
     void stop_player_and_wait();
+    // Milliseconds on a steady clock for the stop's bound; empty for the
+    // program's own, tests put in a clock of their own.  The bound is
+    // reached by this clock, so a late bound timer (a busy event loop)
+    // decides nothing on its own.
+    std::function<qint64()> m_stop_clock;
     void reconnect_after_stream_errors();
     // Hides the renderer for a reason of the preview's own.
     void suspend_renderer(bool close_menu);

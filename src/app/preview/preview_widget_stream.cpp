@@ -13,6 +13,7 @@
 #include "ui_preview_widget.h"
 #include "wifi.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -22,6 +23,16 @@ namespace {
 
 const char* const kHero4Stream = "udp://10.5.5.9:8554";
 const char* const kHero3Stream = "http://10.5.5.9:8080/live/amba.m3u8";
+
+qint64 steady_ms()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
 
 }  // namespace
 
@@ -309,14 +320,24 @@ void preview_widget::stop_player_and_wait()
         loop.quit();
     });
     // A player that never says it stopped must not hold the screen: the
-    // wait is bounded.
+    // wait is bounded, by the steady clock; a bound timer that comes early
+    // by that clock waits out the rest.
+    const std::function<qint64()> clock = m_stop_clock ? m_stop_clock : std::function<qint64()>(steady_ms);
+    qint64 started = 0;
     QTimer bound;
     bound.setSingleShot(true);
     bound.setTimerType(Qt::PreciseTimer);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&bound, &QTimer::timeout, &loop, [&] {
+        const qint64 waited = clock() - started;
+        if (waited < kStopWaitMs)
+            bound.start(int(kStopWaitMs - waited));
+        else
+            loop.quit();
+    });
     m_player->stop();
     APP_LOG << "player stop requested";
     if (!stopped) {
+        started = clock();
         bound.start(kStopWaitMs);
         loop.exec();
     }
