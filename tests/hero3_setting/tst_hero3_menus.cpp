@@ -860,6 +860,9 @@ void tst_hero3_menus::changeEndsWait()
     const int current = menu->list_widget()->currentRow();
     Bench::click(Qt::Key_S);
     QCOMPARE(menu->list_widget()->currentRow(), current);
+    // The menu takes the camera's reports only in the active window; the
+    // keys' window is activated through the display, which may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kSettleWaitMs);
     QElapsedTimer clock;
     clock.start();
     emit bench.cam().readycamstatus();
@@ -893,6 +896,9 @@ void tst_hero3_menus::subMenuChangeEndsWait()
     Bench::click(Qt::Key_A);
     QCOMPARE(A::queue(bench.cam()), QStringList{"LOWLIGHT,OFF"});
     QVERIFY(video->is_loading());
+    // The menus take the camera's reports only in the active window; the
+    // keys' window is activated through the display, which may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(video->isActiveWindow(), kSettleWaitMs);
     QElapsedTimer clock;
     clock.start();
     emit bench.cam().readycamstatus();
