@@ -1182,13 +1182,16 @@ void tst_sharing::scanStartAndStop()
 
     // A second start while it runs does not restart the countdown, but
     // still clears both flags.
-    // (The scan timer is a coarse timer, which may report up to 5% of its
-    // interval more than is left: wait long enough for that not to matter.)
-    QTest::qWait(1000);
+    // (The scan timer is a coarse timer, which may be up to 5% of its
+    // interval off: it is started again well into its countdown, so that a
+    // restart would show.  It repeats: a stalled machine may see it run out
+    // first, and the wait goes on.)
+    QTRY_VERIFY_WITH_TIMEOUT(w.m_scanTimer->remainingTime() <= 3000, 20000);
     w.m_stopScanRequest = true;
     w.m_stopScanDone = true;
+    const int before = w.m_scanTimer->remainingTime();
     s.start_wifi_ap_scan();
-    QVERIFY(w.m_scanTimer->remainingTime() <= 3500);
+    QVERIFY2(w.m_scanTimer->remainingTime() <= before, qPrintable(QString::number(before)));
     QVERIFY(!w.m_stopScanRequest);
     QVERIFY(!w.m_stopScanDone);
 

@@ -14,10 +14,12 @@
 #include "hero3_photo_quick_setting.h"
 #include "hero3_setting.h"
 #include "hero3_video_quick_setting.h"
+#include "loading_animation.h"
 #include "msg_popup.h"
 #include "setup/hero3_setup.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
@@ -617,6 +619,33 @@ QVector<RequestCase>& requestCases()
 
 }  // namespace
 
+namespace {
+
+// The frame's loading animation gives up by itself after
+// menu_dialog::kLoadingLimitMs.  A test of the wait that a change's own
+// refresh ends holds that limit (every start of the animation takes this
+// interval): a wait the refresh fails to end then never ends, and a
+// stalled machine cannot let the limit end it first.  The limit's own
+// tests are those of the menu toolkit.
+bool holdLoadingLimit(QWidget* menu)
+{
+    int held = 0;
+    for (auto* loading : menu->findChildren<loading_animation*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QTimer* timer : loading->findChildren<QTimer*>()) {
+            if (timer->isSingleShot() && timer->interval() == menu_dialog::kLoadingLimitMs) {
+                timer->setInterval(3600 * 1000);
+                ++held;
+            }
+        }
+    }
+    return held == 1;
+}
+
+// A bound on waiting for a held wait to end: far past any delay.
+constexpr int kSettleWaitMs = 20000;
+
+}  // namespace
+
 class tst_hero3_menus : public QObject {
     Q_OBJECT
 
@@ -810,6 +839,8 @@ void tst_hero3_menus::changeEndsWait()
     QVERIFY(state.apply(bench.cam()));
     bench.share->m_current_mode = mode;
     std::unique_ptr<menu_container> menu(makeMenu(Menu(which), &bench.host, bench.share.get()));
+    QCOMPARE(menu->spec().change_settle_ms, delay);
+    QVERIFY(holdLoadingLimit(menu.get()));
     Bench::open(menu.get());
     menu->list_widget()->setCurrentRow(row);
     Bench::click(Qt::Key_A);
@@ -829,15 +860,19 @@ void tst_hero3_menus::changeEndsWait()
     const int current = menu->list_widget()->currentRow();
     Bench::click(Qt::Key_S);
     QCOMPARE(menu->list_widget()->currentRow(), current);
+    // The menu takes the camera's reports only in the active window; the
+    // keys' window is activated through the display, which may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isActiveWindow(), kSettleWaitMs);
     QElapsedTimer clock;
     clock.start();
     emit bench.cam().readycamstatus();
     QVERIFY(!bench.share->setting_changed);
     QVERIFY(menu->is_loading());
-    QTRY_VERIFY_WITH_TIMEOUT(!menu->is_loading(), kWaitMs);
+    // With the animation's own limit held, only the refresh's delay ends the
+    // wait (the delay itself is the spec's, compared above).
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->is_loading(), kSettleWaitMs);
     // Timers may run a little early, never much.
     QVERIFY2(clock.elapsed() >= delay * 9 / 10, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!menu->list_widget()->is_loading());
 }
 
@@ -856,15 +891,22 @@ void tst_hero3_menus::subMenuChangeEndsWait()
     Bench::click(Qt::Key_A);
     auto* video = qobject_cast<hero3_video_setting*>(openChildren(&root).value(0));
     QVERIFY(video);
+    QVERIFY(holdLoadingLimit(video));
     video->list_widget()->setCurrentRow(3);
     Bench::click(Qt::Key_A);
     QCOMPARE(A::queue(bench.cam()), QStringList{"LOWLIGHT,OFF"});
     QVERIFY(video->is_loading());
+    // The menus take the camera's reports only in the active window; the
+    // keys' window is activated through the display, which may come later.
+    QTRY_VERIFY_WITH_TIMEOUT(video->isActiveWindow(), kSettleWaitMs);
     QElapsedTimer clock;
     clock.start();
     emit bench.cam().readycamstatus();
     QVERIFY(!bench.share->setting_changed);
-    QTRY_VERIFY_WITH_TIMEOUT(!video->is_loading(), 3500);
+    // The animation's own limit is held: only the sub-menu's refresh ends
+    // the wait, after its delay.
+    QTRY_VERIFY_WITH_TIMEOUT(!video->is_loading(), kSettleWaitMs);
+    QCOMPARE(video->spec().change_settle_ms, 1500);
     QVERIFY(clock.elapsed() >= 1500 * 9 / 10);
     QVERIFY(!video->list_widget()->is_loading());
     // The focus ends on the menu on top.

@@ -19,8 +19,10 @@
 #include "thumbnaildata.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -39,20 +41,22 @@ inline void register_playback_resources()
     Q_INIT_RESOURCE(playback_resources);
 }
 
-// A small MP4 made once per test program: two seconds of a test pattern.
-inline QByteArray sample_video(QString* why = nullptr)
+// A small MP4 made once per test program and length: by default two
+// seconds of a test pattern.
+inline QByteArray sample_video(QString* why = nullptr, int seconds = 2)
 {
-    static QByteArray video;
+    static QMap<int, QByteArray> videos;
     static QTemporaryDir dir;
+    QByteArray& video = videos[seconds];
     if (!video.isEmpty())
         return video;
     stream::StreamPattern pattern;
     pattern.width = 320;
     pattern.height = 240;
     pattern.fps = 25;
-    pattern.seconds = 2.0;
+    pattern.seconds = seconds;
     pattern.gop = 25;
-    const QString file = dir.filePath(QStringLiteral("sample.LRV"));
+    const QString file = dir.filePath(QStringLiteral("sample%1.LRV").arg(seconds));
     QString error;
     if (!stream::makeLrvVideo(file, pattern, &error)) {
         if (why)
@@ -75,6 +79,15 @@ inline bool catalogue_quiet(thumbnaildata* catalogue)
     const bool passed = QTest::qWaitFor([&] { return catalogue->passes() >= from + 2; }, 10000);
     QCoreApplication::processEvents();
     return passed;
+}
+
+// The photo viewer's slide show timer (repeating, kSlideMs), or null.
+inline QTimer* slide_timer(playback_play_photo* photo)
+{
+    for (QTimer* timer : photo->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!timer->isSingleShot() && timer->interval() == playback_play_photo::kSlideMs)
+            return timer;
+    return nullptr;
 }
 
 class Rig {
@@ -128,12 +141,32 @@ public:
             card()->addPhoto(kFolder, QString::asprintf("GOPR%04d.JPG", i));
     }
 
-    // The grid, created as the live preview creates it.
+    // The grid, created as the live preview creates it; its cut-off held
+    // unless `hold_cut_off` was cleared before.
     playback_thumbnail* make_grid()
     {
         grid = new playback_thumbnail(&bench.host, share());
         grid->hide();
+        cut_off_held = hold_cut_off && hold_grid_cut_off();
         return grid;
+    }
+
+    // The grid gives a page's thumbnails 3000 ms, then cancels them and
+    // loads the first page again.  A stalled machine can let that run out
+    // under a test that is not about it: the reload adds requests to the
+    // counts and a second cut-off leaves cells that do not open.  Held here
+    // (a page's own wait starts it with this interval); the tests of the
+    // cut-off itself clear `hold_cut_off`.
+    bool hold_grid_cut_off()
+    {
+        int held = 0;
+        for (QTimer* timer : grid->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (timer->isSingleShot() && timer->interval() == playback_thumbnail::kDownloadCheckMs) {
+                timer->setInterval(kHeldMs);
+                ++held;
+            }
+        }
+        return held == 1;
     }
 
     // Shows the grid and waits for its first page to be complete.
@@ -141,6 +174,10 @@ public:
     {
         if (!grid)
             make_grid();
+        if (hold_cut_off && !cut_off_held) {
+            qWarning() << "the grid's cut-off was not found";
+            return false;
+        }
         return Bench::open(grid) && wait_idle();
     }
 
@@ -175,8 +212,14 @@ public:
         return out;
     }
 
+    // Long enough that a held timer never runs out during a test.
+    static constexpr int kHeldMs = 3600 * 1000;
+
     QString model;
     bool started = false;
+    // make_grid() holds the grid's thumbnail cut-off; whether it did.
+    bool hold_cut_off = true;
+    bool cut_off_held = false;
     Bench bench;
     playback_thumbnail* grid = nullptr;
 

@@ -229,6 +229,11 @@ void tst_playback_gallery::gallery()
     QCOMPARE(faults(photo), QString());
     photo->on_ctrl_next_clicked();
     photo->on_ctrl_play_clicked();
+    // The show's timer is held: on a stalled machine its step, during the
+    // wait for the screen-nail, would show the next member instead.
+    QTimer* slides = slide_timer(photo);
+    QVERIFY(slides && slides->isActive());
+    slides->setInterval(Rig::kHeldMs);
     QTRY_VERIFY(photo->findChild<QLabel*>(QStringLiteral("file_info"))->text().contains("(2  of  5)"));
     const QImage second = QImage::fromData(MediaCard::screennailJpeg(kFolder, burst.at(1)))
                               .scaled(694, 468, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

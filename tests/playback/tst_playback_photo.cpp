@@ -204,8 +204,17 @@ void tst_playback_photo::slideShow()
     Viewer v(3, rig);
     QVERIFY(v.ok);
     QVERIFY(v.showsScreennail(v.files[0]));
+    QTimer* timer = slide_timer(v.photo);
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
     v.photo->on_ctrl_play_clicked();
     QVERIFY(rig.share()->playback_play_photo_Info_s.slide_show);
+    // The show runs on its timer; the test steps it by the slot alone.  The
+    // timer is held meanwhile: on a stalled machine its own timeout, during
+    // a wait for a screen-nail, would step the show once more.
+    QVERIFY(timer->isActive());
+    timer->setInterval(Rig::kHeldMs);
+    QVERIFY(timer->isActive());
     QVERIFY(
         v.photo->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->styleSheet().contains("pause_normal"));
     for (int expected : {1, 2}) {
@@ -217,6 +226,7 @@ void tst_playback_photo::slideShow()
     v.photo->slot_slide_show_timer();
     QCOMPARE(v.photo->m_group_index, 0);
     QVERIFY(!rig.share()->playback_play_photo_Info_s.slide_show);
+    QVERIFY(!timer->isActive());
     QVERIFY(
         v.photo->findChild<QPushButton*>(QStringLiteral("ctrl_play"))->styleSheet().contains("play_normal"));
     QVERIFY(v.showsScreennail(v.files[0]));

@@ -406,6 +406,7 @@ void tst_playback_thumbnail::cutOffRetriesOnce()
     MediaFault slow = MediaFault::make(MediaFault::Slow, MediaFault::Metadata, QString(), 2);
     slow.delayMs = 5000;
     rig.card()->injectFault(slow);
+    rig.hold_cut_off = false;  // the cut-off is what runs out here
     rig.grid = rig.make_grid();
     QVERIFY(Bench::open(rig.grid));
     // The first page arrives; its cut-off fires.

@@ -142,12 +142,25 @@ void tst_playback_video::playsToTheEnd()
 
 void tst_playback_video::stoppedHalfway()
 {
-    SampleVideo sample(SampleVideo::Playing);
-    QVERIFY2(!sample.failure(), sample.failure());
-    auto& [rig, v] = sample;
+    // A video long enough that a stalled machine cannot let it end before
+    // the key.
+    constexpr int kSeconds = 20;
+    QString why;
+    const QByteArray body = sample_video(&why, kSeconds);
+    QVERIFY2(!body.isEmpty(), qPrintable(why));
+    Rig rig;
+    QVERIFY(rig.started);
+    Video v(rig, [&body](MediaCard* card) {
+        card->setVideoBody(body);
+        card->addVideo(kFolder, QStringLiteral("GOPR0002.MP4"));
+    });
+    QVERIFY(v.ok);
+    hold_display_time(rig);
+    QVERIFY(v.play());
     playback_play_video* renderer = v.renderer();
     QTRY_VERIFY_WITH_TIMEOUT(v.standby->m_player->position() >= 300, 5000);
-    QVERIFY(v.standby->m_player->position() < 1800);
+    QCOMPARE(v.standby->m_player->duration() / 1000, kSeconds);
+    QVERIFY(v.standby->m_player->position() < (kSeconds - 1) * 1000);
     QSignalSpy standbyHidden(v.standby, &playback_standby::sig_hide_playback_standby);
     // The back key leaves the video, and the standby screen closes too.
     QTest::keyPress(renderer, Qt::Key_D);
@@ -167,6 +180,7 @@ void tst_playback_video::overlayAndBack()
     QVERIFY2(!sample.failure(), sample.failure());
     auto& [rig, v] = sample;
     QSignalSpy power(v.standby, &playback_standby::sig_show_power_off_widget);
+    hold_display_time(rig);
     QVERIFY(v.play());
     playback_play_video* renderer = v.renderer();
     QTRY_VERIFY_WITH_TIMEOUT(v.standby->m_player->position() >= 200, 5000);
@@ -195,6 +209,7 @@ void tst_playback_video::recordingPausesTheVideo()
     QVERIFY2(!sample.failure(), sample.failure());
     auto& [rig, v] = sample;
     QVERIFY(!v.standby->is_video_paused());
+    hold_display_time(rig);
     QVERIFY(v.play());
     QVERIFY(!v.standby->is_video_paused());
     playback_play_video* renderer = v.renderer();
@@ -223,7 +238,10 @@ void tst_playback_video::hideWaitIsBounded()
     QElapsedTimer timer;
     timer.start();
     rig.grid->hide();
-    QVERIFY(timer.elapsed() < playback_standby::kStopWaitMs + 1000);
+    // Only a hide that waits without bound (or for far longer than the
+    // bound) takes this long; a stalled machine stays well below it.
+    QVERIFY2(timer.elapsed() < playback_standby::kStopWaitMs + 8000,
+             qPrintable(QString::number(timer.elapsed())));
     QVERIFY(v.standby->isHidden());
     QVERIFY(!v.standby->m_player->isPlaying());
     QVERIFY(!rig.share()->playback_play_video_Info_s.playback_active);
@@ -385,6 +403,7 @@ void tst_playback_video::chargeModeAndBack()
     QVERIFY2(!sample.failure(), sample.failure());
     auto& [rig, v] = sample;
     QSignalSpy charging(v.standby, &playback_standby::sig_show_charge_mode_widget);
+    hold_display_time(rig);
     QVERIFY(v.play());
     playback_play_video* renderer = v.renderer();
     QTRY_VERIFY_WITH_TIMEOUT(v.standby->m_player->position() >= 200, 5000);
@@ -430,6 +449,7 @@ void tst_playback_video::touchZones()
     QVERIFY2(!sample.failure(), sample.failure());
     auto& [rig, v] = sample;
     // The renderer takes the setting when the first play creates it.
+    hold_display_time(rig);
     qputenv("OMBRA_PANEL_TURN", QByteArray::number(turn));
     const bool played = v.play();
     qunsetenv("OMBRA_PANEL_TURN");

@@ -72,6 +72,16 @@ struct Video {
     bool playing = false;  // play() saw the video start
 };
 
+// The video display hides 3000 ms after the last action; with it hidden a
+// key or touch only brings it back.  A test that is not about that time
+// holds it, so that a stalled machine cannot hide the display between the
+// test's actions (the video's start and every action start it with this
+// interval).  The tests of the time itself leave it as it is.
+inline void hold_display_time(Rig& rig)
+{
+    rig.share()->playback_osd_timer->setInterval(Rig::kHeldMs);
+}
+
 // A started rig on `model` whose card holds the sample video alone, the
 // video's file screen open and, from `Playing`, the video playing.  A test
 // checks `failure()` first, then takes the two apart:

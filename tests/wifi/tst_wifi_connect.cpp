@@ -10,6 +10,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// Sets the clock the manager judges its tool time-outs by.
+class WifiClockTestAccess {
+public:
+    static void set(wifi& manager, std::function<qint64()> clock) { manager.m_clock = std::move(clock); }
+};
+
 class tst_wifi_connect : public WifiBoardTest {
     Q_OBJECT
 
@@ -353,22 +359,31 @@ void tst_wifi_connect::waitsTakeTheirTime()
 // key step (a tool reading its commands).  One that has not answered by
 // then is given up, not sooner: without an id the attempt ends, without the
 // key the association is not asked for (the state, read once, still counts).
+//
+// The three seconds are judged by the manager's clock.  A tool answering
+// after one second of it is shown on a clock that runs at a quarter of the
+// real pace, the tool answering after four real seconds: a stalled machine
+// cannot make it late (eight real seconds to spare), and a manager that went
+// by its timer alone would kill it.  The tools that never answer run on the
+// real clock.
 void tst_wifi_connect::slowToolsWaitedFor_data()
 {
     QTest::addColumn<QString>("command");  // as the fake wpa_cli names it
-    QTest::addColumn<int>("delay");        // seconds before it answers
+    QTest::addColumn<int>("delay");        // real seconds before it answers
+    QTest::addColumn<int>("pace");         // real milliseconds to one of the manager's clock
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("associated");  // select_network was run
-    QTest::newRow("add_network answers after a second") << "add_network" << 1 << 0 << true;
-    QTest::newRow("add_network never answers") << "add_network" << 60 << 102 << false;
-    QTest::newRow("key step answers after a second") << "set_network.psk" << 1 << 0 << true;
-    QTest::newRow("key step never answers") << "set_network.psk" << 60 << 0 << false;
+    QTest::newRow("add_network answers after a second") << "add_network" << 4 << 4 << 0 << true;
+    QTest::newRow("add_network never answers") << "add_network" << 60 << 1 << 102 << false;
+    QTest::newRow("key step answers after a second") << "set_network.psk" << 4 << 4 << 0 << true;
+    QTest::newRow("key step never answers") << "set_network.psk" << 60 << 1 << 0 << false;
 }
 
 void tst_wifi_connect::slowToolsWaitedFor()
 {
     QFETCH(QString, command);
     QFETCH(int, delay);
+    QFETCH(int, pace);
     QFETCH(int, code);
     QFETCH(bool, associated);
     writeToolFile("delay.fifo", QByteArray());
@@ -377,6 +392,8 @@ void tst_wifi_connect::slowToolsWaitedFor()
     m_wifi->m_password = "secret12";
     QElapsedTimer elapsed;
     elapsed.start();
+    if (pace > 1)
+        WifiClockTestAccess::set(*m_wifi, [elapsed, pace] { return elapsed.elapsed() / pace; });
     m_wifi->connectWifi(10);
     QCOMPARE(outcome(), code);
     bool selected = false;
@@ -385,7 +402,7 @@ void tst_wifi_connect::slowToolsWaitedFor()
     QCOMPARE(selected, associated);
     // Given up no sooner than three seconds after the attempt began (its
     // timer may run up to 5 % short).
-    if (delay > 3)
+    if (!associated)
         QVERIFY2(elapsed.elapsed() >= 2850, qPrintable(QString::number(elapsed.elapsed())));
 }
 

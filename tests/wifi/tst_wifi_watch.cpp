@@ -258,10 +258,13 @@ void tst_wifi_watch::testerScanTimerRestarts()
     m_wifi->startGetWifiScan();
     QVERIFY(m_wifi->m_scanTimer->isActive());
     QCOMPARE(m_wifi->m_scanTimer->interval(), 3000);
-    QTest::qWait(600);
+    // Well into its countdown (it repeats: a stalled machine may see it run
+    // out first, and the wait goes on), so that a restart shows even on a
+    // coarse timer (up to 5 % off).
+    QTRY_VERIFY_WITH_TIMEOUT(m_wifi->m_scanTimer->remainingTime() <= 2000, 20000);
     const int before = m_wifi->m_scanTimer->remainingTime();
     m_wifi->startGetWifiScan();
-    QVERIFY(m_wifi->m_scanTimer->remainingTime() > before);
+    QVERIFY2(m_wifi->m_scanTimer->remainingTime() > before, qPrintable(QString::number(before)));
     m_wifi->stopGetWifiScan();
     QVERIFY(!m_wifi->m_scanTimer->isActive());
 }
@@ -416,9 +419,12 @@ void tst_wifi_watch::infoParserFields()
 
 void tst_wifi_watch::timersKeepFirstStart()
 {
+    // Each timer is started again well into its countdown (they repeat: a
+    // stalled machine may see one run out first, and the wait goes on), so
+    // that a restart would show even on a coarse timer (up to 5 % off).
     m_wifi->startGetWifiScan();
     QCOMPARE(m_wifi->m_scanTimer->interval(), 4000);
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wifi->m_scanTimer->remainingTime() <= 3000, 20000);
     const int before = m_wifi->m_scanTimer->remainingTime();
     m_wifi->startGetWifiScan();
     QVERIFY(m_wifi->m_scanTimer->remainingTime() <= before);
@@ -430,12 +436,13 @@ void tst_wifi_watch::timersKeepFirstStart()
     m_wifi->startGetWifiLevel();
     QCOMPARE(m_wifi->m_levelTimer->interval(), 3000);
     // Started again while they run, they keep their first start too.
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wifi->m_checkTimer->remainingTime() <= 500, 20000);
     const int checkBefore = m_wifi->m_checkTimer->remainingTime();
-    const int levelBefore = m_wifi->m_levelTimer->remainingTime();
     m_wifi->StartAPCheck();
-    m_wifi->startGetWifiLevel();
     QVERIFY(m_wifi->m_checkTimer->remainingTime() <= checkBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wifi->m_levelTimer->remainingTime() <= 2000, 20000);
+    const int levelBefore = m_wifi->m_levelTimer->remainingTime();
+    m_wifi->startGetWifiLevel();
     QVERIFY(m_wifi->m_levelTimer->remainingTime() <= levelBefore);
     m_wifi->StopAPCheck();
     QVERIFY(!m_wifi->m_checkTimer->isActive());

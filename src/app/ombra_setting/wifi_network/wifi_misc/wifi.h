@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <functional>
+
 class QTimer;
 
 #if !defined(OMBRA_VARIANT_A) && !defined(OMBRA_VARIANT_B) && !defined(OMBRA_VARIANT_TESTER)
@@ -254,6 +256,10 @@ private:
     QProcess* m_checkProcess = nullptr;  // the association check running
     quint64 m_linkEpoch = 0;
     int m_checkWaitMs = kCheckWaitMs;
+    // The steady clock (milliseconds) the connect road's tool time-outs are
+    // judged by; empty: the process's own.  Tests set it.
+    friend class WifiClockTestAccess;
+    std::function<qint64()> m_clock;
 
     // Reads the whole configuration; false when it cannot be opened.
     bool readConf(QString* text) const;

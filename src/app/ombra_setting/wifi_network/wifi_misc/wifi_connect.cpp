@@ -39,6 +39,32 @@ wifi_sequence::Step wpaStep(const QStringList& arguments)
     return {kWpaCli, onWlan0(arguments), QByteArray()};
 }
 
+// How long the supplicant is given to hand out a new network id.
+constexpr int kAddNetworkWaitMs = 3000;
+
+// Runs a tool to its end and returns its standard output; one that has not
+// ended once `limitMs` have passed by `clock` (wifi_sequence::now) is killed
+// (what it wrote before still counts).  Waits in short slices so the limit
+// is judged by that clock.  Blocks the calling thread.
+QByteArray runForOutput(const QString& program, const QStringList& arguments, int limitMs,
+                        const wifi_sequence::Clock& clock)
+{
+    constexpr int kSliceMs = 50;
+    QProcess process;
+    const qint64 from = wifi_sequence::now(clock);
+    if (!platform::startTool(process, program, arguments) || !process.waitForStarted(limitMs))
+        return QByteArray();
+    process.closeWriteChannel();
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(kSliceMs)) {
+        if (wifi_sequence::now(clock) - from >= limitMs) {
+            process.kill();
+            process.waitForFinished(1000);
+            break;
+        }
+    }
+    return process.readAllStandardOutput();
+}
+
 // Setting a key: every process may read a command line, so the key goes to
 // wpa_cli's standard input, which it reads its commands from when started
 // without one.
@@ -130,6 +156,7 @@ int wifi::resetWifi()
 {
     auto* sequence = new wifi_sequence(this);
     sequence->waitUnitMs = m_waitUnitMs;
+    sequence->clock = m_clock;
     sequence->steps = {{"rmmod", {"esp8089"}, {}}, {"insmod", {platform::path(kWifiModule)}, {}}};
     sequence->tailWaits = 1;
     connect(sequence, SIGNAL(finished(int, QProcess::ExitStatus)), this,
@@ -172,6 +199,7 @@ int wifi::doConnect(int waitSec)
     const QString id = QString::number(m_wpaId);
     auto* sequence = new wifi_sequence(this);
     sequence->waitUnitMs = m_waitUnitMs;
+    sequence->clock = m_clock;
     sequence->leadWaits = 1;
     if (m_newSsid) {
         // Plain names and passphrases go in double quotes; any other name
@@ -318,6 +346,7 @@ int wifi::disconnectWifi()
     releaseIP();
     auto* sequence = new wifi_sequence(this);
     sequence->waitUnitMs = m_waitUnitMs;
+    sequence->clock = m_clock;
     sequence->steps = {wpaStep({"disconnect"})};
     sequence->stopOnFailure = false;
     sequence->pollUntil = QStringList{"DISCONNECTED"};
@@ -413,9 +442,9 @@ int wifi::removeSsidAlive()
 int wifi::makeWpaId()
 {
     WIFI_LOG << "make network id...";
-    const platform::ToolResult result = platform::runTool(kWpaCli, onWlan0({"add_network"}), 3000);
+    const QByteArray out = runForOutput(kWpaCli, onWlan0({"add_network"}), kAddNetworkWaitMs, m_clock);
     bool ok = false;
-    const int id = wifi_text::outputLines(result.out).value(0).trimmed().toInt(&ok);
+    const int id = wifi_text::outputLines(out).value(0).trimmed().toInt(&ok);
     return ok && id >= 0 ? id : -1;
 }
 

@@ -4,6 +4,7 @@
 #include "wifi_text.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -11,12 +12,49 @@ namespace {
 
 const char* const kWpaCli = "/usr/sbin/wpa_cli";
 
+// Kills a tool given input once `limitMs` have passed since `from` by
+// `clock`; a timer that runs out before that (the clock is not the timer's)
+// waits out the rest.
+void armInputTimeout(QProcess* process, const wifi_sequence::Clock& clock, qint64 from, int limitMs)
+{
+    QTimer::singleShot(limitMs, process, [process, clock, from] {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        const qint64 left = from + wifi_sequence::kInputTimeoutMs - wifi_sequence::now(clock);
+        if (left > 0) {
+            armInputTimeout(process, clock, from, int(left));
+            return;
+        }
+        {
+            const QSignalBlocker quiet(process);
+            process->kill();
+            process->waitForFinished(1000);
+        }
+        emit process->finished(wifi_sequence::kTimedOutExitCode, QProcess::NormalExit);
+        // Its own report, should it come after all, is not a second end.
+        QObject::disconnect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), nullptr,
+                            nullptr);
+    });
+}
+
 }  // namespace
+
+qint64 wifi_sequence::now(const Clock& clock)
+{
+    if (clock)
+        return clock();
+    static const QElapsedTimer steady = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return steady.elapsed();
+}
 
 wifi_sequence::wifi_sequence(QObject* parent) : QObject(parent) {}
 
 QProcess* wifi_sequence::startProcess(QObject* parent, const QString& program, const QStringList& arguments,
-                                      const QByteArray& input)
+                                      const QByteArray& input, const Clock& clock)
 {
     auto* process = new QProcess(parent);
     // A tool that never runs reports like one that ran and failed, so every
@@ -40,19 +78,7 @@ QProcess* wifi_sequence::startProcess(QObject* parent, const QString& program, c
         // A tool reading its commands may wait for ever (for a supplicant
         // that does not answer, say) where the same command on its command
         // line would have failed: it is stopped, and fails.
-        QTimer::singleShot(kInputTimeoutMs, process, [process] {
-            if (process->state() == QProcess::NotRunning)
-                return;
-            {
-                const QSignalBlocker quiet(process);
-                process->kill();
-                process->waitForFinished(1000);
-            }
-            emit process->finished(kTimedOutExitCode, QProcess::NormalExit);
-            // Its own report, should it come after all, is not a second end.
-            QObject::disconnect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), nullptr,
-                                nullptr);
-        });
+        armInputTimeout(process, clock, now(clock), kInputTimeoutMs);
     }
     return process;
 }
@@ -86,7 +112,7 @@ void wifi_sequence::runStep()
     const Step& step = steps[m_step];
     qDebug().noquote() << "arguments:" << step.program << wifi_text::loggable(step.arguments).join(' ')
                        << (step.input.isEmpty() ? "" : "<commands on standard input>");
-    QProcess* process = startProcess(this, step.program, step.arguments, step.input);
+    QProcess* process = startProcess(this, step.program, step.arguments, step.input, clock);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &wifi_sequence::stepFinished);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,

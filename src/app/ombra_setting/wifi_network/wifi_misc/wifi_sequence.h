@@ -15,9 +15,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class wifi_sequence : public QObject {
     Q_OBJECT
 public:
+    using Clock = std::function<qint64()>;
+
     struct Step {
         QString program;
         QStringList arguments;
@@ -42,8 +46,14 @@ public:
     // written to its standard input, which is then closed; a tool given
     // input that has not ended after kInputTimeoutMs is killed and finishes
     // with kTimedOutExitCode.
+    // The time-out is due by `clock` (milliseconds of a steady clock; empty:
+    // the process's own steady clock): a timer that runs out early by that
+    // clock waits out the rest.
     static QProcess* startProcess(QObject* parent, const QString& program, const QStringList& arguments,
-                                  const QByteArray& input = QByteArray());
+                                  const QByteArray& input = QByteArray(), const Clock& clock = Clock());
+    // Milliseconds by `clock`, or by the process's own steady clock when
+    // it is empty.
+    static qint64 now(const Clock& clock);
 
     // Wait units before the first step ("sleep 1 && ...").
     int leadWaits = 0;
@@ -64,6 +74,8 @@ public:
     bool printState = false;
     // Length of one wait unit (one second on the board).
     int waitUnitMs = 1000;
+    // The clock the steps' input time-out is judged by (see startProcess).
+    Clock clock;
 
     void start();
 
