@@ -1,8 +1,8 @@
 #include "desktop_input.h"
 
+#include "steady_clock.h"
 #include "touch_decoder.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -26,20 +26,10 @@ int key_of(int qt_key)
     }
 }
 
-qint64 steady_ms()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-}
-
 }  // namespace
 
 desktop_input::desktop_input(QWidget* panel, QObject* parent)
-    : QObject(parent), m_panel(panel), m_clock(steady_ms)
+    : QObject(parent), m_panel(panel), m_clock(platform::steadyMs)
 {
     for (int key = 0; key < 3; ++key) {
         m_long_timer[key] = new QTimer(this);

@@ -5,9 +5,9 @@
 #include "camera_link_util.h"
 #include "platform.h"
 #include "request_redact.h"
+#include "steady_clock.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -60,16 +60,6 @@ QByteArray pairRequest(const char* step, const QString& pin)
     return QByteArray(kPairPrefix) + step + kPairPin + pin.toLatin1() + kPairSuffix;
 }
 
-qint64 pairingSteadyMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
-}
-
 // The first line of a request or reply, secrets masked, for the log.
 QString firstLine(const QByteArray& bytes)
 {
@@ -80,7 +70,7 @@ QString firstLine(const QByteArray& bytes)
 }  // namespace
 
 hero4_pairing::hero4_pairing(QObject* parent)
-    : QObject(parent), m_finish_timer(new QTimer(this)), m_clock(pairingSteadyMs)
+    : QObject(parent), m_finish_timer(new QTimer(this)), m_clock(platform::steadyMs)
 {
     m_finish_timer->setSingleShot(true);
     m_finish_timer->setInterval(kFinishDelayMs);

@@ -1,8 +1,8 @@
 #include "camera_reply.h"
 
 #include "camera_link_util.h"
+#include "steady_clock.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -58,19 +58,10 @@ QNetworkReply::NetworkError errorForSocket(QAbstractSocket::SocketError error)
     }
 }
 
-qint64 steadyMs()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-}
-
 }  // namespace
 
-CameraNetworkAccess::CameraNetworkAccess(QObject* parent) : QNetworkAccessManager(parent), m_clock(steadyMs)
+CameraNetworkAccess::CameraNetworkAccess(QObject* parent)
+    : QNetworkAccessManager(parent), m_clock(platform::steadyMs)
 {
     // The camera is reached directly on its own network, never via a proxy.
     setProxy(QNetworkProxy::NoProxy);
@@ -137,7 +128,7 @@ CameraReply::CameraReply(const QNetworkRequest& request, const CameraTransferLim
       m_reader(limits.maxHeadBytes, limits.maxBodyBytes),
       m_inactivityMs(limits.inactivityMs),
       m_deadlineMs(limits.deadlineMs),
-      m_clock(clock ? std::move(clock) : std::function<qint64()>(steadyMs))
+      m_clock(clock ? std::move(clock) : std::function<qint64()>(platform::steadyMs))
 {
     setRequest(request);
     setUrl(request.url());

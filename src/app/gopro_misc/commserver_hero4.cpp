@@ -3,9 +3,9 @@
 #include "camera_link_util.h"
 #include "platform.h"
 #include "request_redact.h"
+#include "steady_clock.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
@@ -44,23 +44,13 @@ QString requestLineOf(const QString& request)
                          kLoggedChars);
 }
 
-qint64 steadyMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
-}
-
 }  // namespace
 
 commserver_hero4::commserver_hero4(QObject* parent)
     : QObject(parent),
       m_udp_socket(new QUdpSocket(this)),
       m_command_timer(new QTimer(this)),
-      m_clock(steadyMs),
+      m_clock(platform::steadyMs),
       m_retired_timer(new QTimer(this))
 {
     m_socket = makeSocket();

@@ -3,9 +3,9 @@
 #include "camera_link_util.h"
 #include "platform.h"
 #include "request_redact.h"
+#include "steady_clock.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
@@ -37,16 +37,6 @@ const char kErrorLog[] = "hero4streaming in hero4streaming =>";
 const char kFeederStop[] =
     "GET /gp/gpExec?p1=gpTsFeeder&a1=%22%22&c1=stop&p2=gpStream&a2=%22%22&c2=stop HTTP/1.1\r\n\r\n";
 
-qint64 streamSteadyMs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.elapsed();
-}
-
 // The request line of a request text, secrets masked, for the log.
 QString requestLine(const QByteArray& request)
 {
@@ -62,7 +52,7 @@ OMBRA_STREAM_CONTROL::OMBRA_STREAM_CONTROL(QObject* parent)
       m_socket(new QTcpSocket(this)),
       m_udp_socket(new QUdpSocket(this)),
       m_keepalive_timer(new QTimer(this)),
-      m_clock(streamSteadyMs)
+      m_clock(platform::steadyMs)
 {
     m_keepalive_timer->setInterval(kKeepAliveMs);
     connect(m_keepalive_timer, &QTimer::timeout, this, &OMBRA_STREAM_CONTROL::slot_timeout);

@@ -9,11 +9,11 @@
 #include "ombra_mode_widget.h"
 #include "preview_widget_private.h"
 #include "sharing.h"
+#include "steady_clock.h"
 #include "sunxi_ts.h"
 #include "ui_preview_widget.h"
 #include "wifi.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -23,16 +23,6 @@ namespace {
 
 const char* const kHero4Stream = "udp://10.5.5.9:8554";
 const char* const kHero3Stream = "http://10.5.5.9:8080/live/amba.m3u8";
-
-qint64 steady_ms()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-}
 
 }  // namespace
 
@@ -322,7 +312,8 @@ void preview_widget::stop_player_and_wait()
     // A player that never says it stopped must not hold the screen: the
     // wait is bounded, by the steady clock; a bound timer that comes early
     // by that clock waits out the rest.
-    const std::function<qint64()> clock = m_stop_clock ? m_stop_clock : std::function<qint64()>(steady_ms);
+    const std::function<qint64()> clock =
+        m_stop_clock ? m_stop_clock : std::function<qint64()>(platform::steadyMs);
     qint64 started = 0;
     QTimer bound;
     bound.setSingleShot(true);

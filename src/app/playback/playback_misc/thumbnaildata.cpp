@@ -2,10 +2,10 @@
 
 #include "media_names.h"
 #include "platform.h"
+#include "steady_clock.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -52,16 +52,6 @@ void removeMarker()
     ::unlink(platform::nativeEntryPath(kMarkerFile).constData());
 }
 
-qint64 steadyMs()
-{
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
-}
-
 }  // namespace
 
 // One read of the media list: the socket, its three bounds (connection,
@@ -101,7 +91,10 @@ public:
 };
 
 thumbnaildata::thumbnaildata(QObject* parent)
-    : QThread(parent), m_clock(steadyMs), m_delete_manager(new QNetworkAccessManager), m_list_path(kListRoot)
+    : QThread(parent),
+      m_clock(platform::steadyMs),
+      m_delete_manager(new QNetworkAccessManager),
+      m_list_path(kListRoot)
 {
     // The camera is reached directly on its own network, never via a proxy.
     m_delete_manager->setProxy(QNetworkProxy::NoProxy);

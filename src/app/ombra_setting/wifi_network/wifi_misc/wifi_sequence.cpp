@@ -1,10 +1,10 @@
 #include "wifi_sequence.h"
 
 #include "platform.h"
+#include "steady_clock.h"
 #include "wifi_text.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -41,14 +41,7 @@ void armInputTimeout(QProcess* process, const wifi_sequence::Clock& clock, qint6
 
 qint64 wifi_sequence::now(const Clock& clock)
 {
-    if (clock)
-        return clock();
-    static const QElapsedTimer steady = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return steady.elapsed();
+    return clock ? clock() : platform::steadyMs();
 }
 
 wifi_sequence::wifi_sequence(QObject* parent) : QObject(parent) {}
