@@ -869,7 +869,7 @@ void tst_hero3_menus::changeEndsWait()
     QVERIFY(!bench.share->setting_changed);
     QVERIFY(menu->is_loading());
     // With the animation's own limit held, only the refresh's delay ends the
-    // wait (the delay itself is the spec's, compared above).
+    // wait (the menu's own delay, compared above).
     QTRY_VERIFY_WITH_TIMEOUT(!menu->is_loading(), kSettleWaitMs);
     // Timers may run a little early, never much.
     QVERIFY2(clock.elapsed() >= delay * 9 / 10, qPrintable(QString::number(clock.elapsed())));
