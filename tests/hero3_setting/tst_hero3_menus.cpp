@@ -650,6 +650,9 @@ class tst_hero3_menus : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's stand-in for the board's display, as on a build host:
+    // the menus take the camera's reports only in the active window.
+    void initTestCase() { board_keys::activate_front_windows(); }
     void root_data() { addCases(Menu::root, rootCases()); }
     void root() { run(Menu::root); }
     void videoQuick_data() { addCases(Menu::videoQuick, videoCases(true)); }
