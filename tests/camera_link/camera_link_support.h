@@ -2,7 +2,7 @@
 // for step-by-step driving, a bounded wait that also runs deferred
 // deletions, a camera simulator pointed at through the platform layer
 // (with the simulator library's scripted server for replies no camera
-// gives), and a slow camera in a thread of its own for calls that block.
+// gives).
 #pragma once
 
 #include "camera.h"
@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -101,68 +100,6 @@ public:
 
 private:
     camera_sim::SimulatorThread m_thread;
-};
-
-// A camera in a thread of its own, for calls that block the test's thread
-// while they wait for it: it answers a connection's request a while after
-// it came, then closes the connection, unless the caller closed it first.
-class SlowCamera : public QObject {
-public:
-    SlowCamera(const QByteArray& answer, int delayMs) : m_answer(answer), m_delayMs(delayMs)
-    {
-        moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            this, [this] { listen(); }, Qt::BlockingQueuedConnection);
-    }
-    ~SlowCamera() override
-    {
-        QMetaObject::invokeMethod(
-            this, [this] { qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)); },
-            Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    quint16 port() const { return m_port; }
-    // The caller closed the connection before the answer was due.
-    bool closedBeforeAnswer() const { return m_closedEarly; }
-    // The answer went out.
-    bool answered() const { return m_sent; }
-
-private:
-    void listen()
-    {
-        auto* server = new QTcpServer(this);
-        server->listen(QHostAddress(QHostAddress::LocalHost));
-        m_port = server->serverPort();
-        connect(server, &QTcpServer::newConnection, this, [this, server] {
-            QTcpSocket* socket = server->nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                m_request += socket->readAll();
-                if (m_due || !m_request.endsWith("\r\n\r\n"))
-                    return;
-                m_due = true;
-                QTimer::singleShot(m_delayMs, socket, [this, socket] {
-                    if (socket->state() != QAbstractSocket::ConnectedState) {
-                        m_closedEarly = true;
-                        return;
-                    }
-                    m_sent = true;
-                    socket->write(m_answer);
-                    socket->disconnectFromHost();
-                });
-            });
-        });
-    }
-
-    QThread m_thread;
-    QByteArray m_answer;
-    int m_delayMs;
-    quint16 m_port = 0;
-    QByteArray m_request;
-    bool m_due = false;
-    std::atomic<bool> m_closedEarly{false};
-    std::atomic<bool> m_sent{false};
 };
 
 inline camera_sim::SimOptions simOptions(const QString& model, const QString& password = QString(),
